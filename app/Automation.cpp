@@ -1,0 +1,502 @@
+#include "Automation.h"
+
+#include "About.h"
+#include "Chart.h"
+#include "Main.h"
+#include "Picture.h"
+#include "RadioGroup.h"
+#include "RecordingUi.h"
+#include "UserPanel.h"
+
+#include <QAbstractSlider>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QTextEdit>
+
+#include <cstdio>
+#include <iostream>
+
+namespace {
+
+std::string utf8(const QString& s)
+{
+    return s.toUtf8().toStdString();
+}
+
+[[noreturn]] void fail(const QString& message)
+{
+    throw AutomationError(utf8(message));
+}
+
+QString classOf(const QWidget* w)
+{
+    if (qobject_cast<const RadioGroup*>(w)) return QStringLiteral("radiogroup");
+    if (qobject_cast<const Chart*>(w)) return QStringLiteral("chart");
+    if (qobject_cast<const Picture*>(w)) return QStringLiteral("image");
+    if (auto* l = qobject_cast<const QLabel*>(w))
+        return l->pixmap().isNull() ? QStringLiteral("label") : QStringLiteral("image");
+    if (qobject_cast<const QLineEdit*>(w)) return QStringLiteral("edit");
+    if (qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w)) return QStringLiteral("memo");
+    if (qobject_cast<const QCheckBox*>(w)) return QStringLiteral("check");
+    if (qobject_cast<const QRadioButton*>(w)) return QStringLiteral("radio");
+    if (qobject_cast<const QAbstractButton*>(w)) return QStringLiteral("button");
+    if (qobject_cast<const QComboBox*>(w)) return QStringLiteral("combo");
+    if (qobject_cast<const QListWidget*>(w)) return QStringLiteral("list");
+    if (qobject_cast<const QGroupBox*>(w)) return QStringLiteral("group");
+    if (qobject_cast<const QScrollBar*>(w)) return QStringLiteral("scrollbar");
+    if (qobject_cast<const QAbstractSlider*>(w)) return QStringLiteral("trackbar");
+    if (qobject_cast<const QProgressBar*>(w)) return QStringLiteral("progress");
+    return QStringLiteral("other");
+}
+
+QJsonArray point(const QPointF& p)
+{
+    return QJsonArray{p.x(), p.y()};
+}
+
+QJsonArray describeSeries(const Chart* chart, bool points)
+{
+    QJsonArray list;
+    for (int i = 0; i < chart->seriesCount(); ++i) {
+        const QLineSeries* s = chart->series(i);
+        const QList<QPointF> pts = s->points();
+        QJsonObject o{{QStringLiteral("title"), s->name()}, {QStringLiteral("count"), int(pts.size())}};
+        if (!pts.isEmpty()) {
+            double minY = pts.front().y(), maxY = minY;
+            for (const QPointF& p : pts) {
+                minY = std::min(minY, p.y());
+                maxY = std::max(maxY, p.y());
+            }
+            o.insert(QStringLiteral("first"), point(pts.front()));
+            o.insert(QStringLiteral("last"), point(pts.back()));
+            o.insert(QStringLiteral("minY"), minY);
+            o.insert(QStringLiteral("maxY"), maxY);
+        }
+        if (points) {
+            QJsonArray all;
+            for (const QPointF& p : pts)
+                all.append(point(p));
+            o.insert(QStringLiteral("points"), all);
+        }
+        list.append(o);
+    }
+    return list;
+}
+
+QJsonValue orNull(const QString& s, bool present)
+{
+    return present ? QJsonValue(s) : QJsonValue(QJsonValue::Null);
+}
+
+int itemIndex(const QStringList& items, const QString& item)
+{
+    if (item.startsWith(u'#')) {
+        bool ok = false;
+        const int i = item.mid(1).toInt(&ok);
+        return ok && i >= 0 && i < items.size() ? i : -1;
+    }
+    return int(items.indexOf(item));
+}
+
+} // namespace
+
+QJsonObject describeControl(const QWidget* w, const QWidget* window, bool points)
+{
+    const QString cls = classOf(w);
+    QJsonObject o{{QStringLiteral("class"), cls},
+                  {QStringLiteral("visible"), w->isVisibleTo(window)},
+                  {QStringLiteral("enabled"), w->isEnabled()}};
+    QString text;
+    if (auto* rg = qobject_cast<const RadioGroup*>(w)) {
+        text = rg->title();
+        o.insert(QStringLiteral("items"), QJsonArray::fromStringList(rg->items()));
+        o.insert(QStringLiteral("current"), orNull(rg->currentText(), rg->itemIndex() >= 0));
+        o.insert(QStringLiteral("index"), rg->itemIndex());
+    } else if (auto* chart = qobject_cast<const Chart*>(w)) {
+        text = chart->chart()->title();
+        o.insert(QStringLiteral("series"), describeSeries(chart, points));
+    } else if (auto* l = qobject_cast<const QLabel*>(w)) {
+        text = l->text();
+    } else if (auto* e = qobject_cast<const QLineEdit*>(w)) {
+        text = e->text();
+    } else if (auto* m = qobject_cast<const QPlainTextEdit*>(w)) {
+        text = m->toPlainText();
+    } else if (auto* t = qobject_cast<const QTextEdit*>(w)) {
+        text = t->toPlainText();
+    } else if (auto* b = qobject_cast<const QAbstractButton*>(w)) {
+        text = b->text();
+        if (cls == u"check" || cls == u"radio")
+            o.insert(QStringLiteral("checked"), b->isChecked());
+    } else if (auto* c = qobject_cast<const QComboBox*>(w)) {
+        QStringList items;
+        for (int i = 0; i < c->count(); ++i)
+            items << c->itemText(i);
+        text = c->currentText();
+        o.insert(QStringLiteral("items"), QJsonArray::fromStringList(items));
+        o.insert(QStringLiteral("current"), orNull(c->currentText(), c->currentIndex() >= 0));
+        o.insert(QStringLiteral("index"), c->currentIndex());
+    } else if (auto* lw = qobject_cast<const QListWidget*>(w)) {
+        QStringList items;
+        for (int i = 0; i < lw->count(); ++i)
+            items << lw->item(i)->text();
+        const QListWidgetItem* cur = lw->currentItem();
+        text = cur ? cur->text() : QString();
+        o.insert(QStringLiteral("items"), QJsonArray::fromStringList(items));
+        o.insert(QStringLiteral("current"), orNull(text, cur != nullptr));
+        o.insert(QStringLiteral("index"), lw->currentRow());
+    } else if (auto* g = qobject_cast<const QGroupBox*>(w)) {
+        text = g->title();
+    } else if (auto* s = qobject_cast<const QAbstractSlider*>(w)) {
+        o.insert(QStringLiteral("position"), s->value());
+    } else if (auto* p = qobject_cast<const QProgressBar*>(w)) {
+        o.insert(QStringLiteral("position"), p->value());
+    }
+    o.insert(QStringLiteral("text"), text);
+    return o;
+}
+
+QJsonObject describeControls(const QWidget* root, const QWidget* skip, const QWidget* window, bool points)
+{
+    QJsonObject all;
+    for (const QWidget* w : root->findChildren<QWidget*>()) {
+        const QString name = w->objectName();
+        if (name.isEmpty() || name.startsWith(QStringLiteral("qt_")) || all.contains(name))
+            continue;
+        if ((skip && (w == skip || skip->isAncestorOf(w))) || w->window() != window)
+            continue;
+        all.insert(name, describeControl(w, window, points));
+    }
+    return all;
+}
+
+AutomationDriver::AutomationDriver(TMainForm& form, RecordingUi& ui, bool points)
+    : form_(form)
+    , ui_(ui)
+    , points_(points)
+{
+}
+
+QWidget* AutomationDriver::control(const QString& name) const
+{
+    if (TUserPanel* panel = form_.currentPanel())
+        if (auto* w = panel->findChild<QWidget*>(name))
+            return w;
+    if (auto* w = form_.findChild<QWidget*>(name))
+        return w;
+    fail(QStringLiteral("unknown control: %1").arg(name));
+}
+
+bool AutomationDriver::usable(QWidget* w, const QString& step)
+{
+    if (w->isVisibleTo(&form_) && w->isEnabled())
+        return true;
+    ui_.skipped(step);
+    return false;
+}
+
+void AutomationDriver::focus(QWidget* w)
+{
+    if (QApplication::focusWidget() != w)
+        w->setFocus(Qt::MouseFocusReason);
+}
+
+void AutomationDriver::open(const QString& entry)
+{
+    // The user's click on the catalogue takes the focus first, so the field
+    // being left runs its exit handler while its panel still stands.
+    focus(form_.catalogueList());
+    if (!form_.selectEntry(entry))
+        fail(QStringLiteral("unknown catalogue entry: %1").arg(entry));
+}
+
+void AutomationDriver::step(const QString& step)
+{
+    const auto colon = step.indexOf(u':');
+    const QString verb = colon < 0 ? step : step.left(colon);
+    const QString arg = colon < 0 ? QString() : step.mid(colon + 1);
+    const auto eq = arg.indexOf(u'=');
+    const QString name = eq < 0 ? arg : arg.left(eq);
+    const QString value = eq < 0 ? QString() : arg.mid(eq + 1);
+    const auto needValue = [&] {
+        if (eq < 0)
+            fail(QStringLiteral("step %1 needs NAME=VALUE").arg(step));
+    };
+
+    if (verb == u"set" || verb == u"type") {
+        needValue();
+        doSet(name, value, verb == u"type", step);
+    } else if (verb == u"click") {
+        doClick(arg, step);
+    } else if (verb == u"pick") {
+        needValue();
+        doPick(name, value, step);
+    } else if (verb == u"check" || verb == u"uncheck") {
+        doCheck(arg, verb == u"check", step);
+    } else if (verb == u"slide") {
+        needValue();
+        doSlide(name, value, step);
+    } else if (verb == u"leave" && colon < 0) {
+        if (QWidget* f = QApplication::focusWidget())
+            f->clearFocus();
+    } else if (verb == u"answer") {
+        ui_.queueAnswer(arg);
+    } else if (verb == u"cancel" && colon < 0) {
+        ui_.queueAnswer(std::nullopt);
+    } else if (verb == u"open") {
+        open(arg);
+    } else if (verb == u"menu") {
+        doMenu(arg, step);
+    } else {
+        fail(QStringLiteral("unknown step: %1").arg(step));
+    }
+    QCoreApplication::processEvents();
+}
+
+void AutomationDriver::doSet(const QString& name, const QString& text, bool typed, const QString& step)
+{
+    QWidget* w = control(name);
+    auto* edit = qobject_cast<QLineEdit*>(w);
+    auto* memo = qobject_cast<QPlainTextEdit*>(w);
+    if (!edit && !memo)
+        fail(QStringLiteral("control %1 is a %2, not an edit").arg(name, classOf(w)));
+    if (!usable(w, step) || (edit && edit->isReadOnly()) || (memo && memo->isReadOnly())) {
+        if (w->isVisibleTo(&form_) && w->isEnabled())
+            ui_.skipped(step); // read-only: the user cannot type there either
+        return;
+    }
+    focus(w);
+    if (edit) {
+        if (!typed) {
+            edit->setText(text);
+            return;
+        }
+        edit->clear();
+        for (const QChar c : text)
+            edit->insert(QString(c));
+    } else {
+        if (!typed) {
+            memo->setPlainText(text);
+            return;
+        }
+        memo->clear();
+        for (const QChar c : text)
+            memo->insertPlainText(QString(c));
+    }
+}
+
+void AutomationDriver::doClick(const QString& name, const QString& step)
+{
+    QWidget* w = control(name);
+    if (!usable(w, step))
+        return;
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        if (button->focusPolicy() != Qt::NoFocus)
+            focus(button);
+        if (button->isVisibleTo(&form_) && button->isEnabled())
+            button->click();
+        return;
+    }
+    // Any other clickable control (a link or banner label): a mouse click in its middle.
+    const QPointF centre(w->width() / 2.0, w->height() / 2.0);
+    const QPointF global = w->mapToGlobal(centre);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &press);
+    QCoreApplication::sendEvent(w, &release);
+}
+
+void AutomationDriver::doPick(const QString& name, const QString& item, const QString& step)
+{
+    QWidget* w = control(name);
+    const auto noItem = [&] { fail(QStringLiteral("unknown item '%1' in %2").arg(item, name)); };
+    if (auto* rg = qobject_cast<RadioGroup*>(w)) {
+        const int i = itemIndex(rg->items(), item);
+        if (i < 0)
+            noItem();
+        if (usable(w, step))
+            rg->clickItem(i);
+    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        QStringList items;
+        for (int k = 0; k < combo->count(); ++k)
+            items << combo->itemText(k);
+        const int i = itemIndex(items, item);
+        if (i < 0)
+            noItem();
+        if (!usable(w, step))
+            return;
+        focus(combo);
+        combo->setCurrentIndex(i);
+        emit combo->activated(i);
+        emit combo->textActivated(combo->itemText(i));
+    } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+        QStringList items;
+        for (int k = 0; k < list->count(); ++k)
+            items << list->item(k)->text();
+        const int i = itemIndex(items, item);
+        if (i < 0)
+            noItem();
+        if (!usable(w, step))
+            return;
+        if (list == form_.catalogueList()) {
+            open(items[i]);
+            return;
+        }
+        focus(list);
+        list->setCurrentRow(i);
+        emit list->itemClicked(list->item(i));
+    } else {
+        fail(QStringLiteral("control %1 is a %2, not a radio group, combo box or list").arg(name, classOf(w)));
+    }
+}
+
+void AutomationDriver::doCheck(const QString& name, bool checked, const QString& step)
+{
+    QWidget* w = control(name);
+    auto* button = qobject_cast<QAbstractButton*>(w);
+    if (!button || !button->isCheckable())
+        fail(QStringLiteral("control %1 is a %2, not a check box or radio button").arg(name, classOf(w)));
+    if (!usable(w, step))
+        return;
+    focus(button);
+    // A click toggles a check box and checks a radio button; nothing a user
+    // does unchecks a radio button.
+    const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+    if (button->isChecked() != checked && (checked || !radio))
+        button->click();
+}
+
+void AutomationDriver::doSlide(const QString& name, const QString& position, const QString& step)
+{
+    QWidget* w = control(name);
+    auto* slider = qobject_cast<QAbstractSlider*>(w);
+    if (!slider)
+        fail(QStringLiteral("control %1 is a %2, not a track bar or scroll bar").arg(name, classOf(w)));
+    bool ok = false;
+    const int value = position.toInt(&ok);
+    if (!ok)
+        fail(QStringLiteral("step %1 needs a whole-number position").arg(step));
+    if (!usable(w, step))
+        return;
+    focus(slider);
+    slider->setValue(value);
+}
+
+void AutomationDriver::doMenu(const QString& name, const QString& step)
+{
+    for (QAction* action : form_.findChildren<QAction*>()) {
+        if (action->objectName() != name)
+            continue;
+        if (!action->isEnabled() || !action->isVisible()) {
+            ui_.skipped(step);
+            return;
+        }
+        action->trigger();
+        return;
+    }
+    fail(QStringLiteral("unknown menu item: %1").arg(name));
+}
+
+QJsonObject AutomationDriver::document(const QString& entry) const
+{
+    QJsonArray events;
+    for (const UiEvent& e : ui_.events())
+        events.append(e.toJson());
+    TUserPanel* panel = form_.currentPanel();
+    const QWidget* focused = QApplication::focusWidget();
+    QJsonObject doc{
+        {QStringLiteral("entry"), entry},
+        {QStringLiteral("events"), events},
+        {QStringLiteral("controls"), panel ? describeControls(panel, nullptr, &form_, points_) : QJsonObject()},
+        {QStringLiteral("window"), describeControls(&form_, panel, &form_, points_)},
+        {QStringLiteral("focus"), focused && !focused->objectName().isEmpty() ? QJsonValue(focused->objectName())
+                                                                             : QJsonValue(QJsonValue::Null)},
+    };
+    return doc;
+}
+
+std::optional<AutomationOptions> parseAutomationArgs(const QStringList& args)
+{
+    AutomationOptions o;
+    bool run = false;
+    for (int i = 1; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (!run && a == u"--points") {
+            o.points = true;
+        } else if (!run && a == u"--network") {
+            o.network = true;
+        } else if (!run && a == u"--run") {
+            if (i + 1 >= args.size())
+                throw AutomationError("--run needs a catalogue entry");
+            o.entry = args[++i];
+            run = true;
+        } else if (run) {
+            o.steps << a;
+        }
+    }
+    if (!run)
+        return std::nullopt;
+    return o;
+}
+
+namespace {
+
+void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::cerr << message.toStdString() << std::endl;
+}
+
+} // namespace
+
+void quietQtNotes()
+{
+    if (qEnvironmentVariableIsEmpty("RIGBENCH_DEBUG"))
+        qInstallMessageHandler(quietQtMessages);
+}
+
+int runAutomation(const AutomationOptions& options)
+{
+    auto recorder = std::make_unique<RecordingUi>();
+    RecordingUi& ui = *recorder;
+    installUiServices(std::move(recorder));
+
+    TMainForm form(options.network);
+    form.setStoreOnClose(false);
+    TAboutBox about(&form);
+    form.setAboutBox(&about);
+    form.show();
+    form.activateWindow();
+    QApplication::setActiveWindow(&form);
+    QCoreApplication::processEvents();
+    if (options.network)
+        form.startupRequests();
+
+    AutomationDriver driver(form, ui, options.points);
+    try {
+        driver.open(options.entry);
+        QCoreApplication::processEvents();
+        for (const QString& s : options.steps)
+            driver.step(s);
+    } catch (const AutomationError& e) {
+        std::cerr << "rigbench: " << e.what() << std::endl;
+        return 2;
+    }
+    const QByteArray json = QJsonDocument(driver.document(options.entry)).toJson(QJsonDocument::Indented);
+    std::fwrite(json.constData(), 1, size_t(json.size()), stdout);
+    std::fflush(stdout);
+    return 0;
+}

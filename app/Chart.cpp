@@ -1,0 +1,87 @@
+#include "Chart.h"
+
+#include <QChart>
+#include <QLogValueAxis>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <limits>
+
+Chart::Chart(const QString& name, const QString& title, QWidget* parent, bool logarithmicX)
+    : QChartView(new QChart, parent)
+{
+    setObjectName(name);
+    setRenderHint(QPainter::Antialiasing);
+    chart()->setTitle(title);
+    chart()->legend()->setAlignment(Qt::AlignBottom);
+    if (logarithmicX) {
+        auto* log = new QLogValueAxis;
+        log->setBase(10);
+        log->setLabelFormat(QStringLiteral("%g"));
+        axisX_ = log;
+    } else {
+        axisX_ = new QValueAxis;
+    }
+    axisLeft_ = new QValueAxis;
+    chart()->addAxis(axisX_, Qt::AlignBottom);
+    chart()->addAxis(axisLeft_, Qt::AlignLeft);
+}
+
+int Chart::addSeries(const QString& title, Side side)
+{
+    auto* s = new QLineSeries;
+    s->setName(title);
+    chart()->addSeries(s);
+    s->attachAxis(axisX_);
+    if (side == Side::Right && !axisRight_) {
+        axisRight_ = new QValueAxis;
+        chart()->addAxis(axisRight_, Qt::AlignRight);
+    }
+    s->attachAxis(side == Side::Right ? axisRight_ : axisLeft_);
+    series_.push_back(s);
+    sides_.push_back(side);
+    return int(series_.size()) - 1;
+}
+
+void Chart::fillSeries(int index, const std::vector<QPointF>& points)
+{
+    series_[size_t(index)]->replace(QList<QPointF>(points.begin(), points.end()));
+    rescale();
+}
+
+void Chart::clearSeries()
+{
+    for (auto* s : series_)
+        s->clear();
+}
+
+void Chart::setAxisTitles(const QString& bottom, const QString& left, const QString& right)
+{
+    axisX_->setTitleText(bottom);
+    axisLeft_->setTitleText(left);
+    if (axisRight_)
+        axisRight_->setTitleText(right);
+}
+
+void Chart::rescale()
+{
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    double minX = inf, maxX = -inf;
+    double minY[2] = {inf, inf}, maxY[2] = {-inf, -inf};
+    for (size_t i = 0; i < series_.size(); ++i) {
+        const int side = sides_[i] == Side::Right ? 1 : 0;
+        for (const QPointF& p : series_[i]->points()) {
+            minX = std::min(minX, p.x());
+            maxX = std::max(maxX, p.x());
+            minY[side] = std::min(minY[side], p.y());
+            maxY[side] = std::max(maxY[side], p.y());
+        }
+    }
+    if (minX > maxX)
+        return;
+    axisX_->setRange(minX, maxX);
+    QAbstractAxis* yAxes[2] = {axisLeft_, axisRight_};
+    for (int side = 0; side < 2; ++side)
+        if (yAxes[side] && minY[side] <= maxY[side])
+            yAxes[side]->setRange(minY[side], maxY[side] > minY[side] ? maxY[side] : minY[side] + 1);
+}

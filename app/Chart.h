@@ -1,0 +1,37 @@
+#pragma once
+// Line chart with series on a left and a right value axis and a linear or
+// logarithmic bottom axis. The program only clears series and fills them.
+#include <QChartView>
+#include <QLineSeries>
+#include <QPointF>
+
+#include <vector>
+
+class QAbstractAxis;
+
+class Chart : public QChartView {
+    Q_OBJECT
+public:
+    enum class Side { Left, Right };
+
+    Chart(const QString& name, const QString& title, QWidget* parent = nullptr, bool logarithmicX = false);
+
+    // Adds an empty series drawn against the left or right axis; returns its index.
+    int addSeries(const QString& title, Side side = Side::Left);
+    // Replaces a series' points in one step (one repaint, however many points).
+    void fillSeries(int index, const std::vector<QPointF>& points);
+    void clearSeries();
+    void setAxisTitles(const QString& bottom, const QString& left, const QString& right = {});
+
+    int seriesCount() const { return int(series_.size()); }
+    const QLineSeries* series(int index) const { return series_[size_t(index)]; }
+
+private:
+    void rescale();
+
+    std::vector<QLineSeries*> series_;
+    std::vector<Side> sides_;
+    QAbstractAxis* axisX_;
+    QAbstractAxis* axisLeft_;
+    QAbstractAxis* axisRight_ = nullptr;
+};

@@ -1,0 +1,313 @@
+#include "Main.h"
+
+#include "About.h"
+#include "BuildSettings.h"
+#include "Catalogue.h"
+#include "DateTime.h"
+#include "Errors.h"
+#include "Folders.h"
+#include "MyFunc.h"
+#include "SolarData.h"
+#include "StartupTiming.h"
+#include "UserPanel.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kClientWidth = 1093;
+constexpr int kClientHeight = 684;
+
+QLabel* statusLabel(QWidget* parent, const char* name, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+// A label whose click runs a handler, for the banner and the maker's link.
+class ClickableLabel : public QLabel {
+public:
+    ClickableLabel(const QString& text, QWidget* parent, std::function<void()> onClick)
+        : QLabel(text, parent)
+        , onClick_(std::move(onClick))
+    {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent*) override { guarded(onClick_); }
+
+private:
+    std::function<void()> onClick_;
+};
+
+} // namespace
+
+TMainForm::TMainForm(bool networkAllowed, QWidget* parent)
+    : QMainWindow(parent)
+    , networkAllowed_(networkAllowed)
+{
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Rigbench"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    buildWindow();
+    FormCreate();
+}
+
+TMainForm::~TMainForm()
+{
+    if (!closed_)
+        FormClose();
+    destroyPanel();
+}
+
+void TMainForm::buildWindow()
+{
+    buildMenu();
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("Client"));
+    auto* v = new QVBoxLayout(client);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(0);
+
+    StaticText1 = new ClickableLabel(
+        QStringLiteral("A new update is available, click here to download and install"), client,
+        [] { /* the update download arrives with the update check */ });
+    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    StaticText1->setAlignment(Qt::AlignCenter);
+    StaticText1->setStyleSheet(QStringLiteral("color: red; font-size: 16pt; font-weight: bold; text-decoration: underline;"));
+    StaticText1->hide();
+    v->addWidget(StaticText1);
+
+    auto* middle = new QHBoxLayout;
+    middle->setSpacing(0);
+    ListBox1 = new QListWidget(client);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setFixedWidth(200);
+    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (const auto& entry : catalogue())
+        ListBox1->addItem(entry.text);
+    connect(ListBox1, &QListWidget::itemClicked, this, [this] { guarded([this] { ListBox1Click(); }); });
+    connect(ListBox1, &QListWidget::currentRowChanged, this, [this](int) {
+        // Keyboard selection notifies like a click does.
+        if (ListBox1->hasFocus())
+            guarded([this] { ListBox1Click(); });
+    });
+    middle->addWidget(ListBox1);
+
+    Panel2 = new QWidget(client);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    auto* panelLayout = new QVBoxLayout(Panel2);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    middle->addWidget(Panel2, 1);
+    v->addLayout(middle, 1);
+
+    Panel1 = new QFrame(client);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    buildStatusBar(Panel1);
+    v->addWidget(Panel1);
+
+    setCentralWidget(client);
+    client->setFixedSize(kClientWidth, kClientHeight);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TMainForm::buildMenu()
+{
+    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("File1"));
+    QAction* solar = file->addAction(QIcon(QStringLiteral(":/icons/solar.svg")), QStringLiteral("Solar Update"));
+    solar->setObjectName(QStringLiteral("SolarUpdate1"));
+    connect(solar, &QAction::triggered, this, [this] { guarded([this] { UpdateSolarData(); }); });
+    QAction* exit = file->addAction(QIcon(QStringLiteral(":/icons/exit.svg")), QStringLiteral("Exit"));
+    exit->setObjectName(QStringLiteral("Exit1"));
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("File2"));
+    QAction* about = help->addAction(QIcon(QStringLiteral(":/icons/about.svg")), QStringLiteral("About"));
+    about->setObjectName(QStringLiteral("About1"));
+    connect(about, &QAction::triggered, this, [this] { guarded([this] { About1Click(); }); });
+}
+
+void TMainForm::buildStatusBar(QWidget* bar)
+{
+    QFont bold = bar->font();
+    bold.setBold(true);
+    bar->setFont(bold);
+    auto* h = new QHBoxLayout(bar);
+    h->setContentsMargins(6, 3, 6, 3);
+    h->setSpacing(18);
+    lblDate = statusLabel(bar, "lblDate", QStringLiteral("000"));
+    lblTimeUTC = statusLabel(bar, "lblTimeUTC", QStringLiteral("000"));
+    lblTimeLCL = statusLabel(bar, "lblTimeLCL", QStringLiteral("000"));
+    lblMSG = statusLabel(bar, "lblMSG", kSolarFallback);
+    lblMSG->setAlignment(Qt::AlignCenter);
+    LinkLabel1 = new ClickableLabel(QStringLiteral("<a href=\"#\">%1</a>").arg(buildsettings::makerName().toHtmlEscaped()),
+                                    bar, [this] { LinkLabel1Click(); });
+    LinkLabel1->setObjectName(QStringLiteral("LinkLabel1"));
+    LinkLabel1->setTextInteractionFlags(Qt::NoTextInteraction);
+    h->addWidget(lblDate);
+    h->addWidget(lblTimeUTC);
+    h->addWidget(lblTimeLCL);
+    h->addWidget(lblMSG, 1);
+    h->addWidget(LinkLabel1);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, [this] { guarded([this] { Timer1Timer(); }); });
+    Timer1->start();
+    SolarTimer = new QTimer(this);
+    SolarTimer->setInterval(3000);
+    SolarTimer->setSingleShot(true);
+    connect(SolarTimer, &QTimer::timeout, this, [this] { guarded([this] { SolarTimerTimer(); }); });
+}
+
+void TMainForm::FormCreate()
+{
+    DocumentsFolder = folders::documentsFolder();
+    LTspiceFolder = DocumentsFolder + QStringLiteral("/LTspiceXVII/MyCircuits/");
+    LTspiceFolderExists = QFileInfo(LTspiceFolder).isDir();
+
+    // A data folder that cannot be made is reported; the rest of the start-up
+    // still runs, so the window and every calculator stay usable.
+    guarded([] {
+        const QString data = folders::dataFolder();
+        if (!QDir().mkpath(data) || !QFileInfo(data).isDir())
+            throw RbError(QStringLiteral("Unable to create the data folder %1").arg(data).toStdString());
+    });
+
+    guarded([this] {
+        AppSettings = std::make_unique<TSettings>(folders::configFile());
+        for (const QString& problem : AppSettings->problems())
+            ui().error(problem);
+        const int left = AppSettings->GetSetting(QStringLiteral("Left"), x());
+        const int top = AppSettings->GetSetting(QStringLiteral("Top"), y());
+        if (left != x() || top != y())
+            move(left, top);
+        if (networkAllowed_)
+            SolarTimer->start();
+        LoadStandardCapacitorValues(folders::locateDataFile(QStringLiteral("scv.csv")), StandardCapacitorValues);
+    });
+    Timer1Timer();
+}
+
+void TMainForm::FormClose()
+{
+    closed_ = true;
+    guarded([this] {
+        if (!AppSettings || !storeOnClose_)
+            return;
+        AppSettings->SaveSetting(QStringLiteral("Top"), y());
+        AppSettings->SaveSetting(QStringLiteral("Left"), x());
+    });
+    AppSettings.reset();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    if (!closed_)
+        FormClose();
+    event->accept();
+}
+
+void TMainForm::paintEvent(QPaintEvent* event)
+{
+    QMainWindow::paintEvent(event);
+    if (!firstFrameReported_) {
+        firstFrameReported_ = true;
+        startuptiming::firstFramePainted();
+    }
+}
+
+void TMainForm::destroyPanel()
+{
+    if (!CurrentPanel)
+        return;
+    TUserPanel* old = CurrentPanel;
+    CurrentPanel = nullptr;
+    old->detachHandlers();
+    delete old;
+}
+
+bool TMainForm::selectEntry(const QString& text)
+{
+    const CatalogueEntry* entry = findCatalogueEntry(text);
+    destroyPanel();
+    if (!entry)
+        return false;
+    const auto items = ListBox1->findItems(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (!items.isEmpty() && ListBox1->currentItem() != items.front()) {
+        const QSignalBlocker block(ListBox1);
+        ListBox1->setCurrentItem(items.front());
+    }
+    guarded([this, entry] {
+        TUserPanel* panel = entry->create(this);
+        panel->setParent(Panel2);
+        Panel2->layout()->addWidget(panel);
+        CurrentPanel = panel;
+        panel->show();
+    });
+    return true;
+}
+
+void TMainForm::ListBox1Click()
+{
+    if (QListWidgetItem* item = ListBox1->currentItem())
+        selectEntry(item->text());
+}
+
+void TMainForm::About1Click()
+{
+    if (aboutBox_)
+        aboutBox_->exec();
+}
+
+void TMainForm::LinkLabel1Click()
+{
+    ui().shellOpen(buildsettings::makerUrl());
+}
+
+void TMainForm::Timer1Timer()
+{
+    const QDateTime utc = datetime::currentUtc();
+    const TDateTime u = datetime::fromQDateTime(utc);
+    const TDateTime local = datetime::fromQDateTime(utc.toLocalTime());
+    lblDate->setText(datetime::format(QStringLiteral("mmmm dd yyyy"), u));
+    lblTimeUTC->setText(datetime::format(QStringLiteral("hh:nn:ss"), u) + QStringLiteral(" UTC"));
+    lblTimeLCL->setText(datetime::format(QStringLiteral("hh:nn:ss"), local) + QStringLiteral(" LCL"));
+}
+
+void TMainForm::startupRequests()
+{
+    SolarTimer->stop();
+    guarded([this] { UpdateSolarData(); });
+}
+
+void TMainForm::SolarTimerTimer()
+{
+    SolarTimer->stop();
+    UpdateSolarData();
+}
+
+void TMainForm::UpdateSolarData()
+{
+    const QString base = buildsettings::spaceWeatherUrl();
+    if (!networkAllowed_ || base.isEmpty() || !IsInternetAvailable()) {
+        lblMSG->setText(kSolarFallback);
+        return;
+    }
+    const QString bulletin = HttpsGet(base + QStringLiteral("/text/wwv.txt"));
+    lblMSG->setText(solarLine(bulletin));
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The main window: catalogue on the left, one calculator panel on the right,
+// the status bar with the clocks and the solar line at the bottom.
+#include <QMainWindow>
+
+class QAction;
+class QLabel;
+class QListWidget;
+class QTimer;
+class TAboutBox;
+class TUserPanel;
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMainForm(bool networkAllowed = true, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // Replaces the calculator panel as a selection in the catalogue does.
+    // Returns false when no catalogue entry has this text.
+    bool selectEntry(const QString& text);
+    TUserPanel* currentPanel() const { return CurrentPanel; }
+    QListWidget* catalogueList() const { return ListBox1; }
+    void setAboutBox(TAboutBox* about) { aboutBox_ = about; }
+
+    // Where calculator panels are placed.
+    QWidget* panelArea() const { return Panel2; }
+
+    // The automation mode makes the start-up requests at once and waits for them.
+    void startupRequests();
+    // The automation mode leaves the stored window position alone.
+    void setStoreOnClose(bool store) { storeOnClose_ = store; }
+    void UpdateSolarData();
+    void Timer1Timer();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormClose();
+    void buildWindow();
+    void buildMenu();
+    void buildStatusBar(QWidget* bar);
+    void ListBox1Click();
+    void About1Click();
+    void SolarTimerTimer();
+    void LinkLabel1Click();
+    void destroyPanel();
+
+    QLabel* StaticText1 = nullptr;
+    QListWidget* ListBox1 = nullptr;
+    QWidget* Panel2 = nullptr;
+    QWidget* Panel1 = nullptr;
+    QLabel* lblDate = nullptr;
+    QLabel* lblTimeUTC = nullptr;
+    QLabel* lblTimeLCL = nullptr;
+    QLabel* lblMSG = nullptr;
+    QLabel* LinkLabel1 = nullptr;
+    QTimer* Timer1 = nullptr;
+    QTimer* SolarTimer = nullptr;
+    TUserPanel* CurrentPanel = nullptr;
+    TAboutBox* aboutBox_ = nullptr;
+    bool networkAllowed_; // off in the automation mode unless asked for
+    bool closed_ = false;
+    bool storeOnClose_ = true;
+    bool firstFrameReported_ = false;
+};

@@ -1,0 +1,41 @@
+#pragma once
+// Shared routines and the application-wide values that any panel may reach.
+#include "DateTime.h"
+#include "Settings.h"
+#include "UiServices.h"
+#include "VersionData.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+// Application-wide values, set up by the main window at start-up.
+inline std::unique_ptr<TSettings> AppSettings;
+inline std::vector<long double> StandardCapacitorValues; // pF, in file order (ascending)
+inline QStringList CountryNames;
+inline QString DocumentsFolder;
+inline QString LTspiceFolder;
+inline bool LTspiceFolderExists = false;
+
+// Numeric-entry check: on a bad entry shows "The value entered for <name> is
+// not a numerical value. Try again" and returns false.
+bool CheckNumber(const QString& text, long double& value, const QString& fieldName);
+
+DlgButton MessageDlgCentered(QWidget* form, const QString& message, DlgKind kind, int buttons);
+
+// GET of a URL, following redirects, TLS 1.2 or newer with validation.
+// Returns the body decoded with the declared character set; raises RbError
+// with the client's message on any failure.
+QString HttpsGet(const QString& url);
+
+// TCP connect to the probe host within 2000 ms; never raises.
+bool IsInternetAvailable();
+
+// Reads the standard capacitor values (one value a line, locale separator).
+// Raises on a file that cannot be opened or a line that is not a number;
+// the values read before that line stay in the list.
+void LoadStandardCapacitorValues(const QString& fileName, std::vector<long double>& values);

@@ -1,0 +1,224 @@
+#include "NumberText.h"
+
+#include "Errors.h"
+
+#include <charconv>
+#include <cfloat>
+#include <cmath>
+#include <optional>
+#include <string>
+
+namespace numtext {
+
+namespace {
+
+std::optional<QLocale>& installedLocale()
+{
+    static std::optional<QLocale> loc;
+    return loc;
+}
+
+// Accepts the grammar of the locale conversion and returns the text with a
+// '.' separator for from_chars, or nothing when the text is not a number.
+std::optional<std::string> canonical(const QString& text, QChar separator)
+{
+    const QString t = text.trimmed();
+    std::string out;
+    out.reserve(size_t(t.size()));
+    int i = 0;
+    const int n = int(t.size());
+    if (i < n && (t[i] == u'+' || t[i] == u'-')) {
+        if (t[i] == u'-')
+            out += '-';
+        ++i;
+    }
+    int digits = 0;
+    bool separatorSeen = false;
+    for (; i < n; ++i) {
+        const QChar c = t[i];
+        if (c >= u'0' && c <= u'9') {
+            out += char(c.unicode());
+            ++digits;
+        } else if (c == separator && !separatorSeen) {
+            out += '.';
+            separatorSeen = true;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0)
+        return std::nullopt;
+    if (i < n && (t[i] == u'e' || t[i] == u'E')) {
+        out += 'e';
+        ++i;
+        if (i < n && (t[i] == u'+' || t[i] == u'-')) {
+            out += char(t[i].unicode());
+            ++i;
+        }
+        int expDigits = 0;
+        for (; i < n && t[i] >= u'0' && t[i] <= u'9'; ++i, ++expDigits)
+            out += char(t[i].unicode());
+        if (expDigits == 0)
+            return std::nullopt;
+    }
+    if (i != n)
+        return std::nullopt;
+    return out;
+}
+
+// Exponents beyond what any long double holds would make from_chars report
+// out_of_range without telling overflow from underflow; long double's wide
+// range lets us tell them apart by magnitude instead.
+bool parseLong(const QString& text, long double& value, QChar separator)
+{
+    const auto c = canonical(text, separator);
+    if (!c)
+        return false;
+    long double v = 0;
+    const auto [ptr, ec] = std::from_chars(c->data(), c->data() + c->size(), v);
+    if (ptr != c->data() + c->size())
+        return false;
+    if (ec == std::errc::result_out_of_range) {
+        // Underflow reads as zero; overflow is not a number.
+        const auto e = c->find('e');
+        if (e == std::string::npos || c->find('-', e) == std::string::npos)
+            return false;
+        v = 0;
+    } else if (ec != std::errc()) {
+        return false;
+    }
+    value = v;
+    return true;
+}
+
+QString withSeparator(std::string s)
+{
+    QString out = QString::fromLatin1(s.data(), qsizetype(s.size()));
+    const QChar sep = decimalSeparator();
+    if (sep != u'.')
+        out.replace(u'.', sep);
+    return out;
+}
+
+[[noreturn]] void raiseNonFinite(double value)
+{
+    if (std::isnan(value))
+        throw RbError("Invalid floating point operation");
+    throw RbError("Floating point overflow");
+}
+
+} // namespace
+
+QLocale locale()
+{
+    return installedLocale() ? *installedLocale() : QLocale::system();
+}
+
+void setLocale(const QLocale& locale)
+{
+    installedLocale() = locale;
+}
+
+QChar decimalSeparator()
+{
+    const QString dp = locale().decimalPoint();
+    return dp.isEmpty() ? QChar(u'.') : dp.front();
+}
+
+QString general(double value)
+{
+    if (!std::isfinite(value))
+        raiseNonFinite(value);
+    if (value == 0)
+        return QStringLiteral("0");
+    // 15 significant digits: one before the point and 14 after it.
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+    std::string sci(buf, res.ptr);
+    const auto ePos = sci.find('e');
+    const int exponent = std::stoi(sci.substr(ePos + 1));
+    std::string mantissa = sci.substr(0, ePos);
+    const bool negative = mantissa.front() == '-';
+    if (negative)
+        mantissa.erase(0, 1);
+    std::string digits;
+    for (char ch : mantissa)
+        if (ch != '.')
+            digits += ch;
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+
+    std::string out = negative ? "-" : "";
+    if (exponent >= -5 && exponent < 15) {
+        if (exponent < 0) {
+            out += "0.";
+            out.append(size_t(-exponent - 1), '0');
+            out += digits;
+        } else {
+            const size_t intDigits = size_t(exponent) + 1;
+            if (digits.size() <= intDigits) {
+                out += digits;
+                out.append(intDigits - digits.size(), '0');
+            } else {
+                out += digits.substr(0, intDigits);
+                out += '.';
+                out += digits.substr(intDigits);
+            }
+        }
+    } else {
+        out += digits.substr(0, 1);
+        if (digits.size() > 1) {
+            out += '.';
+            out += digits.substr(1);
+        }
+        out += 'E';
+        out += std::to_string(exponent);
+    }
+    return withSeparator(out);
+}
+
+QString fixed(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        raiseNonFinite(value);
+    char buf[400];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+    return withSeparator(std::string(buf, res.ptr));
+}
+
+bool tryToExtended(const QString& text, long double& value)
+{
+    long double v = 0;
+    if (!parseLong(text, v, decimalSeparator()) || !std::isfinite(v))
+        return false;
+    value = v;
+    return true;
+}
+
+bool tryToExtendedPoint(const QString& text, long double& value)
+{
+    long double v = 0;
+    if (!parseLong(text, v, u'.') || !std::isfinite(v))
+        return false;
+    value = v;
+    return true;
+}
+
+bool tryToDouble(const QString& text, double& value)
+{
+    long double v = 0;
+    if (!parseLong(text, v, decimalSeparator()) || std::fabs(v) > DBL_MAX)
+        return false;
+    value = double(v);
+    return true;
+}
+
+double toDouble(const QString& text)
+{
+    double v = 0;
+    if (!tryToDouble(text, v))
+        throw ConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text).toStdString());
+    return v;
+}
+
+} // namespace numtext

@@ -1,0 +1,36 @@
+#pragma once
+// Every conversion between numbers and text goes through here, so that the
+// user's decimal separator is honoured everywhere and nowhere else.
+#include <QLocale>
+#include <QString>
+
+namespace numtext {
+
+// The locale all conversions use: the user's, unless a test installs another.
+QLocale locale();
+void setLocale(const QLocale& locale);
+QChar decimalSeparator();
+
+// General number format: shortest text with at most 15 significant digits,
+// fixed notation for 1E-5 <= |v| < 1E15, otherwise scientific ("1.5E-7", "2E20").
+QString general(double value);
+
+// Fixed decimals, as "%.2f" gives them, with the locale's separator.
+// A non-finite value raises the floating-point error it stands for, so no
+// result ever shows inf or nan.
+QString fixed(double value, int decimals);
+
+// Locale number conversion, checking form: blanks around, an optional sign,
+// digits with at most one locale decimal separator and an optional exponent.
+// Values outside the double range are not numbers; values below it read as 0.
+bool tryToDouble(const QString& text, double& value);
+bool tryToExtended(const QString& text, long double& value);
+
+// The same grammar with '.' as the separator, whatever the locale: for data
+// files that ship with the program.
+bool tryToExtendedPoint(const QString& text, long double& value);
+
+// Strict form: raises ConvertError "'%s' is not a valid floating point value".
+double toDouble(const QString& text);
+
+} // namespace numtext

@@ -1,0 +1,114 @@
+#include "QtUiServices.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QScreen>
+#include <QTextDocument>
+#include <QUrl>
+
+namespace {
+
+QString appTitle()
+{
+    return QApplication::applicationDisplayName();
+}
+
+void centreOnScreen(QWidget& dialog)
+{
+    dialog.adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        dialog.move(area.center() - QPoint(dialog.width() / 2, dialog.height() / 2));
+    }
+}
+
+QMessageBox::Icon iconFor(DlgKind kind)
+{
+    switch (kind) {
+    case DlgKind::Warning: return QMessageBox::Warning;
+    case DlgKind::Error: return QMessageBox::Critical;
+    case DlgKind::Information: return QMessageBox::Information;
+    case DlgKind::Confirmation: return QMessageBox::Question;
+    case DlgKind::Custom: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QString captionFor(DlgKind kind)
+{
+    switch (kind) {
+    case DlgKind::Warning: return QStringLiteral("Warning");
+    case DlgKind::Error: return QStringLiteral("Error");
+    case DlgKind::Information: return QStringLiteral("Information");
+    case DlgKind::Confirmation: return QStringLiteral("Confirm");
+    case DlgKind::Custom: break;
+    }
+    return appTitle();
+}
+
+} // namespace
+
+void QtUiServices::message(const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, appTitle(), text, QMessageBox::Ok, QApplication::activeWindow());
+    centreOnScreen(box);
+    box.exec();
+}
+
+void QtUiServices::error(const QString& text)
+{
+    QMessageBox box(QMessageBox::Critical, appTitle(), text, QMessageBox::Ok, QApplication::activeWindow());
+    centreOnScreen(box);
+    box.exec();
+}
+
+DlgButton QtUiServices::messageDlg(QWidget* form, const QString& text, DlgKind kind, int buttons)
+{
+    static const std::pair<DlgButton, QMessageBox::StandardButton> kMap[] = {
+        {mbYes, QMessageBox::Yes},       {mbNo, QMessageBox::No},       {mbOK, QMessageBox::Ok},
+        {mbCancel, QMessageBox::Cancel}, {mbAbort, QMessageBox::Abort}, {mbRetry, QMessageBox::Retry},
+        {mbIgnore, QMessageBox::Ignore},
+    };
+    QMessageBox::StandardButtons qtButtons;
+    for (const auto& [ours, theirs] : kMap)
+        if (buttons & ours)
+            qtButtons |= theirs;
+    QMessageBox box(iconFor(kind), captionFor(kind), text, qtButtons, form);
+    box.adjustSize();
+    if (form) {
+        // Centre over the form, outer sizes, halves truncated; not clamped to the screen.
+        const QRect f = form->frameGeometry();
+        box.move(f.left() + (f.width() - box.width()) / 2, f.top() + (f.height() - box.height()) / 2);
+    }
+    const int result = box.exec();
+    for (const auto& [ours, theirs] : kMap)
+        if (result == theirs)
+            return ours;
+    return mbCancel;
+}
+
+std::optional<QString> QtUiServices::inputQuery(const QString& caption, const QString& prompt, const QString& value)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), caption, prompt, QLineEdit::Normal, value, &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+void QtUiServices::shellOpen(const QString& target)
+{
+    const QUrl url = QFileInfo::exists(target) ? QUrl::fromLocalFile(target) : QUrl(target);
+    QDesktopServices::openUrl(url);
+}
+
+void QtUiServices::print(QTextDocument& document, const QString& title)
+{
+    QPrinter printer;
+    printer.setDocName(title);
+    document.print(&printer);
+}

@@ -1,0 +1,13 @@
+#pragma once
+#include "UiServices.h"
+
+// The services as the user sees them: real modal dialogs and the desktop's opener.
+class QtUiServices : public UiServices {
+public:
+    void message(const QString& text) override;
+    void error(const QString& text) override;
+    DlgButton messageDlg(QWidget* form, const QString& text, DlgKind kind, int buttons) override;
+    std::optional<QString> inputQuery(const QString& caption, const QString& prompt, const QString& value) override;
+    void shellOpen(const QString& target) override;
+    void print(QTextDocument& document, const QString& title) override;
+};

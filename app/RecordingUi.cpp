@@ -1,0 +1,83 @@
+#include "RecordingUi.h"
+
+#include <QFile>
+#include <QPrinter>
+#include <QTextDocument>
+
+QJsonObject UiEvent::toJson() const
+{
+    QJsonObject o{{QStringLiteral("kind"), kind}};
+    if (kind == u"dialog") {
+        o.insert(QStringLiteral("caption"), caption);
+        o.insert(QStringLiteral("prompt"), prompt);
+        o.insert(QStringLiteral("answer"), answer ? QJsonValue(*answer) : QJsonValue(QJsonValue::Null));
+    } else if (kind == u"open") {
+        o.insert(QStringLiteral("target"), text);
+    } else if (kind == u"print") {
+        o.insert(QStringLiteral("title"), text);
+    } else if (kind == u"skipped") {
+        o.insert(QStringLiteral("step"), text);
+    } else {
+        o.insert(QStringLiteral("text"), text);
+    }
+    return o;
+}
+
+void RecordingUi::message(const QString& text)
+{
+    events_.push_back({QStringLiteral("message"), text, {}, {}, {}});
+}
+
+void RecordingUi::error(const QString& text)
+{
+    events_.push_back({QStringLiteral("error"), text, {}, {}, {}});
+}
+
+DlgButton RecordingUi::messageDlg(QWidget*, const QString& text, DlgKind, int buttons)
+{
+    events_.push_back({QStringLiteral("message"), text, {}, {}, {}});
+    // The first button the dialog offers, in the order Yes, No, OK, Cancel, ...
+    for (int b = mbYes; b <= mbIgnore; b <<= 1)
+        if (buttons & b)
+            return DlgButton(b);
+    return mbOK;
+}
+
+std::optional<QString> RecordingUi::inputQuery(const QString& caption, const QString& prompt, const QString&)
+{
+    std::optional<QString> answer;
+    if (!answers_.empty()) {
+        answer = answers_.front();
+        answers_.pop_front();
+    }
+    events_.push_back({QStringLiteral("dialog"), {}, caption, prompt, answer});
+    return answer;
+}
+
+void RecordingUi::shellOpen(const QString& target)
+{
+    events_.push_back({QStringLiteral("open"), target, {}, {}, {}});
+}
+
+void RecordingUi::print(QTextDocument& document, const QString& title)
+{
+    events_.push_back({QStringLiteral("print"), title, {}, {}, {}});
+    // Tests may ask for the job on paper: a PDF file named by FIELDKIT_PRINT_PDF.
+    const QString pdf = QString::fromLocal8Bit(qgetenv("FIELDKIT_PRINT_PDF"));
+    if (!pdf.isEmpty()) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setDocName(title);
+        document.print(&printer);
+    }
+}
+
+std::vector<QString> RecordingUi::texts(const QString& kind) const
+{
+    std::vector<QString> out;
+    for (const auto& e : events_)
+        if (e.kind == kind)
+            out.push_back(e.text);
+    return out;
+}

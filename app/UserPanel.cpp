@@ -1,0 +1,141 @@
+#include "UserPanel.h"
+
+#include "NumberText.h"
+#include "RadioGroup.h"
+#include "UiServices.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+// Watches a field for the focus leaving it inside the window. A focus lost
+// to a dialog or another window is not leaving the field.
+class ExitWatcher : public QObject {
+public:
+    ExitWatcher(QObject* parent, std::function<void()> handler)
+        : QObject(parent)
+        , handler_(std::move(handler))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut) {
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                handler_();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> handler_;
+};
+
+} // namespace
+
+TUserPanel::TUserPanel(QWidget* owner)
+    : QFrame(owner)
+    , alive_(std::make_shared<bool>(true))
+{
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+}
+
+TUserPanel::~TUserPanel()
+{
+    *alive_ = false;
+}
+
+void TUserPanel::detachHandlers()
+{
+    *alive_ = false;
+}
+
+void TUserPanel::run(const std::function<void()>& handler)
+{
+    if (*alive_)
+        guarded(handler);
+}
+
+void TUserPanel::onClick(QAbstractButton* button, std::function<void()> handler)
+{
+    on(button, &QAbstractButton::clicked, std::move(handler));
+}
+
+void TUserPanel::onPick(RadioGroup* group, std::function<void()> handler)
+{
+    on(group, &RadioGroup::clicked, std::move(handler));
+}
+
+void TUserPanel::onChange(QLineEdit* edit, std::function<void()> handler)
+{
+    on(edit, &QLineEdit::textChanged, std::move(handler));
+}
+
+void TUserPanel::onExit(QWidget* field, std::function<void()> handler)
+{
+    auto alive = alive_;
+    field->installEventFilter(new ExitWatcher(field, [alive, handler = std::move(handler)] {
+        if (*alive)
+            guarded(handler);
+    }));
+}
+
+bool TUserPanel::readNumber(QLineEdit* field, const QString& message, double& value)
+{
+    if (numtext::tryToDouble(field->text(), value))
+        return true;
+    ui().message(message);
+    field->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void TUserPanel::complain(const InputProblem& problem, std::initializer_list<QWidget*> fields)
+{
+    ui().message(QString::fromStdString(problem.message));
+    if (problem.field >= 0 && size_t(problem.field) < fields.size())
+        (*(fields.begin() + problem.field))->setFocus(Qt::OtherFocusReason);
+}
+
+QLabel* TUserPanel::addDescription(const QString& text, const QString& name)
+{
+    auto* l = new QLabel(text, this);
+    l->setObjectName(name);
+    l->setWordWrap(true);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+QLabel* TUserPanel::captionLabel(const QString& text, const QString& name)
+{
+    auto* l = new QLabel(text, this);
+    l->setObjectName(name);
+    return l;
+}
+
+QLineEdit* TUserPanel::makeEdit(const QString& name)
+{
+    auto* e = new QLineEdit(this);
+    e->setObjectName(name);
+    e->setMaximumWidth(160);
+    return e;
+}
+
+QLabel* TUserPanel::resultLabel(const QString& name, const QString& initial)
+{
+    auto* l = new QLabel(initial, this);
+    l->setObjectName(name);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    l->setMinimumWidth(120);
+    return l;
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The base of every calculator panel: guarded handlers, field reading with
+// the calculator's own messages, and the layout helpers the panels share.
+#include "Outcome.h"
+
+#include <QFrame>
+#include <QString>
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+
+class QAbstractButton;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class RadioGroup;
+
+class TUserPanel : public QFrame {
+    Q_OBJECT
+public:
+    explicit TUserPanel(QWidget* owner);
+    ~TUserPanel() override;
+
+    // Called by the main window before it destroys the panel: from then on no
+    // handler runs, so none sees a half-destroyed panel.
+    void detachHandlers();
+
+protected:
+    // Every handler runs inside the error guard and only while the panel lives.
+    template <class Sender, class Signal>
+    void on(Sender* sender, Signal signal, std::function<void()> handler)
+    {
+        connect(sender, signal, this, [this, handler = std::move(handler)] { run(handler); });
+    }
+    void onClick(QAbstractButton* button, std::function<void()> handler);
+    void onPick(RadioGroup* group, std::function<void()> handler);
+    void onChange(QLineEdit* edit, std::function<void()> handler);
+    // The field lost the keyboard focus to another control of the window.
+    void onExit(QWidget* field, std::function<void()> handler);
+
+    // The checking locale conversion of a field's text; on failure shows
+    // message, puts the focus into the field and returns false.
+    bool readNumber(QLineEdit* field, const QString& message, double& value);
+    // Shows a calculation's complaint and focuses the field it names (its
+    // index into fields).
+    void complain(const InputProblem& problem, std::initializer_list<QWidget*> fields = {});
+
+    // Layout helpers.
+    QLabel* addDescription(const QString& text, const QString& name = {});
+    QLabel* captionLabel(const QString& text, const QString& name = {});
+    QLineEdit* makeEdit(const QString& name);
+    QLabel* resultLabel(const QString& name, const QString& initial = {});
+
+private:
+    void run(const std::function<void()>& handler);
+
+    std::shared_ptr<bool> alive_;
+};

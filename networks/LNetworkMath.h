@@ -1,0 +1,33 @@
+#pragma once
+// Two-element L networks matching a resistive source R1 to a resistive load R2.
+//
+// Formulas: the L-section design equations of the ARRL Handbook (impedance
+// matching networks chapter): Q = sqrt(Rhigh / Rlow - 1), XL and XC from Q.
+#include "app/Outcome.h"
+
+namespace lnetwork {
+
+enum class Topology {
+    Normal,   // series L from R1, C1 shunted across R2; needs R1 < R2
+    Reverse,  // series C1 from R1, L shunted across R2; needs R1 < R2
+    Inverted, // C1 shunted across R1, series L to R2; needs R1 > R2
+};
+
+enum Field { FieldR1 = 0, FieldR2 = 1, FieldFrequency = 2 };
+
+struct Input {
+    double r1 = 0;      // ohms
+    double r2 = 0;      // ohms
+    double freqMHz = 0; // MHz
+};
+
+struct Values {
+    double xl = 0;            // ohms
+    double xc1 = 0;           // ohms
+    double inductanceUH = 0;  // microhenries
+    double capacitancePF = 0; // picofarads
+};
+
+Outcome<Values> compute(Topology topology, const Input& in);
+
+} // namespace lnetwork
