@@ -495,6 +495,9 @@ int runAutomation(const AutomationOptions& options)
         std::cerr << "rigbench: " << e.what() << std::endl;
         return 2;
     }
+    const QString shot = QString::fromLocal8Bit(qgetenv("RIGBENCH_SCREENSHOT"));
+    if (!shot.isEmpty() && !form.grab().save(shot))
+        std::cerr << "rigbench: cannot write the screenshot " << shot.toStdString() << std::endl;
     const QByteArray json = QJsonDocument(driver.document(options.entry)).toJson(QJsonDocument::Indented);
     std::fwrite(json.constData(), 1, size_t(json.size()), stdout);
     std::fflush(stdout);

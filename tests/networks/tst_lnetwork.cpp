@@ -1,0 +1,164 @@
+// L, reverse-L and inverted-L networks: the arithmetic against the worked
+// examples (R1 = 50, R2 = 200, 14 MHz: Q = sqrt(3), XL = 50 sqrt(3)), and the
+// panels' messages, focus moves and formats.
+#include "networks/LNetworkMath.h"
+#include "tests/support/PanelHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using lnetwork::Topology;
+
+namespace {
+
+struct LCase {
+    const char* name;
+    Topology topology;
+    lnetwork::Input in;
+    double xl, xc1, lUH, cPF;
+};
+
+class LNetworkMath : public ::testing::TestWithParam<LCase> {};
+
+TEST_P(LNetworkMath, MatchesClosedForm)
+{
+    const LCase& c = GetParam();
+    const auto r = lnetwork::compute(c.topology, c.in);
+    ASSERT_TRUE(r.ok()) << r.problem().message;
+    EXPECT_NEAR(r.value().xl, c.xl, 0.005);
+    EXPECT_NEAR(r.value().xc1, c.xc1, 0.005);
+    EXPECT_NEAR(r.value().inductanceUH, c.lUH, 0.005);
+    EXPECT_NEAR(r.value().capacitancePF, c.cPF, 0.005);
+}
+
+// XL = Q R1 = 50 sqrt 3 = 86.6025; XC = R2 / Q = 115.4701; L = XL / w; C = 1 / (w XC).
+INSTANTIATE_TEST_SUITE_P(Worked, LNetworkMath,
+    ::testing::Values(
+        LCase{"Normal", Topology::Normal, {50, 200, 14}, 86.6025, 115.4701, 0.98450, 98.4502},
+        LCase{"Reverse", Topology::Reverse, {50, 200, 14}, 115.4701, 86.6025, 1.31267, 131.2669},
+        LCase{"Inverted", Topology::Inverted, {200, 50, 14}, 86.6025, 115.4701, 0.98450, 98.4502}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LNetworkMath, RejectsWrongDirectionAndNonPositiveInputs)
+{
+    struct Row {
+        Topology t;
+        lnetwork::Input in;
+        const char* message;
+        int field;
+    };
+    const Row rows[] = {
+        {Topology::Normal, {200, 50, 14}, "Impedance Error: R1 must be less than R2", -1},
+        {Topology::Normal, {50, 50, 14}, "Impedance Error: R1 must be less than R2", -1},
+        {Topology::Reverse, {60, 60, 14}, "Impedance Error: R1 must be less than R2", -1},
+        {Topology::Inverted, {50, 200, 14}, "Impedance Error: R2 must be less than R1", -1},
+        {Topology::Inverted, {50, 50, 14}, "Impedance Error: R2 must be less than R1", -1},
+        {Topology::Normal, {0, 200, 14}, "Impedance R1 must be greater than zero, try again", lnetwork::FieldR1},
+        {Topology::Inverted, {200, -5, 14}, "Impedance R2 must be greater than zero, try again", lnetwork::FieldR2},
+        {Topology::Reverse, {50, 200, 0}, "Frequency must be greater than zero, try again", lnetwork::FieldFrequency},
+        {Topology::Normal, {50, 200, NAN}, "Frequency must be greater than zero, try again", lnetwork::FieldFrequency},
+    };
+    for (const Row& row : rows) {
+        const auto r = lnetwork::compute(row.t, row.in);
+        ASSERT_FALSE(r.ok());
+        EXPECT_EQ(r.problem().message, row.message);
+        EXPECT_EQ(r.problem().field, row.field);
+    }
+}
+
+TEST(LNetworkPanel, ComputesAndFormatsTheFourResults)
+{
+    PanelHarness h(QStringLiteral("L Network"));
+    h.steps({"set:edln_r1=50", "set:edln_r2=200", "set:edln_freq=14", "click:btnln_compute"});
+    EXPECT_EQ(h.text("lblln_c1"), "98.45 pf");
+    EXPECT_EQ(h.text("lblln_l"), "0.98 uh");
+    EXPECT_EQ(h.text("lblln_xc1"), "115.47 ohms");
+    EXPECT_EQ(h.text("lblln_xl"), "86.60 ohms");
+    EXPECT_TRUE(h.messages().empty());
+    EXPECT_TRUE(h.errors().empty());
+}
+
+TEST(LNetworkPanel, ReverseAndInvertedPanels)
+{
+    PanelHarness r(QStringLiteral("Reverse L Network"));
+    r.steps({"set:edrln_r1=50", "set:edrln_r2=200", "set:edrln_freq=14", "click:btnrln_compute"});
+    EXPECT_EQ(r.text("lblrln_c1"), "131.27 pf");
+    EXPECT_EQ(r.text("lblrln_l"), "1.31 uh");
+    EXPECT_EQ(r.text("lblrln_xc1"), "86.60 ohms");
+    EXPECT_EQ(r.text("lblrln_xl"), "115.47 ohms");
+
+    PanelHarness i(QStringLiteral("Inverted L Network"));
+    i.steps({"set:ediln_r1=200", "set:ediln_r2=50", "set:ediln_freq=14", "click:btnils_compute"});
+    EXPECT_EQ(i.text("lbliln_c1"), "98.45 pf");
+    EXPECT_EQ(i.text("lbliln_xl"), "86.60 ohms");
+}
+
+TEST(LNetworkPanel, ReportsOnlyTheFirstBadFieldAndFocusesIt)
+{
+    struct Row {
+        std::vector<const char*> steps;
+        const char* message;
+        const char* focus;
+    };
+    const Row rows[] = {
+        {{"click:btnln_compute"}, "Impednace R1 is not a numerical value, try again", "edln_r1"},
+        {{"set:edln_r1=50", "set:edln_r2=abc", "click:btnln_compute"}, "Impednace R2 is not a numerical value, try again", "edln_r2"},
+        {{"set:edln_r1=50", "set:edln_r2=200", "set:edln_freq=14,2", "click:btnln_compute"}, "Frequency is not a numerical value, try again", "edln_freq"},
+        {{"set:edln_r1=1e400", "set:edln_r2=200", "set:edln_freq=14", "click:btnln_compute"}, "Impednace R1 is not a numerical value, try again", "edln_r1"},
+        {{"set:edln_r1=0", "set:edln_r2=200", "set:edln_freq=14", "click:btnln_compute"}, "Impedance R1 must be greater than zero, try again", "edln_r1"},
+        {{"set:edln_r1=50", "set:edln_r2=200", "set:edln_freq=-14", "click:btnln_compute"}, "Frequency must be greater than zero, try again", "edln_freq"},
+        {{"set:edln_r1=200", "set:edln_r2=50", "set:edln_freq=14", "click:btnln_compute"}, "Impedance Error: R1 must be less than R2", "btnln_compute"},
+    };
+    for (const Row& row : rows) {
+        PanelHarness h(QStringLiteral("L Network"));
+        for (const char* s : row.steps)
+            h.step(QString::fromUtf8(s));
+        ASSERT_EQ(h.messages().size(), 1u) << row.message;
+        EXPECT_EQ(h.messages()[0], row.message);
+        EXPECT_EQ(h.focus(), row.focus) << row.message;
+        EXPECT_EQ(h.text("lblln_c1"), "") << "results stay as they were";
+    }
+}
+
+TEST(LNetworkPanel, AFailedComputeKeepsThePreviousResults)
+{
+    PanelHarness h(QStringLiteral("L Network"));
+    h.steps({"set:edln_r1=50", "set:edln_r2=200", "set:edln_freq=14", "click:btnln_compute",
+             "set:edln_r1=300", "click:btnln_compute"});
+    EXPECT_EQ(h.messages(), std::vector<QString>{"Impedance Error: R1 must be less than R2"});
+    EXPECT_EQ(h.text("lblln_c1"), "98.45 pf");
+}
+
+TEST(LNetworkPanel, ExtremeInputsNeverShowNonFiniteValues)
+{
+    // Huge and tiny values reach the arithmetic; whatever it makes of them,
+    // no label may show inf or nan.
+    const char* values[] = {"1e-300", "1e300", "1e-320", "4.9e-324", "1.7e308"};
+    for (const char* r1 : values)
+        for (const char* f : values) {
+            PanelHarness h(QStringLiteral("Reverse L Network"));
+            h.steps({"set:edrln_r2=1e308"});
+            h.step(QStringLiteral("set:edrln_r1=%1").arg(r1));
+            h.step(QStringLiteral("set:edrln_freq=%1").arg(f));
+            h.step(QStringLiteral("click:btnrln_compute"));
+            for (const char* name : {"lblrln_c1", "lblrln_l", "lblrln_xc1", "lblrln_xl"}) {
+                const QString t = h.text(name).toLower();
+                EXPECT_FALSE(t.contains("inf") || t.contains("nan")) << r1 << " " << f << ": " << t.toStdString();
+            }
+            EXPECT_EQ(h.messages().size() + h.errors().size() + (h.text("lblrln_c1").isEmpty() ? 0 : 1), 1u)
+                << "either a result or one clear message";
+        }
+}
+
+TEST(LNetworkPanel, CommaLocaleReadsAndWritesTheComma)
+{
+    ScopedLocale comma(QLocale(QLocale::German, QLocale::Germany));
+    PanelHarness h(QStringLiteral("L Network"));
+    h.steps({"set:edln_r1=50", "set:edln_r2=200", "set:edln_freq=14,2", "click:btnln_compute"});
+    EXPECT_TRUE(h.messages().empty());
+    EXPECT_EQ(h.text("lblln_c1"), "97,06 pf");
+    EXPECT_EQ(h.text("lblln_xl"), "86,60 ohms");
+}
+
+} // namespace
