@@ -1,0 +1,234 @@
+// The main window: catalogue, panel replacement, start-up reports, window
+// position, clock.
+#include "app/Catalogue.h"
+#include "app/MyFunc.h"
+#include "app/UserPanel.h"
+#include "tests/support/PanelHarness.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QListWidget>
+#include <QPointer>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+
+namespace {
+
+// Sets an environment variable for one scope.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const QByteArray& value)
+        : name_(name)
+        , old_(qgetenv(name))
+        , had_(qEnvironmentVariableIsSet(name))
+    {
+        qputenv(name, value);
+    }
+    ~ScopedEnv()
+    {
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    QByteArray old_;
+    bool had_;
+};
+
+void writeFile(const QString& path, const QByteArray& text)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A main window over a data folder of the test's choosing.
+class Window {
+public:
+    explicit Window(const QString& dataDir, bool storeOnClose = true)
+        : env_("FIELDKIT_DATA_DIR", dataDir.toLocal8Bit())
+    {
+        auto r = std::make_unique<RecordingUi>();
+        ui = r.get();
+        previous_ = installUiServices(std::move(r));
+        form = std::make_unique<TMainForm>(false);
+        form->setStoreOnClose(storeOnClose);
+    }
+    ~Window()
+    {
+        form.reset();
+        installUiServices(std::move(previous_));
+    }
+
+    RecordingUi* ui;
+    std::unique_ptr<TMainForm> form;
+
+private:
+    ScopedEnv env_;
+    std::unique_ptr<UiServices> previous_;
+};
+
+TEST(Catalogue, ListsEveryCalculatorSortedWithoutRegardToCase)
+{
+    QTemporaryDir dir;
+    Window w(dir.path());
+    const QListWidget* list = w.form->catalogueList();
+    ASSERT_EQ(size_t(list->count()), catalogue().size());
+    for (int i = 1; i < list->count(); ++i)
+        EXPECT_LE(QString::compare(list->item(i - 1)->text(), list->item(i)->text(), Qt::CaseInsensitive), 0);
+    for (const auto& entry : catalogue())
+        EXPECT_EQ(findCatalogueEntry(entry.text), &entry);
+    EXPECT_EQ(findCatalogueEntry(QStringLiteral("l network")), nullptr) << "entries match case-sensitively";
+}
+
+TEST(Catalogue, EveryEntryBuildsItsPanelAndSwitchingDestroysTheOldOne)
+{
+    QTemporaryDir dir;
+    Window w(dir.path());
+    QPointer<TUserPanel> previous;
+    for (const auto& entry : catalogue()) {
+        ASSERT_TRUE(w.form->selectEntry(entry.text));
+        EXPECT_TRUE(previous.isNull()) << "the old panel is gone before " << entry.text.toStdString();
+        previous = w.form->currentPanel();
+        ASSERT_FALSE(previous.isNull()) << entry.text.toStdString();
+        EXPECT_EQ(previous->parentWidget(), w.form->panelArea());
+    }
+    EXPECT_TRUE(w.ui->events().empty()) << "no panel reports anything while being built";
+    EXPECT_FALSE(w.form->selectEntry(QStringLiteral("No Such Calculator")));
+    EXPECT_EQ(w.form->currentPanel(), nullptr);
+}
+
+TEST(Catalogue, ChoosingTheShownEntryAgainBringsBackItsDefaults)
+{
+    PanelHarness h(QStringLiteral("L Network"));
+    h.steps({"set:edln_r1=50", "open:L Network"});
+    EXPECT_EQ(h.text("edln_r1"), "");
+}
+
+TEST(Startup, FreshStartWritesThePositionAtClose)
+{
+    QTemporaryDir dir;
+    const QString data = dir.filePath(QStringLiteral("nested/FieldkitData"));
+    {
+        Window w(data);
+        EXPECT_TRUE(QDir(data).exists()) << "the data folder is created with its parents";
+        EXPECT_TRUE(w.ui->events().empty());
+        w.form->move(40, 30);
+        w.form->close();
+    }
+    const QByteArray ini = readFile(data + QStringLiteral("/config.ini"));
+    EXPECT_TRUE(ini.startsWith("[]\nTop=")) << ini.toStdString();
+    EXPECT_TRUE(ini.contains("\nLeft=")) << "Top first, then Left";
+}
+
+TEST(Startup, RestoresAStoredPositionAsStored)
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("config.ini")), "[]\nLeft=0x20\nTop=-4000\n");
+    Window w(dir.path(), false);
+    EXPECT_EQ(w.form->x(), 32);
+    EXPECT_EQ(w.form->y(), -4000) << "not checked against the desktop";
+}
+
+TEST(Startup, ReportsProblemsAndKeepsRunning)
+{
+    struct Row {
+        const char* name;
+        QByteArray settings; // written as config.ini when not empty
+        bool unmakeableDataFolder;
+        QByteArray scv;      // written into the current folder when not empty
+        const char* expected; // part of the one error box shown
+        size_t values;        // standard values left loaded
+    };
+    const Row rows[] = {
+        {"damaged settings", "[]\n\x7f\x01\x02\nLeft=5\n", false, {}, "is damaged at line 2", 96},
+        {"data folder", {}, true, {}, "Unable to create the data folder", 96},
+        {"bad scv.csv", {}, false, "1.0\n2.2\n3,3\n", "'3,3' is not a valid floating point value", 2},
+    };
+    for (const Row& row : rows) {
+        QTemporaryDir dir;
+        QString data = dir.filePath(QStringLiteral("data"));
+        if (row.unmakeableDataFolder) {
+            writeFile(dir.filePath(QStringLiteral("file")), "x");
+            data = dir.filePath(QStringLiteral("file/data"));
+        } else if (!row.settings.isEmpty()) {
+            QDir().mkpath(data);
+            writeFile(data + QStringLiteral("/config.ini"), row.settings);
+        }
+        const QString oldCwd = QDir::currentPath();
+        if (!row.scv.isEmpty()) {
+            writeFile(dir.filePath(QStringLiteral("scv.csv")), row.scv);
+            QDir::setCurrent(dir.path());
+        }
+        {
+            Window w(data);
+            const auto errors = w.ui->texts(QStringLiteral("error"));
+            ASSERT_EQ(errors.size(), 1u) << row.name;
+            EXPECT_TRUE(errors[0].contains(QString::fromUtf8(row.expected))) << errors[0].toStdString();
+            EXPECT_EQ(StandardCapacitorValues.size(), row.values) << row.name;
+            EXPECT_TRUE(w.form->selectEntry(QStringLiteral("L Network"))) << "still usable: " << row.name;
+        }
+        QDir::setCurrent(oldCwd);
+    }
+}
+
+TEST(Startup, ReadOnlySettingsAreReportedAtClose)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("config.ini"));
+    writeFile(ini, "[]\nTop=10\nLeft=10\n");
+    QFile::setPermissions(ini, QFileDevice::ReadOwner);
+    Window w(dir.path());
+    w.form->move(50, 60);
+    w.form->close();
+    EXPECT_EQ(w.ui->texts(QStringLiteral("error")), std::vector<QString>{QStringLiteral("Unable to write to ") + ini});
+    EXPECT_EQ(readFile(ini), "[]\nTop=10\nLeft=10\n");
+}
+
+TEST(Clock, ShowsTheUtcDateWhichMayBeAheadOfTheLocalOne)
+{
+    const QByteArray oldTz = qgetenv("TZ");
+    qputenv("TZ", "EST5");
+    tzset();
+    {
+        ScopedEnv now("FIELDKIT_NOW", "2024-06-22T04:30:00Z");
+        PanelHarness h(QStringLiteral("L Network"));
+        h.form().Timer1Timer();
+        EXPECT_EQ(h.text("lblDate"), "June 22 2024");
+        EXPECT_EQ(h.text("lblTimeUTC"), "04:30:00 UTC");
+        EXPECT_EQ(h.text("lblTimeLCL"), "23:30:00 LCL");
+        EXPECT_EQ(h.text("lblMSG"), "Solar Data Not available, try again later");
+    }
+    qputenv("TZ", oldTz);
+    tzset();
+}
+
+TEST(Window, FixedClientAreaAndNamedControls)
+{
+    PanelHarness h(QStringLiteral("L Network"));
+    EXPECT_EQ(h.form().centralWidget()->size(), QSize(1093, 684));
+    EXPECT_EQ(h.form().windowTitle(), "Rigbench");
+    const QJsonObject window = h.document().value(QStringLiteral("window")).toObject();
+    for (const char* name : {"StaticText1", "ListBox1", "Panel1", "Panel2", "lblDate", "lblTimeUTC", "lblTimeLCL",
+                             "lblMSG", "LinkLabel1"})
+        EXPECT_TRUE(window.contains(QLatin1String(name))) << name;
+    EXPECT_FALSE(window.value(QStringLiteral("StaticText1")).toObject().value(QStringLiteral("visible")).toBool());
+    h.step(QStringLiteral("click:LinkLabel1"));
+    ASSERT_EQ(h.ui().texts(QStringLiteral("open")).size(), 1u);
+    EXPECT_TRUE(h.ui().texts(QStringLiteral("open"))[0].startsWith(QStringLiteral("https://")));
+}
+
+} // namespace
