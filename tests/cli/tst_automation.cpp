@@ -1,0 +1,131 @@
+// The automation mode as a script sees it: the real program, its JSON on
+// standard output, its exit codes and messages.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ProgramRun {
+    int exitCode = -1;
+    QJsonObject json;
+    QString stderrText;
+    QString stdoutText;
+
+    QString text(const char* control) const
+    {
+        return json.value(QStringLiteral("controls")).toObject().value(QLatin1String(control)).toObject()
+            .value(QStringLiteral("text")).toString();
+    }
+    QJsonArray events() const { return json.value(QStringLiteral("events")).toArray(); }
+};
+
+ProgramRun rigbench(const QStringList& args, const QMap<QString, QString>& env = {})
+{
+    static QTemporaryDir data;
+    QProcess p;
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.remove(QStringLiteral("QT_QPA_PLATFORM")); // the mode picks its platform itself
+    e.insert(QStringLiteral("FIELDKIT_DATA_DIR"), data.path());
+    for (auto it = env.begin(); it != env.end(); ++it)
+        e.insert(it.key(), it.value());
+    p.setProcessEnvironment(e);
+    p.start(QStringLiteral(RIGBENCH_EXE), args);
+    EXPECT_TRUE(p.waitForFinished(60000));
+    ProgramRun r;
+    r.exitCode = p.exitCode();
+    r.stdoutText = QString::fromUtf8(p.readAllStandardOutput());
+    r.stderrText = QString::fromUtf8(p.readAllStandardError());
+    r.json = QJsonDocument::fromJson(r.stdoutText.toUtf8()).object();
+    return r;
+}
+
+TEST(Automation, LNetworkWorkedExample)
+{
+    const ProgramRun r = rigbench({"--run", "L Network", "set:edln_r1=50", "set:edln_r2=200", "set:edln_freq=14",
+                            "click:btnln_compute"});
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText.toStdString();
+    EXPECT_EQ(r.json.value(QStringLiteral("entry")).toString(), "L Network");
+    EXPECT_EQ(r.text("lblln_c1"), "98.45 pf");
+    EXPECT_EQ(r.text("lblln_l"), "0.98 uh");
+    EXPECT_EQ(r.text("lblln_xc1"), "115.47 ohms");
+    EXPECT_EQ(r.text("lblln_xl"), "86.60 ohms");
+    EXPECT_TRUE(r.events().isEmpty());
+    const QJsonObject button = r.json.value(QStringLiteral("controls")).toObject().value(QStringLiteral("btnln_compute")).toObject();
+    EXPECT_EQ(button.value(QStringLiteral("class")).toString(), "button");
+    EXPECT_TRUE(button.value(QStringLiteral("visible")).toBool());
+    EXPECT_TRUE(button.value(QStringLiteral("enabled")).toBool());
+    EXPECT_TRUE(r.json.value(QStringLiteral("window")).toObject().contains(QStringLiteral("lblMSG")));
+}
+
+TEST(Automation, CommaLocaleThroughout)
+{
+    const ProgramRun r = rigbench({"--run", "L Network", "set:edln_r1=50", "set:edln_r2=200", "set:edln_freq=14,2",
+                            "click:btnln_compute"},
+                           {{"LC_ALL", "de_DE.UTF-8"}});
+    ASSERT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(r.events().isEmpty()) << QJsonDocument(r.events()).toJson().toStdString();
+    EXPECT_EQ(r.text("lblln_c1"), "97,06 pf");
+    EXPECT_EQ(r.text("lblln_l"), "0,97 uh");
+    EXPECT_EQ(r.text("lblln_xc1"), "115,47 ohms");
+}
+
+TEST(Automation, MessagesAndFocusAreReported)
+{
+    const ProgramRun r = rigbench({"--run", "Inverted L Network", "set:ediln_r1=50", "set:ediln_r2=200",
+                            "set:ediln_freq=14", "click:btnils_compute", "set:ediln_r1=x", "click:btnils_compute"});
+    ASSERT_EQ(r.exitCode, 0);
+    ASSERT_EQ(r.events().size(), 2);
+    EXPECT_EQ(r.events()[0].toObject().value(QStringLiteral("kind")).toString(), "message");
+    EXPECT_EQ(r.events()[0].toObject().value(QStringLiteral("text")).toString(), "Impedance Error: R2 must be less than R1");
+    EXPECT_EQ(r.events()[1].toObject().value(QStringLiteral("text")).toString(),
+              "Impednace R1 is not a numerical value, try again");
+    EXPECT_EQ(r.json.value(QStringLiteral("focus")).toString(), "ediln_r1");
+}
+
+TEST(Automation, HiddenControlsAreSkippedAndOpenReplacesThePanel)
+{
+    const ProgramRun r = rigbench({"--run", "L Network", "click:StaticText1", "open:Reverse L Network", "set:edrln_r1=7"});
+    ASSERT_EQ(r.exitCode, 0);
+    ASSERT_EQ(r.events().size(), 1);
+    EXPECT_EQ(r.events()[0].toObject(), (QJsonObject{{"kind", "skipped"}, {"step", "click:StaticText1"}}));
+    EXPECT_EQ(r.text("edrln_r1"), "7");
+    EXPECT_FALSE(r.json.value(QStringLiteral("controls")).toObject().contains(QStringLiteral("edln_r1")));
+}
+
+TEST(Automation, ScriptFaultsExitWithCodeTwo)
+{
+    const std::pair<QStringList, const char*> rows[] = {
+        {{"--run", "No Such Thing"}, "unknown catalogue entry: No Such Thing"},
+        {{"--run", "L Network", "click:btnNowhere"}, "unknown control: btnNowhere"},
+        {{"--run", "L Network", "set:lblln_c1=5"}, "not an edit"},
+        {{"--run", "L Network", "dance:edln_r1"}, "unknown step: dance:edln_r1"},
+        {{"--run", "L Network", "pick:ListBox1=Nothing"}, "unknown item 'Nothing' in ListBox1"},
+        {{"--run", "L Network", "menu:Nowhere1"}, "unknown menu item: Nowhere1"},
+        {{"--run"}, "--run needs a catalogue entry"},
+    };
+    for (const auto& [args, message] : rows) {
+        const ProgramRun r = rigbench(args);
+        EXPECT_EQ(r.exitCode, 2) << message;
+        EXPECT_TRUE(r.stderrText.contains(QString::fromUtf8(message))) << r.stderrText.toStdString();
+        EXPECT_TRUE(r.stdoutText.isEmpty());
+    }
+}
+
+TEST(Automation, MenuItemsRunWithoutTheNetwork)
+{
+    // Without --network the solar update makes no request and shows the fallback.
+    const ProgramRun r = rigbench({"--run", "L Network", "menu:SolarUpdate1"},
+                           {{"FIELDKIT_SPACEWEATHER_URL", "http://127.0.0.1:9/"}, {"FIELDKIT_PROBE_HOST", "127.0.0.1:9"}});
+    ASSERT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(r.events().isEmpty());
+    EXPECT_EQ(r.json.value(QStringLiteral("window")).toObject().value(QStringLiteral("lblMSG")).toObject()
+                  .value(QStringLiteral("text")).toString(),
+              "Solar Data Not available, try again later");
+}
+
+} // namespace
