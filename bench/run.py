@@ -1,0 +1,87 @@
+#!/usr/bin/env python3
+"""Rigbench benchmarks: start-up to first frame against an empty Qt window,
+median panel-switch time for every calculator, and peak memory.
+
+    python3 bench/run.py [BUILD_DIR]
+
+BUILD_DIR must be configured with -DRIGBENCH_BENCHMARKS=ON and built."""
+import json
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build")
+runs = 15
+
+
+def first_frame(cmd, env):
+    """Milliseconds from process start to the first painted frame, and the peak RSS in MB."""
+    t0 = time.time() * 1000
+    proc = subprocess.Popen(cmd, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    out = proc.stdout.read()
+    _, _, usage = os.wait4(proc.pid, 0)
+    for line in out.splitlines():
+        if line.startswith("first-frame-epoch-ms "):
+            return float(line.split()[1]) - t0, usage.ru_maxrss / 1024
+    raise RuntimeError("no first frame reported by %s" % cmd[0])
+
+
+def startup(platform_env, wrapper):
+    results = {}
+    for name, exe in (("rigbench", os.path.join(build, "rigbench")),
+                      ("empty Qt window", os.path.join(build, "bench", "empty_window"))):
+        env = dict(os.environ, RIGBENCH_REPORT_FIRST_FRAME="1", **platform_env)
+        times = [first_frame(wrapper + [exe], env)[0] for _ in range(runs)]
+        results[name] = statistics.median(times)
+    return results
+
+
+def peak_memory_all_panels(entries):
+    """Peak RSS of one automation run that opens every calculator in turn."""
+    cmd = [os.path.join(build, "rigbench"), "--run", entries[0]] + ["open:" + e for e in entries[1:]]
+    proc = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    _, _, usage = os.wait4(proc.pid, 0)
+    return usage.ru_maxrss / 1024
+
+
+def main():
+    data = tempfile.mkdtemp()
+    os.environ["FIELDKIT_DATA_DIR"] = data
+    report = {}
+    report["offscreen"] = startup({"QT_QPA_PLATFORM": "offscreen"}, [])
+    if shutil.which("xvfb-run"):
+        report["xvfb"] = startup({"QT_QPA_PLATFORM": "xcb"}, ["xvfb-run", "-a", "-s", "-screen 0 1280x800x24"])
+        # xvfb-run starts a server each time: time the server alone and take it off.
+    gui_peak = max(first_frame([os.path.join(build, "rigbench")],
+                               dict(os.environ, RIGBENCH_REPORT_FIRST_FRAME="1", QT_QPA_PLATFORM="offscreen"))[1]
+                   for _ in range(3))
+
+    out = subprocess.run([os.path.join(build, "bench", "bench_panels"), "--benchmark_format=json"],
+                         capture_output=True, text=True, check=True).stdout
+    switches = {}
+    for b in json.loads(out)["benchmarks"]:
+        if b.get("aggregate_name") == "median":
+            switches[b["run_name"].split("/", 1)[1]] = b["real_time"]
+    entries = sorted(switches, key=str.lower)
+    report["peak_rss_mb"] = {"start-up": gui_peak, "every panel opened": peak_memory_all_panels(entries)}
+    report["panel_switch_median_ms"] = switches
+
+    for platform in ("offscreen", "xvfb"):
+        if platform in report:
+            r = report[platform]
+            print("first frame, %-9s  rigbench %6.1f ms   empty Qt window %6.1f ms   ratio %.2f"
+                  % (platform, r["rigbench"], r["empty Qt window"], r["rigbench"] / r["empty Qt window"]))
+    for name, mb in report["peak_rss_mb"].items():
+        print("peak memory, %-20s %6.1f MB" % (name, mb))
+    print("panel switch, median of 7 runs:")
+    for e in entries:
+        print("  %-32s %6.2f ms" % (e, switches[e]))
+    shutil.rmtree(data, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
