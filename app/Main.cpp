@@ -11,6 +11,7 @@
 #include "StartupTiming.h"
 #include "UserPanel.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -97,10 +98,15 @@ void TMainForm::buildWindow()
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     for (const auto& entry : catalogue())
         ListBox1->addItem(entry.text);
-    connect(ListBox1, &QListWidget::itemClicked, this, [this] { guarded([this] { ListBox1Click(); }); });
+    // A click on a new entry changes the row and then reports the click: one
+    // rebuild, not two. A click on the entry already shown rebuilds it too,
+    // and the arrow keys select like clicks do.
     connect(ListBox1, &QListWidget::currentRowChanged, this, [this](int) {
-        // Keyboard selection notifies like a click does.
-        if (ListBox1->hasFocus())
+        rowChangedByMouse_ = QApplication::mouseButtons() != Qt::NoButton;
+        guarded([this] { ListBox1Click(); });
+    });
+    connect(ListBox1, &QListWidget::itemClicked, this, [this] {
+        if (!std::exchange(rowChangedByMouse_, false))
             guarded([this] { ListBox1Click(); });
     });
     middle->addWidget(ListBox1);

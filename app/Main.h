@@ -66,4 +66,5 @@ private:
     bool closed_ = false;
     bool storeOnClose_ = true;
     bool firstFrameReported_ = false;
+    bool rowChangedByMouse_ = false;
 };

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,42 @@ TEST(Catalogue, ChoosingTheShownEntryAgainBringsBackItsDefaults)
     PanelHarness h(QStringLiteral("L Network"));
     h.steps({"set:edln_r1=50", "open:L Network"});
     EXPECT_EQ(h.text("edln_r1"), "");
+}
+
+// Counts the panels put into the panel area.
+class PanelCounter : public QObject {
+public:
+    int added = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::ChildAdded && qobject_cast<TUserPanel*>(static_cast<QChildEvent*>(e)->child()))
+            ++added;
+        return false;
+    }
+};
+
+TEST(Catalogue, EachClickOrArrowKeyBuildsThePanelOnce)
+{
+    PanelHarness h(QStringLiteral("L Network"));
+    QListWidget* list = h.form().catalogueList();
+    PanelCounter counter;
+    h.form().panelArea()->installEventFilter(&counter);
+    const auto click = [&](const char* text) {
+        QListWidgetItem* item = list->findItems(QLatin1String(text), Qt::MatchExactly).front();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    };
+    click("Reverse L Network");
+    EXPECT_EQ(counter.added, 1);
+    click("Reverse L Network"); // the entry already shown comes back afresh
+    EXPECT_EQ(counter.added, 2);
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(counter.added, 3);
+    EXPECT_EQ(list->currentItem()->text(), "L Network");
+    click("L Network");
+    EXPECT_EQ(counter.added, 4);
+    EXPECT_EQ(h.form().currentPanel()->findChild<QWidget*>(QStringLiteral("edln_r1")) != nullptr, true);
 }
 
 TEST(Startup, FreshStartWritesThePositionAtClose)
