@@ -54,11 +54,6 @@ private:
     bool points_;
 };
 
-// Describes one control as the JSON document lists it.
-QJsonObject describeControl(const QWidget* w, const QWidget* window, bool points);
-// Every named control below root (not below skip), by name.
-QJsonObject describeControls(const QWidget* root, const QWidget* skip, const QWidget* window, bool points);
-
 // Qt's own notes (offscreen platform, runtime folder) are not the script's
 // business; real failures still reach standard error. RIGBENCH_DEBUG keeps them.
 void quietQtNotes();

@@ -277,7 +277,7 @@ void TMainForm::ListBox1Click()
 void TMainForm::About1Click()
 {
     if (aboutBox_)
-        aboutBox_->exec();
+        ui().showModal(*aboutBox_);
 }
 
 void TMainForm::LinkLabel1Click()

@@ -1,6 +1,7 @@
 #include "QtUiServices.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -104,6 +105,11 @@ void QtUiServices::shellOpen(const QString& target)
 {
     const QUrl url = QFileInfo::exists(target) ? QUrl::fromLocalFile(target) : QUrl(target);
     QDesktopServices::openUrl(url);
+}
+
+int QtUiServices::showModal(QDialog& dialog)
+{
+    return dialog.exec();
 }
 
 void QtUiServices::print(QTextDocument& document, const QString& title)

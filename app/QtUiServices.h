@@ -10,4 +10,5 @@ public:
     std::optional<QString> inputQuery(const QString& caption, const QString& prompt, const QString& value) override;
     void shellOpen(const QString& target) override;
     void print(QTextDocument& document, const QString& title) override;
+    int showModal(QDialog& dialog) override;
 };

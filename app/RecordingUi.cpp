@@ -1,5 +1,8 @@
 #include "RecordingUi.h"
 
+#include "ControlDescription.h"
+
+#include <QDialog>
 #include <QFile>
 #include <QPrinter>
 #include <QTextDocument>
@@ -15,6 +18,9 @@ QJsonObject UiEvent::toJson() const
         o.insert(QStringLiteral("target"), text);
     } else if (kind == u"print") {
         o.insert(QStringLiteral("title"), text);
+    } else if (kind == u"window") {
+        o.insert(QStringLiteral("caption"), caption);
+        o.insert(QStringLiteral("controls"), controls);
     } else if (kind == u"skipped") {
         o.insert(QStringLiteral("step"), text);
     } else {
@@ -25,17 +31,17 @@ QJsonObject UiEvent::toJson() const
 
 void RecordingUi::message(const QString& text)
 {
-    events_.push_back({QStringLiteral("message"), text, {}, {}, {}});
+    events_.push_back({QStringLiteral("message"), text, {}, {}, {}, {}});
 }
 
 void RecordingUi::error(const QString& text)
 {
-    events_.push_back({QStringLiteral("error"), text, {}, {}, {}});
+    events_.push_back({QStringLiteral("error"), text, {}, {}, {}, {}});
 }
 
 DlgButton RecordingUi::messageDlg(QWidget*, const QString& text, DlgKind, int buttons)
 {
-    events_.push_back({QStringLiteral("message"), text, {}, {}, {}});
+    events_.push_back({QStringLiteral("message"), text, {}, {}, {}, {}});
     // The first button the dialog offers, in the order Yes, No, OK, Cancel, ...
     for (int b = mbYes; b <= mbIgnore; b <<= 1)
         if (buttons & b)
@@ -50,18 +56,18 @@ std::optional<QString> RecordingUi::inputQuery(const QString& caption, const QSt
         answer = answers_.front();
         answers_.pop_front();
     }
-    events_.push_back({QStringLiteral("dialog"), {}, caption, prompt, answer});
+    events_.push_back({QStringLiteral("dialog"), {}, caption, prompt, answer, {}});
     return answer;
 }
 
 void RecordingUi::shellOpen(const QString& target)
 {
-    events_.push_back({QStringLiteral("open"), target, {}, {}, {}});
+    events_.push_back({QStringLiteral("open"), target, {}, {}, {}, {}});
 }
 
 void RecordingUi::print(QTextDocument& document, const QString& title)
 {
-    events_.push_back({QStringLiteral("print"), title, {}, {}, {}});
+    events_.push_back({QStringLiteral("print"), title, {}, {}, {}, {}});
     // Tests may ask for the job on paper: a PDF file named by FIELDKIT_PRINT_PDF.
     const QString pdf = QString::fromLocal8Bit(qgetenv("FIELDKIT_PRINT_PDF"));
     if (!pdf.isEmpty()) {
@@ -71,6 +77,14 @@ void RecordingUi::print(QTextDocument& document, const QString& title)
         printer.setDocName(title);
         document.print(&printer);
     }
+}
+
+int RecordingUi::showModal(QDialog& dialog)
+{
+    UiEvent e{QStringLiteral("window"), {}, dialog.windowTitle(), {}, {}, {}};
+    e.controls = describeControls(&dialog, nullptr, &dialog, false);
+    events_.push_back(std::move(e));
+    return QDialog::Accepted;
 }
 
 std::vector<QString> RecordingUi::texts(const QString& kind) const

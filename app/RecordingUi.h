@@ -10,11 +10,12 @@
 #include <vector>
 
 struct UiEvent {
-    QString kind;     // "message", "error", "dialog", "open", "print", "skipped"
+    QString kind;     // "message", "error", "dialog", "open", "print", "skipped", "window"
     QString text;     // message or error text, open target, print title, skipped step
     QString caption;  // dialogs
     QString prompt;   // dialogs
     std::optional<QString> answer; // dialogs: the answer given, nothing when cancelled
+    QJsonObject controls; // windows: their named controls
 
     QJsonObject toJson() const;
 };
@@ -27,11 +28,13 @@ public:
     std::optional<QString> inputQuery(const QString& caption, const QString& prompt, const QString& value) override;
     void shellOpen(const QString& target) override;
     void print(QTextDocument& document, const QString& title) override;
+    // Records the window with its named controls instead of waiting for it.
+    int showModal(QDialog& dialog) override;
 
     // The answer to the next one-line input dialog; nothing means Cancel.
     // A dialog with no queued answer is cancelled.
     void queueAnswer(std::optional<QString> answer) { answers_.push_back(std::move(answer)); }
-    void skipped(const QString& step) { events_.push_back({QStringLiteral("skipped"), step, {}, {}, {}}); }
+    void skipped(const QString& step) { events_.push_back({QStringLiteral("skipped"), step, {}, {}, {}, {}}); }
 
     const std::vector<UiEvent>& events() const { return events_; }
     std::vector<QString> texts(const QString& kind) const;

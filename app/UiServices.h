@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+class QDialog;
 class QWidget;
 class QTextDocument;
 
@@ -33,6 +34,8 @@ public:
     virtual void shellOpen(const QString& target) = 0;
     // Prints the document as a job with the given title.
     virtual void print(QTextDocument& document, const QString& title) = 0;
+    // Shows a window of the program's own (the About box) modally; returns its result.
+    virtual int showModal(QDialog& dialog) = 0;
 };
 
 UiServices& ui();

@@ -116,6 +116,26 @@ TEST(Automation, ScriptFaultsExitWithCodeTwo)
     }
 }
 
+TEST(Automation, AboutBoxShowsTheVersionBlock)
+{
+    const ProgramRun r = rigbench({"--run", "L Network", "menu:About1"});
+    ASSERT_EQ(r.exitCode, 0);
+    ASSERT_EQ(r.events().size(), 1);
+    const QJsonObject about = r.events()[0].toObject();
+    EXPECT_EQ(about.value(QStringLiteral("kind")).toString(), "window");
+    EXPECT_EQ(about.value(QStringLiteral("caption")).toString(), "About");
+    const QJsonObject controls = about.value(QStringLiteral("controls")).toObject();
+    const auto text = [&](const char* name) {
+        return controls.value(QLatin1String(name)).toObject().value(QStringLiteral("text")).toString();
+    };
+    EXPECT_EQ(text("ProductName"), "Rigbench");
+    EXPECT_EQ(text("Version"), QStringLiteral("Versiom: ") + QStringLiteral(RIGBENCH_VERSION));
+    EXPECT_TRUE(text("Copyright").startsWith(QStringLiteral("Copyright")));
+    EXPECT_TRUE(text("LabelOS").startsWith(QStringLiteral("Operating System: ")));
+    EXPECT_NE(text("LabelOS"), "Operating System: ");
+    EXPECT_EQ(text("OKButton"), "OK");
+}
+
 TEST(Automation, MenuItemsRunWithoutTheNetwork)
 {
     // Without --network the solar update makes no request and shows the fallback.
