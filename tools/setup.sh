@@ -9,7 +9,7 @@ packages=(
     libzip-dev zlib1g-dev
     googletest libgtest-dev libbenchmark-dev
     xvfb xauth imagemagick fonts-dejavu-core
-    python3
+    python3 openssl
 )
 
 missing=()

@@ -12,6 +12,7 @@
 #include "tests/support/PanelHarness.h"
 
 #include <QFile>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -154,9 +155,25 @@ TEST(HttpsGetTest, BodyCharsetRedirectAndErrors)
     } catch (const RbError& e) {
         EXPECT_FALSE(QString::fromUtf8(e.what()).isEmpty()) << "carries the client's message";
     }
-    const quint16 port = server.serverPort();
+    const quint16 port = server.port();
     server.close();
     EXPECT_THROW(HttpsGet(QStringLiteral("http://127.0.0.1:%1/").arg(port)), RbError);
+}
+
+TEST(HttpsGetTest, ValidatesTheServerAndTrustsOnlyTheConfiguredAuthorities)
+{
+    QTemporaryDir dir;
+    const TestCertificates certs = makeTestCertificates(dir.path());
+    ASSERT_FALSE(certs.caFile.isEmpty()) << "the openssl tool made no test certificates";
+    LocalHttpServer server(certs.server);
+    server.route("/text/wwv.txt", {200, "text/plain", "over TLS", {}});
+
+    const QByteArray old = qgetenv("FIELDKIT_EXTRA_CA");
+    qunsetenv("FIELDKIT_EXTRA_CA");
+    EXPECT_THROW(HttpsGet(server.url(QStringLiteral("/text/wwv.txt"))), RbError) << "unknown authority";
+    qputenv("FIELDKIT_EXTRA_CA", certs.caFile.toLocal8Bit());
+    EXPECT_EQ(HttpsGet(server.url(QStringLiteral("/text/wwv.txt"))), "over TLS");
+    qputenv("FIELDKIT_EXTRA_CA", old);
 }
 
 TEST(ProbeTest, AnswersWhetherTheHostTakesAConnection)

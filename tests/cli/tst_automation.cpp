@@ -3,7 +3,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include "tests/support/LocalHttpServer.h"
+
+#include <QEventLoop>
 #include <QProcess>
+#include <QTimer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -34,8 +38,13 @@ ProgramRun rigbench(const QStringList& args, const QMap<QString, QString>& env =
     for (auto it = env.begin(); it != env.end(); ++it)
         e.insert(it.key(), it.value());
     p.setProcessEnvironment(e);
+    // Waits in an event loop, so that servers of the test's own keep answering.
+    QEventLoop loop;
+    QObject::connect(&p, &QProcess::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
     p.start(QStringLiteral(RIGBENCH_EXE), args);
-    EXPECT_TRUE(p.waitForFinished(60000));
+    loop.exec();
+    EXPECT_EQ(p.state(), QProcess::NotRunning);
     ProgramRun r;
     r.exitCode = p.exitCode();
     r.stdoutText = QString::fromUtf8(p.readAllStandardOutput());
@@ -136,16 +145,54 @@ TEST(Automation, AboutBoxShowsTheVersionBlock)
     EXPECT_EQ(text("OKButton"), "OK");
 }
 
-TEST(Automation, MenuItemsRunWithoutTheNetwork)
+QString statusLine(const ProgramRun& r)
 {
-    // Without --network the solar update makes no request and shows the fallback.
-    const ProgramRun r = rigbench({"--run", "L Network", "menu:SolarUpdate1"},
-                           {{"FIELDKIT_SPACEWEATHER_URL", "http://127.0.0.1:9/"}, {"FIELDKIT_PROBE_HOST", "127.0.0.1:9"}});
-    ASSERT_EQ(r.exitCode, 0);
+    return r.json.value(QStringLiteral("window")).toObject().value(QStringLiteral("lblMSG")).toObject()
+        .value(QStringLiteral("text")).toString();
+}
+
+class SolarService : public ::testing::Test {
+protected:
+    QMap<QString, QString> env() const
+    {
+        return {{"FIELDKIT_SPACEWEATHER_URL", server.url()},
+                {"FIELDKIT_PROBE_HOST", QStringLiteral("127.0.0.1:%1").arg(server.port())}};
+    }
+
+    LocalHttpServer server;
+    const QByteArray bulletin = ":Product: Geophysical Alert Message wwv.txt\n:Issued: 2024 Jun 21 1805 UTC\n"
+                                "# Prepared by the service.\n#\nSolar-terrestrial indices for 20 June follow.\n"
+                                "Solar flux 179 and estimated planetary A-index 8.\n"
+                                "The estimated planetary K-index at 1800 UTC on 21 June was 2.33.\n";
+};
+
+TEST_F(SolarService, NetworkStartUpFetchesAtOnceAndSolarUpdateFetchesAgain)
+{
+    server.route("/text/wwv.txt", {200, "text/plain", bulletin, {}});
+    const ProgramRun r = rigbench({"--network", "--run", "L Network", "menu:SolarUpdate1"}, env());
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText.toStdString();
+    EXPECT_EQ(statusLine(r), "SFI:179    A-Index:8   K-Index:2    2024 Jun 21 1805 UTC");
+    EXPECT_EQ(server.requests("/text/wwv.txt"), 2);
     EXPECT_TRUE(r.events().isEmpty());
-    EXPECT_EQ(r.json.value(QStringLiteral("window")).toObject().value(QStringLiteral("lblMSG")).toObject()
-                  .value(QStringLiteral("text")).toString(),
-              "Solar Data Not available, try again later");
+}
+
+TEST_F(SolarService, WithoutTheNetworkOptionNothingIsRequested)
+{
+    server.route("/text/wwv.txt", {200, "text/plain", bulletin, {}});
+    const ProgramRun r = rigbench({"--run", "L Network", "menu:SolarUpdate1"}, env());
+    ASSERT_EQ(r.exitCode, 0);
+    EXPECT_EQ(server.requests("/text/wwv.txt"), 0);
+    EXPECT_EQ(statusLine(r), "Solar Data Not available, try again later");
+}
+
+TEST_F(SolarService, AFailedRequestIsShownAndTheLineKept)
+{
+    server.route("/text/wwv.txt", {503, "text/plain", "down", {}});
+    const ProgramRun r = rigbench({"--network", "--run", "L Network"}, env());
+    ASSERT_EQ(r.exitCode, 0);
+    ASSERT_EQ(r.events().size(), 1);
+    EXPECT_EQ(r.events()[0].toObject().value(QStringLiteral("kind")).toString(), "error");
+    EXPECT_EQ(statusLine(r), "Solar Data Not available, try again later");
 }
 
 } // namespace

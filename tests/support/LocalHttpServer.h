@@ -1,11 +1,16 @@
 #pragma once
 // A small HTTP/1.1 server on 127.0.0.1 for tests that need a peer: fixed
-// responses by path, served from the test's own event loop.
+// responses by path, served from the test's own event loop, plain or over TLS.
 #include <QByteArray>
 #include <QMap>
-#include <QTcpServer>
+#include <QSslConfiguration>
 
-class LocalHttpServer : public QTcpServer {
+#include <memory>
+
+class QTcpServer;
+class QTcpSocket;
+
+class LocalHttpServer {
 public:
     struct Response {
         int status = 200;
@@ -14,14 +19,29 @@ public:
         QByteArray location; // for redirects
     };
 
-    LocalHttpServer();
+    // Plain HTTP, or HTTPS with the given certificate and key.
+    explicit LocalHttpServer(const QSslConfiguration& tls = {});
+    ~LocalHttpServer();
+
     void route(const QByteArray& path, Response response) { routes_[path] = std::move(response); }
     QString url(const QString& path = {}) const;
-    int requests() const { return requests_; }
+    quint16 port() const;
+    int requests(const QByteArray& path) const { return counts_.value(path); }
+    void close();
 
 private:
     void serve(QTcpSocket* socket);
 
+    std::unique_ptr<QTcpServer> server_;
+    bool tls_;
     QMap<QByteArray, Response> routes_;
-    int requests_ = 0;
+    QMap<QByteArray, int> counts_;
 };
+
+// A certificate authority and a server certificate for 127.0.0.1, made with
+// the openssl tool in a temporary folder. Empty paths when that fails.
+struct TestCertificates {
+    QString caFile;
+    QSslConfiguration server;
+};
+TestCertificates makeTestCertificates(const QString& folder);
