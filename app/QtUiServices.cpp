@@ -18,12 +18,15 @@ QString appTitle()
     return QApplication::applicationDisplayName();
 }
 
+// Shown first, since a message box takes its final size only then; placed
+// before its first paint.
 void centreOnScreen(QWidget& dialog)
 {
-    dialog.adjustSize();
+    dialog.show();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
-        dialog.move(area.center() - QPoint(dialog.width() / 2, dialog.height() / 2));
+        const QRect d = dialog.frameGeometry();
+        dialog.move(area.left() + (area.width() - d.width()) / 2, area.top() + (area.height() - d.height()) / 2);
     }
 }
 
@@ -79,11 +82,14 @@ DlgButton QtUiServices::messageDlg(QWidget* form, const QString& text, DlgKind k
         if (buttons & ours)
             qtButtons |= theirs;
     QMessageBox box(iconFor(kind), captionFor(kind), text, qtButtons, form);
-    box.adjustSize();
     if (form) {
-        // Centre over the form, outer sizes, halves truncated; not clamped to the screen.
+        // The box takes its final size only when shown; it is placed before
+        // the first paint. Centre over the form, outer sizes, halves
+        // truncated; not clamped to the screen.
+        box.show();
         const QRect f = form->frameGeometry();
-        box.move(f.left() + (f.width() - box.width()) / 2, f.top() + (f.height() - box.height()) / 2);
+        const QRect d = box.frameGeometry();
+        box.move(f.left() + (f.width() - d.width()) / 2, f.top() + (f.height() - d.height()) / 2);
     }
     const int result = box.exec();
     for (const auto& [ours, theirs] : kMap)

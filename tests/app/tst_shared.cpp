@@ -6,12 +6,17 @@
 #include "app/Errors.h"
 #include "app/Interpolate.h"
 #include "app/MyFunc.h"
+#include "app/QtUiServices.h"
 #include "app/RecordingUi.h"
 #include "app/SolarData.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/PanelHarness.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QTcpServer>
 #include <QTemporaryDir>
 
@@ -55,6 +60,28 @@ TEST_F(CheckNumberTest, NamesTheFieldOnFailure)
     ScopedLocale comma(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_TRUE(CheckNumber(QStringLiteral("12,5"), v, QStringLiteral("C")));
     EXPECT_EQ(v, 12.5L);
+}
+
+TEST(MessageDlgCenteredTest, CentresOverTheFormEvenOffScreen)
+{
+    // The real dialog, closed from the event loop once it is up.
+    auto previous = installUiServices(std::make_unique<QtUiServices>());
+    QWidget form;
+    form.setGeometry(-300, 2000, 400, 300);
+    QRect dialogFrame;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            dialogFrame = box->frameGeometry();
+            box->button(QMessageBox::No)->click();
+        }
+    });
+    const DlgButton answer = MessageDlgCentered(&form, QStringLiteral("Install now?"), DlgKind::Confirmation, mbYes | mbNo);
+    installUiServices(std::move(previous));
+    EXPECT_EQ(answer, mbNo);
+    ASSERT_FALSE(dialogFrame.isNull());
+    const QRect f = form.frameGeometry();
+    EXPECT_EQ(dialogFrame.left(), f.left() + (f.width() - dialogFrame.width()) / 2);
+    EXPECT_EQ(dialogFrame.top(), f.top() + (f.height() - dialogFrame.height()) / 2) << "not clamped to the screen";
 }
 
 TEST(InterpolateTest, StraightLineThroughTwoPointsWithoutClamping)
