@@ -1,8 +1,16 @@
 #include "Catalogue.h"
 
 #include "networks/usr_LNetwork.h"
+#include "networks/usr_TunedCircuit.h"
+#include "networks/usr_customtransmission.h"
 #include "networks/usr_invertedL.h"
+#include "networks/usr_pinetwork.h"
 #include "networks/usr_reverselnetwork.h"
+#include "networks/usr_splitcapnetwork.h"
+#include "networks/usr_swr.h"
+#include "networks/usr_threeelementnetwork.h"
+#include "networks/usr_tlimp.h"
+#include "networks/usr_tlm.h"
 
 #include <algorithm>
 
@@ -10,9 +18,17 @@ const std::vector<CatalogueEntry>& catalogue()
 {
     static const std::vector<CatalogueEntry> entries = [] {
         std::vector<CatalogueEntry> list = {
+            catalogueEntry<TUserCustomTransmission>("Custom Transmission Lines"),
             catalogueEntry<TUserInvertedL>("Inverted L Network"),
             catalogueEntry<TUserLNetwork>("L Network"),
+            catalogueEntry<TUserPiNetwork>("Pi Network"),
             catalogueEntry<TUserReverseLNetwork>("Reverse L Network"),
+            catalogueEntry<TUserSplitCapNetwork>("Split Capicator"),
+            catalogueEntry<TUserSWR>("SWR"),
+            catalogueEntry<TUserThreeElement>("Three Element Network"),
+            catalogueEntry<TUserTLImp>("Transmission Line Impedance"),
+            catalogueEntry<TUserTLM>("Transmission Line Matching"),
+            catalogueEntry<TUserTunedCircuit>("Tuned Circuit"),
         };
         std::stable_sort(list.begin(), list.end(), [](const CatalogueEntry& a, const CatalogueEntry& b) {
             return QString::compare(a.text, b.text, Qt::CaseInsensitive) < 0;

@@ -147,12 +147,13 @@ TEST(Catalogue, EachClickOrArrowKeyBuildsThePanelOnce)
     EXPECT_EQ(counter.added, 1);
     click("Reverse L Network"); // the entry already shown comes back afresh
     EXPECT_EQ(counter.added, 2);
+    const QString above = list->item(list->currentRow() - 1)->text();
     QTest::keyClick(list, Qt::Key_Up);
     EXPECT_EQ(counter.added, 3);
-    EXPECT_EQ(list->currentItem()->text(), "L Network");
+    EXPECT_EQ(list->currentItem()->text(), above);
     click("L Network");
     EXPECT_EQ(counter.added, 4);
-    EXPECT_EQ(h.form().currentPanel()->findChild<QWidget*>(QStringLiteral("edln_r1")) != nullptr, true);
+    EXPECT_NE(h.form().currentPanel()->findChild<QWidget*>(QStringLiteral("edln_r1")), nullptr);
 }
 
 TEST(Startup, FreshStartWritesThePositionAtClose)

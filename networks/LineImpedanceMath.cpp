@@ -1,0 +1,109 @@
+#include "LineImpedanceMath.h"
+
+#include "networks/RangeWatch.h"
+
+#include <cmath>
+
+namespace lineimp {
+
+namespace {
+
+// Once the dimensions have been checked, absurd magnitudes (a ratio beyond
+// the double range) are the only way left to trouble.
+Outcome<Values> checked(const Values& v, const RangeWatch& watch)
+{
+    if (watch.exceeded() || !std::isfinite(v.zo))
+        return InputProblem{"The dimensions are out of range, try again"};
+    return v;
+}
+
+} // namespace
+
+Outcome<Values> coax(double innerDia, double outerDia, double vf)
+{
+    const RangeWatch watch;
+    if (!(innerDia > 0))
+        return InputProblem{"Inner Diameter must be greater than zero, try again", CoaxInner};
+    if (!(outerDia > innerDia))
+        return InputProblem{"Outer Diameter must be larger than the Inner Diameter, try again", CoaxOuter};
+    Values v;
+    v.vf = vf;
+    v.e = 1 / (vf * vf);
+    v.zo = 138 / std::sqrt(v.e) * std::log10(outerDia / innerDia);
+    return checked(v, watch);
+}
+
+Outcome<Values> parallel(double diameter, double spacing)
+{
+    const RangeWatch watch;
+    if (!(diameter > 0))
+        return InputProblem{"Diameter must be greater than zero, try again", ParallelDiameter};
+    // Centre to centre: at the diameter the wires touch.
+    if (!(spacing > diameter))
+        return InputProblem{"Spacing must be greater than the conductor diameter, try again", ParallelSpacing};
+    Values v;
+    v.vf = 1;
+    v.e = 1;
+    v.zo = 276 * std::log10(2 * spacing / diameter);
+    return checked(v, watch);
+}
+
+Outcome<Values> shielded(double conductorDia, double shieldDia, double spacing)
+{
+    const RangeWatch watch;
+    if (!(conductorDia > 0))
+        return InputProblem{"Inner diameter must be greater than zero, try again", ShieldedInner};
+    if (!(shieldDia > conductorDia))
+        return InputProblem{"Outer diameter must be larger than the inner diameter, try again", ShieldedOuter};
+    if (!(spacing > conductorDia))
+        return InputProblem{"Spacing must be greater than the inner diameter, try again", ShieldedSpacing};
+    // Both conductors inside the shield; this also keeps the logarithm's
+    // argument above 1, so the impedance is positive.
+    if (!(spacing + conductorDia < shieldDia))
+        return InputProblem{"Spacing is too large: both conductors must fit inside the shield, try again",
+                            ShieldedSpacing};
+    const double sigma = spacing / shieldDia;
+    const double v = spacing / conductorDia;
+    const double a = std::fabs((1 - sigma * sigma) / (1 + sigma * sigma) * 2 * v);
+    Values out;
+    out.vf = kShieldedVelocityFactor;
+    out.e = 1 / (out.vf * out.vf);
+    out.zo = 276 / std::sqrt(out.e) * std::log10(a);
+    return checked(out, watch);
+}
+
+Outcome<Values> microstrip(double thickness, double width, double er, double vf)
+{
+    const RangeWatch watch;
+    if (!(thickness > 0))
+        return InputProblem{"Thickness must be greater than zero, try again", MicrostripThickness};
+    if (!(width > 0))
+        return InputProblem{"Width must be greater than zero, try again", MicrostripWidth};
+    const double z1 = 377 * thickness / (std::sqrt(er) * width);
+    const double k = 1 + std::pow(width / thickness, -0.836) * 1.735 * std::pow(er, -0.724);
+    Values v;
+    v.vf = vf;
+    v.e = er;
+    v.zo = z1 / k;
+    return checked(v, watch);
+}
+
+Outcome<Spacing> openWireSpacing(double zo, double diameter)
+{
+    if (!(diameter > 0))
+        return InputProblem{"User diameter must be greater than zero, try again", SpacingDiameter};
+    Spacing s;
+    s.zo = zo;
+    s.diameter = diameter;
+    s.spacing = std::pow(10.0, zo / 276) * diameter / 2;
+    // Below 276 log10(2), about 83 ohms, the wires would have to overlap.
+    if (!(s.spacing > diameter))
+        return InputProblem{"Impedance is too low for an open-wire line: the spacing would not exceed the "
+                            "conductor diameter, try again",
+                            SpacingImpedance};
+    if (!std::isfinite(s.spacing))
+        return InputProblem{"Impedance is too high to compute a spacing, try again", SpacingImpedance};
+    return s;
+}
+
+} // namespace lineimp

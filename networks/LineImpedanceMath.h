@@ -1,0 +1,44 @@
+#pragma once
+// Characteristic impedance of transmission lines from their dimensions, and
+// the inverse for open-wire line: the spacing that gives an impedance.
+//
+// Formulas: ARRL Handbook / Antenna Book, transmission lines chapter:
+//   coax             Zo = 138 / sqrt(E) log10(OD / ID)
+//   open-wire line   Zo = 276 log10(2 S / D)
+//   shielded pair    Zo = 276 / sqrt(E) log10(2 v (1 - s^2) / (1 + s^2)),
+//                    s = S / Ds, v = S / d
+//   microstrip       Zo = 377 H / (sqrt(Er) W) / (1 + 1.735 Er^-0.724 (W/H)^-0.836)
+// Dimensions may be in any unit, the same for all of one line.
+#include "app/Outcome.h"
+
+namespace lineimp {
+
+struct Values {
+    double zo = 0; // ohms
+    double vf = 0; // velocity factor
+    double e = 0;  // dielectric constant
+};
+
+enum CoaxField { CoaxInner = 0, CoaxOuter = 1 };
+Outcome<Values> coax(double innerDia, double outerDia, double vf);
+
+enum ParallelField { ParallelDiameter = 0, ParallelSpacing = 1 };
+Outcome<Values> parallel(double diameter, double spacing);
+
+// The pair's velocity factor is fixed at that of its dielectric (0.8).
+constexpr double kShieldedVelocityFactor = 0.8;
+enum ShieldedField { ShieldedInner = 0, ShieldedOuter = 1, ShieldedSpacing = 2 };
+Outcome<Values> shielded(double conductorDia, double shieldDia, double spacing);
+
+enum MicrostripField { MicrostripThickness = 0, MicrostripWidth = 1 };
+Outcome<Values> microstrip(double thickness, double width, double er, double vf);
+
+struct Spacing {
+    double zo = 0;       // ohms
+    double diameter = 0; // inches
+    double spacing = 0;  // inches, centre to centre
+};
+enum SpacingField { SpacingImpedance = 0, SpacingDiameter = 1 };
+Outcome<Spacing> openWireSpacing(double zo, double diameter);
+
+} // namespace lineimp

@@ -1,0 +1,78 @@
+#include "LineMatchingMath.h"
+
+#include "networks/RangeWatch.h"
+
+#include <cmath>
+
+namespace linematch {
+
+namespace {
+
+constexpr double kDegreesPerRadian = 57.295779513082320877;
+// Free-space wavelength in feet is 984 / f(MHz).
+constexpr double kFeetPerWavelengthMHz = 984;
+
+// arctan(num / den) on its principal branch, defined also where den is 0:
+// there the tangent is infinite and the angle a quarter wave (90 degrees).
+double principalAngle(double num, double den)
+{
+    double a = std::atan2(num, den) * kDegreesPerRadian;
+    if (a > 90)
+        a -= 180;
+    else if (a < -90)
+        a += 180;
+    return a;
+}
+
+} // namespace
+
+Outcome<Values> compute(const Input& in)
+{
+    const RangeWatch watch;
+    if (!(in.rl > 0))
+        return InputProblem{"RL must be greater than zero, try again", FieldRL};
+    if (!(in.zo > 0))
+        return InputProblem{"ZO must be greater than zero, try again", FieldZO};
+    if (!(in.freqMHz > 0))
+        return InputProblem{"Frequency must be greater than zero, try again", FieldFrequency};
+    if (in.rl == in.zo && in.zx == 0)
+        return InputProblem{"The load already matches the line, no matching section is needed", FieldRL};
+
+    const double ratio = in.rl / in.zo;
+    const double s = ratio > 1 ? ratio : 1 / ratio;
+    if (in.z1 < std::sqrt(s) * in.zo)
+        return InputProblem{"Select another value of surge impeadence for this matching section", FieldZ1};
+
+    const double n = in.z1 / in.zo;
+    const double r = in.rl / in.zo;
+    const double x = in.zx / in.zo;
+    const double mismatch = (r - 1) * (r - 1) + x * x;
+    const double spread = n - 1 / n;
+    const double denominator = r * spread * spread - mismatch;
+    Values v;
+    v.freqMHz = in.freqMHz;
+    if (denominator > 0) {
+        const double t2 = std::sqrt(mismatch / denominator);
+        v.l2Degrees = std::atan(t2) * kDegreesPerRadian;
+        v.l1Degrees = principalAngle(t2 * (n - r / n) + x, r + x * n * t2 - 1);
+    } else if (in.zx == 0) {
+        // Z1 = sqrt(RL ZO), up to rounding: the quarter-wave transformer. The
+        // formulas' limit puts it at the load when RL > ZO and a quarter wave
+        // from it (-90 degrees, the principal value) when RL < ZO.
+        v.l2Degrees = 90;
+        v.l1Degrees = r > 1 ? 0 : -90;
+    } else {
+        // A reactive load needs more than sqrt(S) x ZO: the surge impedance
+        // must rise until the section's transformation reaches the load.
+        return InputProblem{"Surge impeadence Z1 is too low to match this load, select a higher value", FieldZ1};
+    }
+    const double wavelengthFeet = kFeetPerWavelengthMHz * in.vf / in.freqMHz;
+    v.l1Feet = v.l1Degrees * wavelengthFeet / 360;
+    v.l2Feet = v.l2Degrees * wavelengthFeet / 360;
+    if (watch.exceeded() || !std::isfinite(v.l1Degrees) || !std::isfinite(v.l2Degrees) || !std::isfinite(v.l1Feet)
+        || !std::isfinite(v.l2Feet))
+        return InputProblem{"The values entered are out of range, try again"};
+    return v;
+}
+
+} // namespace linematch

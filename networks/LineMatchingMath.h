@@ -1,0 +1,39 @@
+#pragma once
+// Series-section transmission-line transformer: a length of line of surge
+// impedance Z1, inserted at a distance from the load RL + jZx on a line of
+// impedance ZO, that matches the load to the line.
+//
+// Formulas: the series-section transformer of the ARRL Antenna Book
+// (transmission lines chapter), after Regier: with n = Z1/ZO, r = RL/ZO,
+// x = Zx/ZO,
+//   tan(L2) = sqrt(((r-1)^2 + x^2) / (r (n - 1/n)^2 - (r-1)^2 - x^2))
+//   tan(L1) = (tan(L2) (n - r/n) + x) / (r + x n tan(L2) - 1)
+#include "app/Outcome.h"
+
+namespace linematch {
+
+// In the order the panel reads its fields.
+enum Field { FieldRL = 0, FieldZx = 1, FieldZO = 2, FieldFrequency = 3, FieldZ1 = 4 };
+
+struct Input {
+    double rl = 0;      // load resistance, ohms
+    double zx = 0;      // load reactance, ohms
+    double zo = 0;      // line impedance, ohms
+    double freqMHz = 0; // MHz
+    double z1 = 0;      // surge impedance of the matching section, ohms
+    double vf = 0;      // velocity factor of the line
+};
+
+struct Values {
+    double freqMHz = 0;
+    double l1Feet = 0;     // distance of the section from the load
+    double l2Feet = 0;     // length of the section
+    double l1Degrees = 0;
+    double l2Degrees = 0;
+};
+
+// A problem with field FieldZ1 means no section of that surge impedance can
+// match the load: the panel then clears the Z1 field for a new choice.
+Outcome<Values> compute(const Input& in);
+
+} // namespace linematch

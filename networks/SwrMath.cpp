@@ -1,0 +1,62 @@
+#include "SwrMath.h"
+
+#include <cmath>
+#include <string>
+
+namespace swr {
+
+namespace {
+
+struct Names {
+    const char* first;
+    const char* second;
+};
+
+Names namesOf(Measure measure)
+{
+    switch (measure) {
+    case Measure::Voltage: return {"Vmax", "Vmin"};
+    case Measure::Current: return {"Imax", "Imin"};
+    case Measure::Power: return {"Forward power", "Reverse power"};
+    case Measure::Impedance: return {"Load impedance", "Line impedance"};
+    }
+    return {"", ""};
+}
+
+InputProblem problem(const char* name, const char* what, Field field)
+{
+    return InputProblem{std::string(name) + what + ", try again", field};
+}
+
+} // namespace
+
+Outcome<double> compute(Measure measure, double first, double second)
+{
+    const Names names = namesOf(measure);
+    double result = 0;
+    if (measure == Measure::Power) {
+        if (!(first > 0))
+            return problem(names.first, " must be greater than zero", FieldFirst);
+        if (second < 0)
+            return problem(names.second, " must not be negative", FieldSecond);
+        // All power reflected would be an infinite SWR.
+        if (second >= first)
+            return problem(names.second, " must be less than forward power", FieldSecond);
+        const double rho = std::sqrt(second / first);
+        result = (1 + rho) / (1 - rho);
+    } else {
+        // The ratio is taken as given: swapping the entries gives an SWR
+        // below one, which is what the user typed.
+        if (first < 0)
+            return problem(names.first, " must not be negative", FieldFirst);
+        if (!(second > 0))
+            return problem(names.second, " must be greater than zero", FieldSecond);
+        result = first / second;
+    }
+    // A reverse power a hair below the forward power, or a tiny divisor.
+    if (!std::isfinite(result))
+        return InputProblem{"The SWR is too large to show, check the values entered", FieldSecond};
+    return result;
+}
+
+} // namespace swr

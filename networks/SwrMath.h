@@ -1,0 +1,19 @@
+#pragma once
+// Standing-wave ratio from a pair of line measurements.
+//
+// Formulas: ARRL Handbook, transmission lines chapter: SWR = Vmax / Vmin =
+// Imax / Imin = ZL / Z0 for a resistive load, and from forward and reflected
+// power SWR = (1 + rho) / (1 - rho) with rho = sqrt(Pr / Pf).
+#include "app/Outcome.h"
+
+namespace swr {
+
+// In the order of the panel's "Computation Type" items.
+enum class Measure { Voltage, Current, Power, Impedance };
+
+enum Field { FieldFirst = 0, FieldSecond = 1 };
+
+// first: Vmax, Imax, Pf or ZLoad; second: Vmin, Imin, Pr or ZLine.
+Outcome<double> compute(Measure measure, double first, double second);
+
+} // namespace swr

@@ -1,0 +1,148 @@
+#include "usr_customtransmission.h"
+
+#include "networks/LineImpedanceMath.h"
+
+#include "app/FloatingPoint.h"
+#include "app/NumberText.h"
+#include "app/Picture.h"
+#include "app/RadioGroup.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+struct Conductor {
+    const char* item;
+    double diameterInches;
+};
+
+// The last item, "Other", takes the user's own diameter.
+constexpr Conductor kConductors[] = {
+    {"1/4-inch aluminum tubing", 0.25}, {"1/2-inch aluminum tubing", 0.5}, {"3/4-inch aluminum tubing", 0.75},
+    {"No. 10 wire", 0.102},             {"No. 12 wire", 0.08},             {"No. 14 wire", 0.0641},
+};
+constexpr int kOther = 6;
+
+} // namespace
+
+TUserCustomTransmission::TUserCustomTransmission(QWidget* owner)
+    : TUserPanel(owner)
+{
+    QStringList items;
+    for (const Conductor& c : kConductors)
+        items << QString::fromLatin1(c.item);
+    items << QStringLiteral("Other");
+
+    auto* input = new QGroupBox(QStringLiteral("User Input"), this);
+    edCTL_zo = makeEdit(QStringLiteral("edCTL_zo"));
+    rgctl_user = new RadioGroup(QStringLiteral("rgctl_user"), QStringLiteral("Conductor Type"), items, this);
+    rgctl_user->setItemIndex(0);
+    lblctl_dia = captionLabel(QStringLiteral("Diameter (in)"), QStringLiteral("lblctl_dia"));
+    edCTL_di = makeEdit(QStringLiteral("edCTL_di"));
+    lblctl_dia->hide();
+    edCTL_di->hide();
+    auto* inGrid = new QGridLayout(input);
+    inGrid->setHorizontalSpacing(12);
+    inGrid->setVerticalSpacing(8);
+    inGrid->addWidget(captionLabel(QStringLiteral("Required Impedeance (Zo)")), 0, 0);
+    inGrid->addWidget(edCTL_zo, 0, 1);
+    inGrid->addWidget(rgctl_user, 1, 0, 1, 2);
+    inGrid->addWidget(lblctl_dia, 2, 0);
+    inGrid->addWidget(edCTL_di, 2, 1);
+
+    btnCompute = new QPushButton(QStringLiteral("Compute"), this);
+    btnCompute->setObjectName(QStringLiteral("btnCompute"));
+
+    lblCTL_zo = resultLabel(QStringLiteral("lblCTL_zo"), QStringLiteral("000"));
+    lblCTL_di = resultLabel(QStringLiteral("lblCTL_di"), QStringLiteral("000"));
+    lblCTL_sp = resultLabel(QStringLiteral("lblCTL_sp"), QStringLiteral("000"));
+    auto* outGrid = new QGridLayout;
+    outGrid->setHorizontalSpacing(12);
+    outGrid->setVerticalSpacing(8);
+    int row = 0;
+    for (const auto& [caption, label] : {std::pair{"For an impedance of:", lblCTL_zo},
+                                         std::pair{"Conductor diameter:", lblCTL_di},
+                                         std::pair{"Conductor spacing:", lblCTL_sp}}) {
+        outGrid->addWidget(captionLabel(QString::fromLatin1(caption)), row, 0);
+        outGrid->addWidget(label, row++, 1);
+    }
+
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addStretch(1);
+    buttonRow->addWidget(btnCompute);
+    auto* left = new QVBoxLayout;
+    left->setSpacing(12);
+    left->addWidget(input);
+    left->addLayout(buttonRow);
+    left->addSpacing(8);
+    left->addLayout(outGrid);
+    left->addStretch(1);
+
+    auto* body = new QHBoxLayout;
+    body->addLayout(left);
+    body->addSpacing(24);
+    body->addWidget(new Picture(QStringLiteral("imgLadderLine"), QStringLiteral(":/pictures/ladderline.svg"), this), 1);
+
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(20, 16, 20, 16);
+    v->addWidget(addDescription(QStringLiteral("Calculates the spacing required for a parallel transmission line "
+                                               "when the characteristic impedance and conductor diameter are known.")));
+    v->addSpacing(12);
+    v->addLayout(body, 1);
+
+    onPick(rgctl_user, [this] { rgctl_userClick(); });
+    onExit(edCTL_di, [this] { edCTL_diExit(); });
+    onClick(btnCompute, [this] { btnComputeClick(); });
+}
+
+void TUserCustomTransmission::rgctl_userClick()
+{
+    const int i = rgctl_user->itemIndex();
+    if (i < 0)
+        return;
+    if (i < kOther)
+        D = kConductors[i].diameterInches;
+    lblctl_dia->setVisible(i == kOther);
+    edCTL_di->setVisible(i == kOther);
+    if (i == kOther)
+        edCTL_di->setFocus(Qt::OtherFocusReason);
+}
+
+void TUserCustomTransmission::edCTL_diExit()
+{
+    // Hiding the focused field (another conductor type chosen) moves the
+    // focus too; that is not the user leaving it.
+    if (!edCTL_di->isVisible())
+        return;
+    double value = 0;
+    if (readNumber(edCTL_di, QStringLiteral("User diameter is not a numerical value, try again"), value))
+        D = value;
+}
+
+void TUserCustomTransmission::btnComputeClick()
+{
+    double zo = 0;
+    if (!readNumber(edCTL_zo, QStringLiteral("Impedance is not a numerical value, try again"), zo))
+        return;
+    const FloatingPointCheck fp;
+    const auto result = lineimp::openWireSpacing(zo, D);
+    if (!result.ok()) {
+        complain(result.problem(), {edCTL_zo, edCTL_di});
+        return;
+    }
+    fp.raiseIfAny();
+    const lineimp::Spacing& s = result.value();
+    // Every text is made before any label changes, so an error leaves all three as they were.
+    const QString di = numtext::fixed(s.diameter, 4) + QStringLiteral(" in");
+    const QString sp = numtext::fixed(s.spacing, 2) + QStringLiteral(" in");
+    const QString z = numtext::fixed(s.zo, 2) + QStringLiteral(" ohms");
+    lblCTL_di->setText(di);
+    lblCTL_sp->setText(sp);
+    lblCTL_zo->setText(z);
+}

@@ -1,0 +1,168 @@
+#include "usr_tlm.h"
+
+#include "networks/LineMatchingMath.h"
+
+#include "app/FloatingPoint.h"
+#include "app/NumberText.h"
+#include "app/Picture.h"
+#include "app/RadioGroup.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Typical velocity factors of the "Transmission Line Types" items; the last
+// item, "Other", takes the user's own.
+constexpr double kLineVelocityFactors[] = {0.8, 0.66, 0.7, 0.92};
+constexpr int kOther = 4;
+
+} // namespace
+
+TUserTLM::TUserTLM(QWidget* owner)
+    : TUserPanel(owner)
+{
+    auto* inputs = new QGroupBox(QStringLiteral("User Inputs"), this);
+    auto* inGrid = new QGridLayout(inputs);
+    inGrid->setHorizontalSpacing(12);
+    inGrid->setVerticalSpacing(8);
+    int row = 0;
+    for (auto [name, caption, edit] :
+         {std::tuple{"edtlm_rl", "Load Impeadence Resistive Component (RL)", &edtlm_rl},
+          std::tuple{"edtlm_zx", "Load Impeadence Reactive Component (Zx)", &edtlm_zx},
+          std::tuple{"edtlm_zo", "Source Impeadence (ZO)", &edtlm_zo},
+          std::tuple{"edtlm_z1", "Matching Section Surge Impeadence (Z1)", &edtlm_z1},
+          std::tuple{"edtlm_freq", "Frequency (Mhz)", &edtlm_freq}}) {
+        *edit = makeEdit(QString::fromLatin1(name));
+        inGrid->addWidget(captionLabel(QString::fromLatin1(caption)), row, 0);
+        inGrid->addWidget(*edit, row++, 1);
+    }
+
+    rgtlm_linetype = new RadioGroup(QStringLiteral("rgtlm_linetype"), QStringLiteral("Transmission Line Types"),
+                                    {QStringLiteral("Foam-filled coaxial cable"),
+                                     QStringLiteral("Regular polyethylene coaxial cable"),
+                                     QStringLiteral("Teflon filled coaxial cable"), QStringLiteral("300 ohm twin lead"),
+                                     QStringLiteral("Other")},
+                                    this);
+    lbltlm_vf = captionLabel(QStringLiteral("Velocity factor"), QStringLiteral("lbltlm_vf"));
+    edtlm_vf = makeEdit(QStringLiteral("edtlm_vf"));
+    edtlm_vf->setMaximumWidth(80);
+    lbltlm_vf->hide();
+    edtlm_vf->hide();
+    tlm_btnCalc = new QPushButton(QStringLiteral("Calcuate"), this);
+    tlm_btnCalc->setObjectName(QStringLiteral("tlm_btnCalc"));
+
+    auto* vfRow = new QHBoxLayout;
+    vfRow->addWidget(lbltlm_vf);
+    vfRow->addWidget(edtlm_vf);
+    vfRow->addStretch(1);
+    vfRow->addWidget(tlm_btnCalc);
+    auto* lineColumn = new QVBoxLayout;
+    lineColumn->addWidget(rgtlm_linetype);
+    lineColumn->addLayout(vfRow);
+    lineColumn->addStretch(1);
+
+    auto* results = new QGroupBox(QStringLiteral("Matching Section Construction"), this);
+    auto* outGrid = new QGridLayout(results);
+    outGrid->setHorizontalSpacing(12);
+    outGrid->setVerticalSpacing(6);
+    row = 0;
+    for (auto [name, caption, label] :
+         {std::tuple{"LBLtlm_Freq", "Operating Frequency (Mhz)", &LBLtlm_Freq},
+          std::tuple{"lblTLM_L1ft", "Length L1 (Feet)", &lblTLM_L1ft},
+          std::tuple{"lblTLM_L2ft", "Length L2 (Feet)", &lblTLM_L2ft},
+          std::tuple{"lblTLM_L1deg", "Distance for Load (Degrees)", &lblTLM_L1deg},
+          std::tuple{"lblTLM_L2Deg", "Length of matching section (degrees)", &lblTLM_L2Deg}}) {
+        *label = resultLabel(QString::fromLatin1(name), QStringLiteral("0"));
+        // Two columns of results keep room for the sketch below.
+        outGrid->addWidget(captionLabel(QString::fromLatin1(caption)), row % 3, row / 3 * 3);
+        outGrid->addWidget(*label, row % 3, row / 3 * 3 + 1);
+        ++row;
+    }
+    outGrid->setColumnMinimumWidth(2, 24);
+    outGrid->setColumnStretch(4, 1);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(inputs);
+    top->addSpacing(12);
+    top->addLayout(lineColumn, 1);
+
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(20, 16, 20, 16);
+    v->setSpacing(10);
+    v->addWidget(addDescription(QStringLiteral(
+        "This program will calculate the impedance required of a matching section used in a transmission line "
+        "transformer.  It will also calculate the distance from the load that the transmission line transformer "
+        "must be for proper operation.")));
+    v->addLayout(top);
+    v->addWidget(results);
+    v->addWidget(new Picture(QStringLiteral("imgSketch"), QStringLiteral(":/pictures/linematching.svg"), this), 1);
+
+    onPick(rgtlm_linetype, [this] { rgtlm_linetypeClick(); });
+    onExit(edtlm_vf, [this] { edtlm_vfExit(); });
+    onClick(tlm_btnCalc, [this] { tlm_btnCalcClick(); });
+}
+
+void TUserTLM::rgtlm_linetypeClick()
+{
+    const int i = rgtlm_linetype->itemIndex();
+    if (i < 0)
+        return;
+    if (i < kOther)
+        VF = kLineVelocityFactors[i];
+    else
+        edtlm_vf->setText(numtext::general(VF));
+    lbltlm_vf->setVisible(i == kOther);
+    edtlm_vf->setVisible(i == kOther);
+}
+
+void TUserTLM::edtlm_vfExit()
+{
+    // Hiding the focused field (another line type chosen) moves the focus
+    // too; that is not the user leaving it.
+    if (!edtlm_vf->isVisible())
+        return;
+    double value = 0;
+    if (readNumber(edtlm_vf, QStringLiteral("Velocity Factor is not a numerical value, try again"), value))
+        VF = value;
+}
+
+void TUserTLM::tlm_btnCalcClick()
+{
+    linematch::Input in;
+    in.vf = VF;
+    if (!readNumber(edtlm_rl, QStringLiteral("RL is not a numerical value, try again"), in.rl)
+        || !readNumber(edtlm_zx, QStringLiteral("ZX is not a numerical value, try again"), in.zx)
+        || !readNumber(edtlm_zo, QStringLiteral("ZO is not a numerical value, try again"), in.zo)
+        || !readNumber(edtlm_freq, QStringLiteral("Frequency is not a numerical value, try again"), in.freqMHz)
+        || !readNumber(edtlm_z1, QStringLiteral("Z1 is not a numerical value, try again"), in.z1))
+        return;
+
+    const FloatingPointCheck fp;
+    const auto result = linematch::compute(in);
+    if (!result.ok()) {
+        // A surge impedance that cannot match is cleared for the next choice.
+        if (result.problem().field == linematch::FieldZ1)
+            edtlm_z1->clear();
+        complain(result.problem(), {edtlm_rl, edtlm_zx, edtlm_zo, edtlm_freq, edtlm_z1});
+        return;
+    }
+    fp.raiseIfAny();
+    const linematch::Values& v = result.value();
+    // Every text is made before any label changes, so an error leaves all five as they were.
+    const QString freq = numtext::fixed(v.freqMHz, 2);
+    const QString l1ft = numtext::fixed(v.l1Feet, 3);
+    const QString l2ft = numtext::fixed(v.l2Feet, 3);
+    const QString l1deg = numtext::fixed(v.l1Degrees, 2);
+    const QString l2deg = numtext::fixed(v.l2Degrees, 2);
+    LBLtlm_Freq->setText(freq);
+    lblTLM_L1ft->setText(l1ft);
+    lblTLM_L2ft->setText(l2ft);
+    lblTLM_L1deg->setText(l1deg);
+    lblTLM_L2Deg->setText(l2deg);
+}

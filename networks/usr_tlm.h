@@ -1,0 +1,36 @@
+#pragma once
+// "Transmission Line Matching": the series-section transformer that matches
+// a load to a line, its position and length.
+#include "app/UserPanel.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TUserTLM : public TUserPanel {
+    Q_OBJECT
+public:
+    explicit TUserTLM(QWidget* owner);
+
+private:
+    void rgtlm_linetypeClick();
+    void edtlm_vfExit();
+    void tlm_btnCalcClick();
+
+    QLineEdit* edtlm_rl;
+    QLineEdit* edtlm_zx;
+    QLineEdit* edtlm_zo;
+    QLineEdit* edtlm_z1;
+    QLineEdit* edtlm_freq;
+    RadioGroup* rgtlm_linetype;
+    QLabel* lbltlm_vf;
+    QLineEdit* edtlm_vf;
+    QPushButton* tlm_btnCalc;
+    QLabel* LBLtlm_Freq;
+    QLabel* lblTLM_L1ft;
+    QLabel* lblTLM_L2ft;
+    QLabel* lblTLM_L1deg;
+    QLabel* lblTLM_L2Deg;
+
+    double VF = 0; // velocity factor of the chosen line
+};

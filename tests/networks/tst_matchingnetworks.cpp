@@ -1,0 +1,280 @@
+// Pi, split-capacitor and three-element networks: the arithmetic against
+// worked examples reduced by hand to closed forms, the refusals of inputs the
+// formulas cannot take, and the panels' messages, focus moves and formats.
+#include "networks/MatchingNetworkMath.h"
+#include "tests/support/PanelHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using matching::Topology;
+
+namespace {
+
+struct Expected {
+    double xl, xc1, xc2, lUH, c1PF, c2PF;
+};
+
+void expectValues(const Outcome<matching::Values>& r, const Expected& e)
+{
+    ASSERT_TRUE(r.ok()) << r.problem().message;
+    const matching::Values& v = r.value();
+    EXPECT_NEAR(v.xl, e.xl, 0.0005);
+    EXPECT_NEAR(v.xc1, e.xc1, 0.0005);
+    EXPECT_NEAR(v.xc2, e.xc2, 0.0005);
+    EXPECT_NEAR(v.inductanceUH, e.lUH, 0.00005);
+    EXPECT_NEAR(v.c1PF, e.c1PF, 0.0005);
+    EXPECT_NEAR(v.c2PF, e.c2PF, 0.0005);
+}
+
+// w = 2 pi f; C = 1 / (w XC), L = XL / w.
+double pf(double xc, double mhz) { return 1e12 / (2 * M_PI * mhz * 1e6 * xc); }
+double uh(double xl, double mhz) { return xl * 1e6 / (2 * M_PI * mhz * 1e6); }
+
+TEST(PiNetworkMath, WorkedExample)
+{
+    // R1 2000, R2 50, Q 12: XC1 = R1 / Q; Q2 = sqrt(2.625); XC2 = R2 / Q2;
+    // the series arm carries both Qs: XL = R1 (Q + Q2) / (Q^2 + 1).
+    const double q2 = std::sqrt(2.625);
+    const double xl = 2000 * (12 + q2) / 145, xc1 = 2000.0 / 12, xc2 = 50 / q2;
+    expectValues(matching::compute(Topology::Pi, {2000, 50, 7.1, 12}),
+                 {xl, xc1, xc2, uh(xl, 7.1), pf(xc1, 7.1), pf(xc2, 7.1)});
+    EXPECT_NEAR(xl, 187.8646, 0.0001);
+}
+
+TEST(PiNetworkMath, EqualResistancesMakeASymmetricNetwork)
+{
+    // Qmin is 0, Q2 = Q: both capacitors are R / Q and XL = 2 R Q / (Q^2 + 1).
+    expectValues(matching::compute(Topology::Pi, {50, 50, 10, 2}), {40, 25, 25, uh(40, 10), pf(25, 10), pf(25, 10)});
+}
+
+TEST(SplitCapacitorMath, WorkedExample)
+{
+    // R1 50, R2 600, Q 10: XL = R2 / Q = 60; XC2 = R1 / sqrt(50 * 101 / 600 - 1);
+    // XC1 = (R2 Q / (Q^2 + 1)) (1 - R1 / (Q XC2)).
+    const double xc2 = 50 / std::sqrt(5050.0 / 600 - 1);
+    const double xc1 = 6000.0 / 101 * (1 - 50 / (10 * xc2));
+    expectValues(matching::compute(Topology::SplitCapacitor, {50, 600, 3.6, 10}),
+                 {60, xc1, xc2, uh(60, 3.6), pf(xc1, 3.6), pf(xc2, 3.6)});
+    EXPECT_NEAR(xc1, 43.2276, 0.0001);
+    EXPECT_NEAR(xc2, 18.3597, 0.0001);
+}
+
+TEST(ThreeElementMath, WorkedExample)
+{
+    // R1 50, R2 500, Q 3: XC1 = Q R1 = 150; XC2 = R2 sqrt(50 / 450) = 500 / 3;
+    // XL = R1 R2 / XC2 + XC1 = 150 + 150.
+    expectValues(matching::compute(Topology::ThreeElement, {50, 500, 7, 3}),
+                 {300, 150, 500.0 / 3, uh(300, 7), pf(150, 7), pf(500.0 / 3, 7)});
+}
+
+TEST(PiSplitThreeMath, RefusesInputsTheNetworkCannotTake)
+{
+    const std::string direction1 = "Impedance Error: R1 must be greater thatn R2";
+    const std::string direction2 = "Impedance Error: R2 must be greater thatn R1";
+    const std::string less = "Impedance Error: R1 must be less than R2";
+    const std::string low = "Circuit Q out of range:  Value of Q is too LOW, Select a higher value";
+    struct Row {
+        Topology t;
+        matching::Input in;
+        std::string message;
+        int field;
+    };
+    const Row rows[] = {
+        {Topology::Pi, {50, 2000, 7.1, 12}, direction1, -1},
+        {Topology::Pi, {2000, 50, 7.1, 5}, low, -1},                 // Qmin = sqrt(39) = 6.245
+        {Topology::Pi, {100, 50, 7.1, 1}, low, -1},                  // Q = Qmin exactly: C2 would vanish
+        {Topology::SplitCapacitor, {600, 50, 3.6, 10}, direction2, -1},
+        {Topology::SplitCapacitor, {50, 50, 3.6, 10}, direction2, -1}, // C1 would be infinite
+        {Topology::SplitCapacitor, {50, 600, 3.6, 3}, low, -1},        // Qmin = sqrt(11) = 3.317
+        {Topology::SplitCapacitor, {50, 100, 3.6, 1}, low, -1},        // Q = Qmin exactly
+        {Topology::ThreeElement, {500, 50, 7, 3}, less, -1},
+        {Topology::ThreeElement, {50, 50, 7, 3}, less, -1},
+        {Topology::Pi, {0, 50, 7.1, 12}, "Impedance R1 must be greater than zero, try again", matching::FieldR1},
+        {Topology::SplitCapacitor, {50, -600, 3.6, 10}, "Impedance R2 must be greater than zero, try again",
+         matching::FieldR2},
+        {Topology::ThreeElement, {50, 500, 0, 3}, "Frequency must be greater than zero, try again",
+         matching::FieldFrequency},
+        {Topology::Pi, {50, 50, 7.1, 0}, "Q must be greater than zero, try again", matching::FieldQ},
+        {Topology::ThreeElement, {50, 500, 7, -3}, "Q must be greater than zero, try again", matching::FieldQ},
+    };
+    for (const Row& row : rows) {
+        const auto r = matching::compute(row.t, row.in);
+        ASSERT_FALSE(r.ok()) << row.message;
+        EXPECT_EQ(r.problem().message, row.message);
+        EXPECT_EQ(r.problem().field, row.field) << row.message;
+    }
+}
+
+struct PanelCase {
+    const char* entry;
+    std::vector<const char*> steps;
+    std::vector<std::pair<const char*, const char*>> labels;
+};
+
+TEST(PiSplitThreePanels, ComputeAndFormatTheSixResults)
+{
+    const PanelCase cases[] = {
+        {"Pi Network",
+         {"set:edpi_r1=2000", "set:edpi_r2=50", "set:edpi_q=12", "set:edpi_freq=7.1", "click:btnswr_compute"},
+         {{"lblpi_c1", "134.50 pf"}, {"lblpi_c2", "726.37 pf"}, {"lblpi_l", "4.21 uh"},
+          {"lblpi_xc1", "166.67 ohms"}, {"lblpi_xc2", "30.86 ohms"}, {"lblpi_xl", "187.86 ohms"}}},
+        {"Split Capicator",
+         {"set:edscn_r1=50", "set:edscn_r2=600", "set:edscn_q=10", "set:edscn_freq=3.6", "click:btnscn_compute"},
+         {{"lblscn_c1", "1022.72 pf"}, {"lblscn_c2", "2407.98 pf"}, {"lblscn_l", "2.65 uh"},
+          {"lblscn_xc1", "43.23 ohms"}, {"lblscn_xc2", "18.36 ohms"}, {"lblscn_xl", "60.00 ohms"}}},
+        {"Three Element Network",
+         {"set:edR1=50", "set:edR2=500", "set:edQ=3", "set:EdFreq=7", "click:btnCompute"},
+         {{"lblC1", "151.58 pf"}, {"lblC2", "136.42 pf"}, {"LBLL", "6.82 uh"}, {"lblXC1", "150.00 ohms"},
+          {"lblXC2", "166.67 ohms"}, {"lblXL", "300.00 ohms"}}},
+    };
+    for (const PanelCase& c : cases) {
+        PanelHarness h(QString::fromUtf8(c.entry));
+        for (const char* s : c.steps)
+            h.step(QString::fromUtf8(s));
+        for (const auto& [name, text] : c.labels)
+            EXPECT_EQ(h.text(name), text) << c.entry << " " << name;
+        EXPECT_TRUE(h.messages().empty()) << c.entry;
+        EXPECT_TRUE(h.errors().empty()) << c.entry;
+    }
+}
+
+TEST(ThreeElementPanel, ResultsStartAsTwoSpaces)
+{
+    PanelHarness h(QStringLiteral("Three Element Network"));
+    for (const char* name : {"lblXL", "lblXC1", "lblXC2", "LBLL", "lblC1", "lblC2"})
+        EXPECT_EQ(h.text(name), "  ") << name;
+}
+
+TEST(PiSplitThreePanels, ReportOnlyTheFirstProblemAndFocusItsField)
+{
+    struct Row {
+        const char* entry;
+        std::vector<const char*> steps;
+        const char* message;
+        const char* focus;
+        const char* untouched; // a result label that must stay empty
+    };
+    const Row rows[] = {
+        {"Split Capicator", {"click:btnscn_compute"}, "Impednace R1 is not a numerical value, try again", "edscn_r1",
+         "lblscn_c1"},
+        {"Split Capicator", {"set:edscn_r1=50", "set:edscn_r2=6OO", "click:btnscn_compute"},
+         "Impednace R2 is not a numerical value, try again", "edscn_r2", "lblscn_c1"},
+        {"Split Capicator", {"set:edscn_r1=50", "set:edscn_r2=600", "set:edscn_freq=3,6", "click:btnscn_compute"},
+         "Frequency is not a numerical value, try again", "edscn_freq", "lblscn_c1"},
+        {"Pi Network", {"set:edpi_r1=2000", "set:edpi_r2=50", "set:edpi_freq=7.1", "click:btnswr_compute"},
+         "Q is not a numerical value, try again", "edpi_q", "lblpi_c1"},
+        {"Three Element Network", {"set:edR1=50", "set:edR2=500", "set:EdFreq=7", "set:edQ=x", "click:btnCompute"},
+         "Q is not a numerical value, try again", "edQ", "lblC1"},
+        {"Pi Network",
+         {"set:edpi_r1=2000", "set:edpi_r2=50", "set:edpi_q=5", "set:edpi_freq=7.1", "click:btnswr_compute"},
+         "Circuit Q out of range:  Value of Q is too LOW, Select a higher value", "btnswr_compute", "lblpi_c1"},
+        {"Pi Network",
+         {"set:edpi_r1=50", "set:edpi_r2=2000", "set:edpi_q=12", "set:edpi_freq=7.1", "click:btnswr_compute"},
+         "Impedance Error: R1 must be greater thatn R2", "btnswr_compute", "lblpi_xl"},
+        {"Split Capicator",
+         {"set:edscn_r1=50", "set:edscn_r2=600", "set:edscn_q=3", "set:edscn_freq=3.6", "click:btnscn_compute"},
+         "Circuit Q out of range:  Value of Q is too LOW, Select a higher value", "btnscn_compute", "lblscn_c2"},
+        {"Split Capicator",
+         {"set:edscn_r1=600", "set:edscn_r2=50", "set:edscn_q=10", "set:edscn_freq=3.6", "click:btnscn_compute"},
+         "Impedance Error: R2 must be greater thatn R1", "btnscn_compute", "lblscn_xl"},
+        {"Three Element Network", {"set:edR1=500", "set:edR2=50", "set:edQ=3", "set:EdFreq=7", "click:btnCompute"},
+         "Impedance Error: R1 must be less than R2", "btnCompute", "lblXL"},
+        {"Pi Network",
+         {"set:edpi_r1=2000", "set:edpi_r2=0", "set:edpi_q=12", "set:edpi_freq=7.1", "click:btnswr_compute"},
+         "Impedance R2 must be greater than zero, try again", "edpi_r2", "lblpi_c1"},
+        {"Three Element Network", {"set:edR1=50", "set:edR2=500", "set:edQ=3", "set:EdFreq=-7", "click:btnCompute"},
+         "Frequency must be greater than zero, try again", "EdFreq", "lblC1"},
+        {"Split Capicator",
+         {"set:edscn_r1=50", "set:edscn_r2=600", "set:edscn_q=0", "set:edscn_freq=3.6", "click:btnscn_compute"},
+         "Q must be greater than zero, try again", "edscn_q", "lblscn_l"},
+    };
+    for (const Row& row : rows) {
+        PanelHarness h(QString::fromUtf8(row.entry));
+        for (const char* s : row.steps)
+            h.step(QString::fromUtf8(s));
+        ASSERT_EQ(h.messages().size(), 1u) << row.message;
+        EXPECT_EQ(h.messages()[0], row.message);
+        EXPECT_EQ(h.focus(), row.focus) << row.message;
+        const QString untouched = h.text(row.untouched);
+        EXPECT_TRUE(untouched.trimmed().isEmpty()) << row.message << ": " << untouched.toStdString();
+    }
+}
+
+TEST(PiSplitThreePanels, AFailedComputeKeepsEveryPreviousResult)
+{
+    PanelHarness h(QStringLiteral("Pi Network"));
+    h.steps({"set:edpi_r1=2000", "set:edpi_r2=50", "set:edpi_q=12", "set:edpi_freq=7.1", "click:btnswr_compute",
+             "set:edpi_q=5", "click:btnswr_compute", "set:edpi_q=12", "set:edpi_freq=1e-320",
+             "click:btnswr_compute"});
+    ASSERT_EQ(h.messages().size(), 1u);
+    EXPECT_EQ(h.errors().size(), 1u) << "a frequency that overflows the capacitances";
+    for (const auto& [name, text] : {std::pair{"lblpi_c1", "134.50 pf"}, std::pair{"lblpi_c2", "726.37 pf"},
+                                     std::pair{"lblpi_l", "4.21 uh"}, std::pair{"lblpi_xc1", "166.67 ohms"},
+                                     std::pair{"lblpi_xc2", "30.86 ohms"}, std::pair{"lblpi_xl", "187.86 ohms"}})
+        EXPECT_EQ(h.text(name), text) << name;
+}
+
+TEST(PiNetworkPanel, ReadsValuesBeyondTheDoubleRange)
+{
+    // 80-bit entries: R1 = R2 = 1e400 with Q = 1e100 gives reactances near
+    // 1e300, which still show; the double-precision panels refuse the text.
+    PanelHarness pi(QStringLiteral("Pi Network"));
+    pi.steps({"set:edpi_r1=1e400", "set:edpi_r2=1e400", "set:edpi_q=1e100", "set:edpi_freq=1",
+              "click:btnswr_compute"});
+    EXPECT_TRUE(pi.messages().empty());
+    EXPECT_TRUE(pi.errors().empty());
+    const QString xl = pi.text("lblpi_xl");
+    EXPECT_EQ(xl.indexOf('.'), 301) << "2E300 has 301 digits: " << xl.toStdString();
+    EXPECT_TRUE(xl.endsWith(" ohms")) << xl.toStdString();
+    EXPECT_EQ(pi.text("lblpi_c1"), "0.00 pf");
+
+    PanelHarness split(QStringLiteral("Split Capicator"));
+    split.steps({"set:edscn_r1=1e400", "click:btnscn_compute"});
+    EXPECT_EQ(split.messages(), std::vector<QString>{"Impednace R1 is not a numerical value, try again"});
+}
+
+TEST(PiSplitThreePanels, ExtremeInputsNeverShowNonFiniteValues)
+{
+    struct Panel {
+        const char* entry;
+        const char* r1;
+        const char* r2;
+        const char* q;
+        const char* freq;
+        const char* compute;
+        const char* label;
+    };
+    const Panel panels[] = {
+        {"Pi Network", "edpi_r1", "edpi_r2", "edpi_q", "edpi_freq", "btnswr_compute", "lblpi_c2"},
+        {"Split Capicator", "edscn_r1", "edscn_r2", "edscn_q", "edscn_freq", "btnscn_compute", "lblscn_c2"},
+        {"Three Element Network", "edR1", "edR2", "edQ", "EdFreq", "btnCompute", "lblC2"},
+    };
+    const char* values[] = {"4.9e-324", "1e-300", "1", "1e300"};
+    for (const Panel& p : panels)
+        for (const char* small : values)
+            for (const char* large : values) {
+                PanelHarness h(QString::fromUtf8(p.entry));
+                // R1 < R2 for the two step-up networks, R1 > R2 for the pi.
+                const bool pi = QString::fromUtf8(p.entry).startsWith("Pi");
+                h.step(QStringLiteral("set:%1=%2").arg(p.r1, pi ? "1e308" : small));
+                h.step(QStringLiteral("set:%1=%2").arg(p.r2, pi ? small : "1e308"));
+                h.step(QStringLiteral("set:%1=%2").arg(p.q, large));
+                h.step(QStringLiteral("set:%1=%2").arg(p.freq, small));
+                h.step(QStringLiteral("click:%1").arg(p.compute));
+                const QJsonObject controls = h.document().value("controls").toObject();
+                for (auto it = controls.begin(); it != controls.end(); ++it) {
+                    if (!it.key().startsWith("lbl", Qt::CaseInsensitive))
+                        continue;
+                    const QString t = it.value().toObject().value("text").toString().toLower();
+                    EXPECT_FALSE(t.contains("inf") || t.contains("nan"))
+                        << p.entry << " " << small << " " << large << ": " << t.toStdString();
+                }
+                const bool shown = !h.text(p.label).trimmed().isEmpty();
+                EXPECT_EQ(h.messages().size() + h.errors().size() + (shown ? 1 : 0), 1u)
+                    << p.entry << " " << small << " " << large << ": either a result or one clear message";
+            }
+}
+
+} // namespace

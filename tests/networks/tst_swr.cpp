@@ -1,0 +1,134 @@
+// SWR from voltages, currents, powers and impedances: the arithmetic against
+// worked values, the inputs it refuses, and the panel's captions, messages,
+// focus moves and format.
+#include "networks/SwrMath.h"
+#include "tests/support/PanelHarness.h"
+
+#include <gtest/gtest.h>
+
+using swr::Measure;
+
+namespace {
+
+TEST(SwrMath, RatiosAndReflectedPower)
+{
+    struct Row {
+        Measure m;
+        double first, second, swr;
+    };
+    const Row rows[] = {
+        {Measure::Voltage, 150, 50, 3.0},
+        {Measure::Current, 2, 0.5, 4.0},
+        // rho = sqrt(4 / 100) = 0.2; (1 + 0.2) / (1 - 0.2) = 1.5
+        {Measure::Power, 100, 4, 1.5},
+        {Measure::Power, 100, 0, 1.0},
+        {Measure::Impedance, 100, 50, 2.0},
+        // Divided as given, not turned round.
+        {Measure::Impedance, 25, 50, 0.5},
+        {Measure::Voltage, 0, 50, 0.0},
+    };
+    for (const Row& r : rows) {
+        const auto out = swr::compute(r.m, r.first, r.second);
+        ASSERT_TRUE(out.ok()) << out.problem().message;
+        EXPECT_DOUBLE_EQ(out.value(), r.swr) << int(r.m) << " " << r.first << "/" << r.second;
+    }
+}
+
+TEST(SwrMath, RefusesWhatHasNoFiniteRatio)
+{
+    struct Row {
+        Measure m;
+        double first, second;
+        const char* message;
+        int field;
+    };
+    const Row rows[] = {
+        {Measure::Power, 100, 100, "Reverse power must be less than forward power, try again", swr::FieldSecond},
+        {Measure::Power, 10, 40, "Reverse power must be less than forward power, try again", swr::FieldSecond},
+        {Measure::Power, 0, 0, "Forward power must be greater than zero, try again", swr::FieldFirst},
+        {Measure::Power, -5, 1, "Forward power must be greater than zero, try again", swr::FieldFirst},
+        {Measure::Power, 100, -4, "Reverse power must not be negative, try again", swr::FieldSecond},
+        {Measure::Voltage, 150, 0, "Vmin must be greater than zero, try again", swr::FieldSecond},
+        {Measure::Voltage, -150, 50, "Vmax must not be negative, try again", swr::FieldFirst},
+        {Measure::Current, 2, -1, "Imin must be greater than zero, try again", swr::FieldSecond},
+        {Measure::Impedance, 100, 0, "Line impedance must be greater than zero, try again", swr::FieldSecond},
+        {Measure::Impedance, 1e300, 1e-300, "The SWR is too large to show, check the values entered", swr::FieldSecond},
+    };
+    for (const Row& r : rows) {
+        const auto out = swr::compute(r.m, r.first, r.second);
+        ASSERT_FALSE(out.ok()) << r.message;
+        EXPECT_EQ(out.problem().message, r.message);
+        EXPECT_EQ(out.problem().field, r.field) << r.message;
+    }
+}
+
+TEST(SwrPanel, StartsWithVoltagesAndComputes)
+{
+    PanelHarness h(QStringLiteral("SWR"));
+    EXPECT_EQ(h.control("rgswr_type").value("index").toInt(), 0);
+    EXPECT_EQ(h.text("lblSWR"), "SWR");
+    EXPECT_EQ(h.text("lblSWR_Vmax"), "Enter maximum line voltage Vmax");
+    h.steps({"set:edswr_Vmax=150", "set:edswr_Vmin=50", "click:bnt_swr_calc"});
+    EXPECT_EQ(h.text("lblSWR"), "The SWR is 3.00:1");
+    EXPECT_TRUE(h.messages().empty());
+}
+
+TEST(SwrPanel, TypeSetsCaptionsKeepsEntriesAndChoosesTheFormula)
+{
+    PanelHarness h(QStringLiteral("SWR"));
+    h.steps({"set:edswr_Vmax=100", "set:edswr_Vmin=4", "pick:rgswr_type=#2"});
+    EXPECT_EQ(h.text("lblSWR_Vmax"), "Enter forward power in Watts Pf");
+    EXPECT_EQ(h.text("lblswr_Vmin"), "Enter reverse power in Watts Pr");
+    EXPECT_EQ(h.text("edswr_Vmax"), "100");
+    h.step("click:bnt_swr_calc");
+    EXPECT_EQ(h.text("lblSWR"), "The SWR is 1.50:1");
+
+    h.steps({"pick:rgswr_type=#3", "set:edswr_Vmax=100", "set:edswr_Vmin=50", "click:bnt_swr_calc"});
+    EXPECT_EQ(h.text("lblSWR_Vmax"), "Enter the load impedance ZLoad");
+    EXPECT_EQ(h.text("lblswr_Vmin"), "Enter the Line Impedance ZLine");
+    EXPECT_EQ(h.text("lblSWR"), "The SWR is 2.00:1");
+
+    h.step("pick:rgswr_type=#1");
+    EXPECT_EQ(h.text("lblSWR_Vmax"), "Enter maximum line current Imax");
+    EXPECT_EQ(h.text("lblswr_Vmin"), "Enter minimum line current Imin");
+    EXPECT_TRUE(h.messages().empty());
+}
+
+TEST(SwrPanel, ReportsTheFirstBadEntryAndKeepsTheResult)
+{
+    struct Row {
+        std::vector<const char*> steps;
+        const char* message;
+        const char* focus;
+    };
+    const Row rows[] = {
+        {{"set:edswr_Vmax=x", "set:edswr_Vmin=y"}, "The Maximum value is not a numerical value, try again", "edswr_Vmax"},
+        {{"set:edswr_Vmax=150", "set:edswr_Vmin="}, "The Minimum value is not a numerical value, try again", "edswr_Vmin"},
+        {{"set:edswr_Vmax=150", "set:edswr_Vmin=0"}, "Vmin must be greater than zero, try again", "edswr_Vmin"},
+        {{"pick:rgswr_type=#2", "set:edswr_Vmax=100", "set:edswr_Vmin=100"},
+         "Reverse power must be less than forward power, try again", "edswr_Vmin"},
+        {{"pick:rgswr_type=#2", "set:edswr_Vmax=0", "set:edswr_Vmin=0"},
+         "Forward power must be greater than zero, try again", "edswr_Vmax"},
+    };
+    for (const Row& row : rows) {
+        PanelHarness h(QStringLiteral("SWR"));
+        h.steps({"set:edswr_Vmax=150", "set:edswr_Vmin=50", "click:bnt_swr_calc"});
+        for (const char* s : row.steps)
+            h.step(QString::fromUtf8(s));
+        h.step("click:bnt_swr_calc");
+        EXPECT_EQ(h.messages(), std::vector<QString>{row.message});
+        EXPECT_EQ(h.focus(), row.focus) << row.message;
+        EXPECT_EQ(h.text("lblSWR"), "The SWR is 3.00:1") << row.message;
+        EXPECT_TRUE(h.errors().empty());
+    }
+}
+
+TEST(SwrPanel, CommaLocale)
+{
+    ScopedLocale comma(QLocale(QLocale::German, QLocale::Germany));
+    PanelHarness h(QStringLiteral("SWR"));
+    h.steps({"set:edswr_Vmax=2,5", "set:edswr_Vmin=1", "click:bnt_swr_calc"});
+    EXPECT_EQ(h.text("lblSWR"), "The SWR is 2,50:1");
+}
+
+} // namespace
