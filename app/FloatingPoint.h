@@ -1,10 +1,33 @@
 #pragma once
-// Floating-point errors as errors: the hardware flags are cleared when the
-// check is made and tested by raiseIfAny(), which throws RbError with
-// "Floating point division by zero", "Invalid floating point operation" or
-// "Floating point overflow" before any result is written.
+// Floating-point errors as errors. The hardware flags are cleared when the
+// check is made; raised() tells whether the work since then divided by zero,
+// overflowed or did something invalid, and raiseIfAny() turns that into the
+// error "Floating point division by zero", "Floating point overflow" or
+// "Invalid floating point operation" before any result is written.
+// Header-only and free of Qt, so that the calculators' arithmetic can watch
+// its own work too.
+#include "Errors.h"
+
+#include <cfenv>
+
 class FloatingPointCheck {
 public:
-    FloatingPointCheck();
-    void raiseIfAny() const;
+    FloatingPointCheck() { std::feclearexcept(FE_ALL_EXCEPT); }
+
+    bool raised() const { return std::fetestexcept(kWatched) != 0; }
+
+    void raiseIfAny() const
+    {
+        const int flags = std::fetestexcept(kWatched);
+        std::feclearexcept(FE_ALL_EXCEPT);
+        if (flags & FE_DIVBYZERO)
+            throw RbError("Floating point division by zero");
+        if (flags & FE_INVALID)
+            throw RbError("Invalid floating point operation");
+        if (flags & FE_OVERFLOW)
+            throw RbError("Floating point overflow");
+    }
+
+private:
+    static constexpr int kWatched = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // What a calculation gives back: its values, or the message that tells the
 // user why there are none and which input field it concerns.
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
@@ -24,3 +25,21 @@ private:
     std::optional<T> value_;
     InputProblem problem_;
 };
+
+// An input that only makes sense above zero: its value, its name in the
+// message, and the calculator's field index.
+struct PositiveInput {
+    long double value;
+    const char* name;
+    int field;
+};
+
+// "<name> must be greater than zero, try again" for the first input, in the
+// order given, that is not above zero (a NaN is not either).
+inline std::optional<InputProblem> firstNotPositive(std::initializer_list<PositiveInput> inputs)
+{
+    for (const PositiveInput& in : inputs)
+        if (!(in.value > 0))
+            return InputProblem{std::string(in.name) + " must be greater than zero, try again", in.field};
+    return std::nullopt;
+}

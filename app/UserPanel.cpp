@@ -13,7 +13,8 @@
 namespace {
 
 // Watches a field for the focus leaving it inside the window. A focus lost
-// to a dialog or another window is not leaving the field.
+// to a dialog or another window is not leaving the field, and neither is the
+// focus that a field gives up because it is being hidden.
 class ExitWatcher : public QObject {
 public:
     ExitWatcher(QObject* parent, std::function<void()> handler)
@@ -23,11 +24,12 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::FocusOut) {
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            const auto* field = static_cast<QWidget*>(watched);
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && field->isVisible())
                 handler_();
         }
         return false;
@@ -89,13 +91,28 @@ void TUserPanel::onExit(QWidget* field, std::function<void()> handler)
     }));
 }
 
-bool TUserPanel::readNumber(QLineEdit* field, const QString& message, double& value)
+namespace {
+
+template <class Number, class Convert>
+bool readField(QLineEdit* field, const QString& message, Number& value, Convert convert)
 {
-    if (numtext::tryToDouble(field->text(), value))
+    if (convert(field->text(), value))
         return true;
     ui().message(message);
     field->setFocus(Qt::OtherFocusReason);
     return false;
+}
+
+} // namespace
+
+bool TUserPanel::readNumber(QLineEdit* field, const QString& message, double& value)
+{
+    return readField(field, message, value, numtext::tryToDouble);
+}
+
+bool TUserPanel::readNumber(QLineEdit* field, const QString& message, long double& value)
+{
+    return readField(field, message, value, numtext::tryToExtended);
 }
 
 void TUserPanel::complain(const InputProblem& problem, std::initializer_list<QWidget*> fields)
@@ -137,5 +154,6 @@ QLabel* TUserPanel::resultLabel(const QString& name, const QString& initial)
     l->setObjectName(name);
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
     l->setMinimumWidth(120);
+    l->setMaximumWidth(320);
     return l;
 }

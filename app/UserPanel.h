@@ -42,6 +42,8 @@ protected:
     // The checking locale conversion of a field's text; on failure shows
     // message, puts the focus into the field and returns false.
     bool readNumber(QLineEdit* field, const QString& message, double& value);
+    // The same in 80-bit precision and range.
+    bool readNumber(QLineEdit* field, const QString& message, long double& value);
     // Shows a calculation's complaint and focuses the field it names (its
     // index into fields).
     void complain(const InputProblem& problem, std::initializer_list<QWidget*> fields = {});
@@ -50,6 +52,8 @@ protected:
     QLabel* addDescription(const QString& text, const QString& name = {});
     QLabel* captionLabel(const QString& text, const QString& name = {});
     QLineEdit* makeEdit(const QString& name);
+    // A one-line result; one too long to show (hundreds of digits) is cut at
+    // the label's edge instead of pushing the rest of the panel aside.
     QLabel* resultLabel(const QString& name, const QString& initial = {});
 
 private:

@@ -12,12 +12,10 @@ constexpr double kTwoPi = 6.283185307179586;
 
 Outcome<Values> compute(Topology topology, const Input& in)
 {
-    if (!(in.r1 > 0))
-        return InputProblem{"Impedance R1 must be greater than zero, try again", FieldR1};
-    if (!(in.r2 > 0))
-        return InputProblem{"Impedance R2 must be greater than zero, try again", FieldR2};
-    if (!(in.freqMHz > 0))
-        return InputProblem{"Frequency must be greater than zero, try again", FieldFrequency};
+    if (auto problem = firstNotPositive({{in.r1, "Impedance R1", FieldR1},
+                                         {in.r2, "Impedance R2", FieldR2},
+                                         {in.freqMHz, "Frequency", FieldFrequency}}))
+        return *problem;
 
     const double f = in.freqMHz * 1000000.0;
     Values v;

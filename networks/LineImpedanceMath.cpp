@@ -1,6 +1,6 @@
 #include "LineImpedanceMath.h"
 
-#include "networks/RangeWatch.h"
+#include "app/FloatingPoint.h"
 
 #include <cmath>
 
@@ -10,9 +10,9 @@ namespace {
 
 // Once the dimensions have been checked, absurd magnitudes (a ratio beyond
 // the double range) are the only way left to trouble.
-Outcome<Values> checked(const Values& v, const RangeWatch& watch)
+Outcome<Values> checked(const Values& v, const FloatingPointCheck& watch)
 {
-    if (watch.exceeded() || !std::isfinite(v.zo))
+    if (watch.raised() || !std::isfinite(v.zo))
         return InputProblem{"The dimensions are out of range, try again"};
     return v;
 }
@@ -21,7 +21,7 @@ Outcome<Values> checked(const Values& v, const RangeWatch& watch)
 
 Outcome<Values> coax(double innerDia, double outerDia, double vf)
 {
-    const RangeWatch watch;
+    const FloatingPointCheck watch;
     if (!(innerDia > 0))
         return InputProblem{"Inner Diameter must be greater than zero, try again", CoaxInner};
     if (!(outerDia > innerDia))
@@ -35,7 +35,7 @@ Outcome<Values> coax(double innerDia, double outerDia, double vf)
 
 Outcome<Values> parallel(double diameter, double spacing)
 {
-    const RangeWatch watch;
+    const FloatingPointCheck watch;
     if (!(diameter > 0))
         return InputProblem{"Diameter must be greater than zero, try again", ParallelDiameter};
     // Centre to centre: at the diameter the wires touch.
@@ -50,7 +50,7 @@ Outcome<Values> parallel(double diameter, double spacing)
 
 Outcome<Values> shielded(double conductorDia, double shieldDia, double spacing)
 {
-    const RangeWatch watch;
+    const FloatingPointCheck watch;
     if (!(conductorDia > 0))
         return InputProblem{"Inner diameter must be greater than zero, try again", ShieldedInner};
     if (!(shieldDia > conductorDia))
@@ -74,7 +74,7 @@ Outcome<Values> shielded(double conductorDia, double shieldDia, double spacing)
 
 Outcome<Values> microstrip(double thickness, double width, double er, double vf)
 {
-    const RangeWatch watch;
+    const FloatingPointCheck watch;
     if (!(thickness > 0))
         return InputProblem{"Thickness must be greater than zero, try again", MicrostripThickness};
     if (!(width > 0))

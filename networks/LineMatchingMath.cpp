@@ -1,6 +1,6 @@
 #include "LineMatchingMath.h"
 
-#include "networks/RangeWatch.h"
+#include "app/FloatingPoint.h"
 
 #include <cmath>
 
@@ -28,13 +28,11 @@ double principalAngle(double num, double den)
 
 Outcome<Values> compute(const Input& in)
 {
-    const RangeWatch watch;
-    if (!(in.rl > 0))
-        return InputProblem{"RL must be greater than zero, try again", FieldRL};
-    if (!(in.zo > 0))
-        return InputProblem{"ZO must be greater than zero, try again", FieldZO};
-    if (!(in.freqMHz > 0))
-        return InputProblem{"Frequency must be greater than zero, try again", FieldFrequency};
+    const FloatingPointCheck watch;
+    if (auto problem = firstNotPositive({{in.rl, "RL", FieldRL},
+                                         {in.zo, "ZO", FieldZO},
+                                         {in.freqMHz, "Frequency", FieldFrequency}}))
+        return *problem;
     if (in.rl == in.zo && in.zx == 0)
         return InputProblem{"The load already matches the line, no matching section is needed", FieldRL};
 
@@ -69,7 +67,7 @@ Outcome<Values> compute(const Input& in)
     const double wavelengthFeet = kFeetPerWavelengthMHz * in.vf / in.freqMHz;
     v.l1Feet = v.l1Degrees * wavelengthFeet / 360;
     v.l2Feet = v.l2Degrees * wavelengthFeet / 360;
-    if (watch.exceeded() || !std::isfinite(v.l1Degrees) || !std::isfinite(v.l2Degrees) || !std::isfinite(v.l1Feet)
+    if (watch.raised() || !std::isfinite(v.l1Degrees) || !std::isfinite(v.l2Degrees) || !std::isfinite(v.l1Feet)
         || !std::isfinite(v.l2Feet))
         return InputProblem{"The values entered are out of range, try again"};
     return v;

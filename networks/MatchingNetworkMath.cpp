@@ -87,14 +87,11 @@ Outcome<Values> threeElement(const Input& in)
 
 Outcome<Values> compute(Topology topology, const Input& in)
 {
-    if (!(in.r1 > 0))
-        return InputProblem{"Impedance R1 must be greater than zero, try again", FieldR1};
-    if (!(in.r2 > 0))
-        return InputProblem{"Impedance R2 must be greater than zero, try again", FieldR2};
-    if (!(in.freqMHz > 0))
-        return InputProblem{"Frequency must be greater than zero, try again", FieldFrequency};
-    if (!(in.q > 0))
-        return InputProblem{"Q must be greater than zero, try again", FieldQ};
+    if (auto problem = firstNotPositive({{in.r1, "Impedance R1", FieldR1},
+                                         {in.r2, "Impedance R2", FieldR2},
+                                         {in.freqMHz, "Frequency", FieldFrequency},
+                                         {in.q, "Q", FieldQ}}))
+        return *problem;
 
     switch (topology) {
     case Topology::Pi:

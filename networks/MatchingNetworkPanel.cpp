@@ -36,10 +36,6 @@ TMatchingNetworkPanel::TMatchingNetworkPanel(QWidget* owner, matching::Topology 
     lblL = resultLabel(n(names.l), look.initial);
     lblC1 = resultLabel(n(names.c1), look.initial);
     lblC2 = resultLabel(n(names.c2), look.initial);
-    // "%.2f" of an extreme value can run to hundreds of digits; such a
-    // result is cut off rather than pushing the schematic out of the panel.
-    for (QLabel* label : {lblXL, lblXC1, lblXC2, lblL, lblC1, lblC2})
-        label->setMaximumWidth(320);
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
@@ -76,8 +72,8 @@ TMatchingNetworkPanel::TMatchingNetworkPanel(QWidget* owner, matching::Topology 
 bool TMatchingNetworkPanel::readValue(QLineEdit* field, const QString& message, long double& value)
 {
     // The pi network keeps its entries in 80-bit precision and range.
-    if (topology_ == matching::Topology::Pi && numtext::tryToExtended(field->text(), value))
-        return true;
+    if (topology_ == matching::Topology::Pi)
+        return readNumber(field, message, value);
     double d = 0;
     if (!readNumber(field, message, d))
         return false;
