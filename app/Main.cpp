@@ -94,7 +94,7 @@ void TMainForm::buildWindow()
     middle->setSpacing(0);
     ListBox1 = new QListWidget(client);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setFixedWidth(210);
+    ListBox1->setFixedWidth(228);
     ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     for (const auto& entry : catalogue())
