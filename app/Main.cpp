@@ -3,6 +3,7 @@
 #include "About.h"
 #include "BuildSettings.h"
 #include "Catalogue.h"
+#include "CatalogueList.h"
 #include "DateTime.h"
 #include "Errors.h"
 #include "Folders.h"
@@ -11,7 +12,6 @@
 #include "StartupTiming.h"
 #include "UserPanel.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -92,24 +92,14 @@ void TMainForm::buildWindow()
 
     auto* middle = new QHBoxLayout;
     middle->setSpacing(0);
-    ListBox1 = new QListWidget(client);
+    ListBox1 = new CatalogueList(client);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setFixedWidth(228);
     ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     for (const auto& entry : catalogue())
         ListBox1->addItem(entry.text);
-    // A click on a new entry changes the row and then reports the click: one
-    // rebuild, not two. A click on the entry already shown rebuilds it too,
-    // and the arrow keys select like clicks do.
-    connect(ListBox1, &QListWidget::currentRowChanged, this, [this](int) {
-        rowChangedByMouse_ = QApplication::mouseButtons() != Qt::NoButton;
-        guarded([this] { ListBox1Click(); });
-    });
-    connect(ListBox1, &QListWidget::itemClicked, this, [this] {
-        if (!std::exchange(rowChangedByMouse_, false))
-            guarded([this] { ListBox1Click(); });
-    });
+    connect(ListBox1, &CatalogueList::chosen, this, [this] { guarded([this] { ListBox1Click(); }); });
     middle->addWidget(ListBox1);
 
     Panel2 = new QWidget(client);

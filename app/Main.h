@@ -1,6 +1,8 @@
 #pragma once
 // The main window: catalogue on the left, one calculator panel on the right,
 // the status bar with the clocks and the solar line at the bottom.
+#include "CatalogueList.h"
+
 #include <QMainWindow>
 
 class QAction;
@@ -50,7 +52,7 @@ private:
     void destroyPanel();
 
     QLabel* StaticText1 = nullptr;
-    QListWidget* ListBox1 = nullptr;
+    CatalogueList* ListBox1 = nullptr;
     QWidget* Panel2 = nullptr;
     QWidget* Panel1 = nullptr;
     QLabel* lblDate = nullptr;
@@ -66,5 +68,4 @@ private:
     bool closed_ = false;
     bool storeOnClose_ = true;
     bool firstFrameReported_ = false;
-    bool rowChangedByMouse_ = false;
 };

@@ -5,6 +5,7 @@
 #include "app/UserPanel.h"
 #include "tests/support/PanelHarness.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -110,6 +111,19 @@ TEST(Catalogue, EveryEntryBuildsItsPanelAndSwitchingDestroysTheOldOne)
     EXPECT_TRUE(w.ui->events().empty()) << "no panel reports anything while being built";
     EXPECT_FALSE(w.form->selectEntry(QStringLiteral("No Such Calculator")));
     EXPECT_EQ(w.form->currentPanel(), nullptr);
+}
+
+TEST(Catalogue, NoPanelUntilTheUserChoosesOne)
+{
+    QTemporaryDir dir;
+    Window w(dir.path());
+    w.form->show();
+    w.form->activateWindow();
+    QApplication::setActiveWindow(w.form.get());
+    w.form->catalogueList()->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.form->currentPanel(), nullptr);
+    EXPECT_EQ(w.form->catalogueList()->currentRow(), -1) << "the list's focus selects nothing";
 }
 
 TEST(Catalogue, ChoosingTheShownEntryAgainBringsBackItsDefaults)
