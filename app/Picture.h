@@ -1,7 +1,12 @@
 #pragma once
 // A picture drawn from an SVG resource, scaled to fit and never distorted.
-#include <QSvgRenderer>
+// Pictures are parsed once and kept drawn at their last size, so that coming
+// back to a calculator does not draw its schematic again.
 #include <QWidget>
+
+#include <memory>
+
+class QSvgRenderer;
 
 class Picture : public QWidget {
     Q_OBJECT
@@ -15,5 +20,5 @@ protected:
 
 private:
     QString resource_;
-    QSvgRenderer renderer_;
+    std::shared_ptr<QSvgRenderer> renderer_;
 };

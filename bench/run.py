@@ -32,12 +32,16 @@ def first_frame(cmd, env):
 
 def startup(platform_env, wrapper):
     results = {}
-    for name, exe in (("rigbench", os.path.join(build, "rigbench")),
-                      ("empty Qt window", os.path.join(build, "bench", "empty_window"))):
-        env = dict(os.environ, RIGBENCH_REPORT_FIRST_FRAME="1", **platform_env)
-        times = [first_frame(wrapper + [exe], env)[0] for _ in range(runs)]
-        results[name] = statistics.median(times)
-    return results
+    empty = os.path.join(build, "bench", "empty_window")
+    programs = {"rigbench": [os.path.join(build, "rigbench")],
+                "empty Qt window": [empty],
+                "empty Qt window with a label": [empty, "--label"]}
+    env = dict(os.environ, RIGBENCH_REPORT_FIRST_FRAME="1", **platform_env)
+    times = {name: [] for name in programs}
+    for _ in range(runs):  # interleaved, so that a busy moment hits all alike
+        for name, cmd in programs.items():
+            times[name].append(first_frame(wrapper + cmd, env)[0])
+    return {name: statistics.median(t) for name, t in times.items()}
 
 
 def peak_memory_all_panels(entries):
@@ -55,7 +59,7 @@ def main():
     report["offscreen"] = startup({"QT_QPA_PLATFORM": "offscreen"}, [])
     if shutil.which("xvfb-run"):
         report["xvfb"] = startup({"QT_QPA_PLATFORM": "xcb"}, ["xvfb-run", "-a", "-s", "-screen 0 1280x800x24"])
-        # xvfb-run starts a server each time: time the server alone and take it off.
+        # xvfb-run starts a server each time; all three pay it alike.
     gui_peak = max(first_frame([os.path.join(build, "rigbench")],
                                dict(os.environ, RIGBENCH_REPORT_FIRST_FRAME="1", QT_QPA_PLATFORM="offscreen"))[1]
                    for _ in range(3))
@@ -65,7 +69,7 @@ def main():
     switches = {}
     for b in json.loads(out)["benchmarks"]:
         if b.get("aggregate_name") == "median":
-            switches[b["run_name"].split("/", 1)[1]] = b["real_time"]
+            switches[b["run_name"].split("/")[1]] = b["real_time"]
     entries = sorted(switches, key=str.lower)
     report["peak_rss_mb"] = {"start-up": gui_peak, "every panel opened": peak_memory_all_panels(entries)}
     report["panel_switch_median_ms"] = switches
@@ -73,8 +77,10 @@ def main():
     for platform in ("offscreen", "xvfb"):
         if platform in report:
             r = report[platform]
-            print("first frame, %-9s  rigbench %6.1f ms   empty Qt window %6.1f ms   ratio %.2f"
-                  % (platform, r["rigbench"], r["empty Qt window"], r["rigbench"] / r["empty Qt window"]))
+            print("first frame, %-9s  rigbench %6.1f ms   empty Qt window %6.1f ms (ratio %.2f)   "
+                  "with a label %6.1f ms (ratio %.2f)"
+                  % (platform, r["rigbench"], r["empty Qt window"], r["rigbench"] / r["empty Qt window"],
+                     r["empty Qt window with a label"], r["rigbench"] / r["empty Qt window with a label"]))
     for name, mb in report["peak_rss_mb"].items():
         print("peak memory, %-20s %6.1f MB" % (name, mb))
     print("panel switch, median of 7 runs:")
