@@ -207,6 +207,7 @@ TEST(Startup, ReportsProblemsAndKeepsRunning)
     };
     const Row rows[] = {
         {"damaged settings", "[]\n\x7f\x01\x02\nLeft=5\n", false, {}, "is damaged at line 2", 96},
+        {"unreadable settings", "directory", false, {}, "Unable to read", 96},
         {"data folder", {}, true, {}, "Unable to create the data folder", 96},
         {"bad scv.csv", {}, false, "1.0\n2.2\n3,3\n", "'3,3' is not a valid floating point value", 2},
     };
@@ -216,6 +217,8 @@ TEST(Startup, ReportsProblemsAndKeepsRunning)
         if (row.unmakeableDataFolder) {
             writeFile(dir.filePath(QStringLiteral("file")), "x");
             data = dir.filePath(QStringLiteral("file/data"));
+        } else if (row.settings == "directory") {
+            QDir().mkpath(data + QStringLiteral("/config.ini"));
         } else if (!row.settings.isEmpty()) {
             QDir().mkpath(data);
             writeFile(data + QStringLiteral("/config.ini"), row.settings);
