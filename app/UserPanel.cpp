@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -138,6 +139,17 @@ QLabel* TUserPanel::captionLabel(const QString& text, const QString& name)
     auto* l = new QLabel(text, this);
     l->setObjectName(name);
     return l;
+}
+
+int TUserPanel::addCaptionedRows(QGridLayout* grid, int row,
+                                 std::initializer_list<std::pair<const char*, QWidget*>> rows,
+                                 Qt::Alignment captionAlignment)
+{
+    for (const auto& [caption, control] : rows) {
+        grid->addWidget(captionLabel(QString::fromLatin1(caption)), row, 0, captionAlignment);
+        grid->addWidget(control, row++, 1);
+    }
+    return row;
 }
 
 QLineEdit* TUserPanel::makeEdit(const QString& name)

@@ -9,6 +9,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 
 class QAbstractButton;
 class QGridLayout;
@@ -51,6 +52,10 @@ protected:
     // Layout helpers.
     QLabel* addDescription(const QString& text, const QString& name = {});
     QLabel* captionLabel(const QString& text, const QString& name = {});
+    // Caption-and-control rows of a grid from row `row` on: the caption in
+    // column 0, the control in column 1. Returns the next free row.
+    int addCaptionedRows(QGridLayout* grid, int row, std::initializer_list<std::pair<const char*, QWidget*>> rows,
+                         Qt::Alignment captionAlignment = {});
     QLineEdit* makeEdit(const QString& name);
     // A one-line result; one too long to show (hundreds of digits) is cut at
     // the label's edge instead of pushing the rest of the panel aside.

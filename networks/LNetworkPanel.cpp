@@ -41,20 +41,15 @@ TLNetworkPanel::TLNetworkPanel(QWidget* owner, lnetwork::Topology topology, cons
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(8);
-    int row = 0;
-    for (const auto& [caption, edit] : {std::pair{"R1, input Z in ohms", edR1}, std::pair{"R2, output Z in ohms", edR2},
-                                        std::pair{"Frequency (Mhz)", edFreq}}) {
-        grid->addWidget(captionLabel(n(caption)), row, 0, Qt::AlignRight);
-        grid->addWidget(edit, row++, 1);
-    }
+    int row = addCaptionedRows(
+        grid, 0, {{"R1, input Z in ohms", edR1}, {"R2, output Z in ohms", edR2}, {"Frequency (Mhz)", edFreq}},
+        Qt::AlignRight);
     grid->addWidget(btnCompute, row++, 1);
     grid->setRowMinimumHeight(row++, 12);
-    for (const auto& [caption, label] :
-         {std::pair{"Inductive Reactance (XL):", lblXL}, std::pair{"Capacitive reactance (XC1):", lblXC1},
-          std::pair{"L:", lblL}, std::pair{"C1:", lblC1}}) {
-        grid->addWidget(captionLabel(n(caption)), row, 0, Qt::AlignRight);
-        grid->addWidget(label, row++, 1);
-    }
+    row = addCaptionedRows(grid, row,
+                           {{"Inductive Reactance (XL):", lblXL}, {"Capacitive reactance (XC1):", lblXC1},
+                            {"L:", lblL}, {"C1:", lblC1}},
+                           Qt::AlignRight);
     grid->setRowStretch(row, 1);
 
     auto* body = new QHBoxLayout;

@@ -40,19 +40,16 @@ TMatchingNetworkPanel::TMatchingNetworkPanel(QWidget* owner, matching::Topology 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(8);
-    int row = 0;
-    const auto addRows = [&](std::initializer_list<std::pair<const char*, QWidget*>> rows) {
-        for (const auto& [caption, widget] : rows) {
-            grid->addWidget(captionLabel(n(caption)), row, 0, Qt::AlignRight);
-            grid->addWidget(widget, row++, 1);
-        }
-    };
-    addRows({{"R1, input Z in ohms", edR1}, {"R2, output Z in ohms", edR2}, {"Value of Q", edQ},
-             {"Frequency (Mhz)", edFreq}});
+    int row = addCaptionedRows(grid, 0,
+                               {{"R1, input Z in ohms", edR1}, {"R2, output Z in ohms", edR2}, {"Value of Q", edQ},
+                                {"Frequency (Mhz)", edFreq}},
+                               Qt::AlignRight);
     grid->addWidget(btnCompute, row++, 1, Qt::AlignLeft);
     grid->setRowMinimumHeight(row++, 12);
-    addRows({{"Inductive Reactance (XL):", lblXL}, {"Capacitive reactance (XC1):", lblXC1},
-             {"Capacitive reactance (XC2):", lblXC2}, {"L:", lblL}, {"C1:", lblC1}, {"C2:", lblC2}});
+    row = addCaptionedRows(grid, row,
+                           {{"Inductive Reactance (XL):", lblXL}, {"Capacitive reactance (XC1):", lblXC1},
+                            {"Capacitive reactance (XC2):", lblXC2}, {"L:", lblL}, {"C1:", lblC1}, {"C2:", lblC2}},
+                           Qt::AlignRight);
     grid->setRowStretch(row, 1);
 
     auto* body = new QHBoxLayout;

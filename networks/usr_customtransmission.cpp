@@ -65,13 +65,10 @@ TUserCustomTransmission::TUserCustomTransmission(QWidget* owner)
     auto* outGrid = new QGridLayout;
     outGrid->setHorizontalSpacing(12);
     outGrid->setVerticalSpacing(8);
-    int row = 0;
-    for (const auto& [caption, label] : {std::pair{"For an impedance of:", lblCTL_zo},
-                                         std::pair{"Conductor diameter:", lblCTL_di},
-                                         std::pair{"Conductor spacing:", lblCTL_sp}}) {
-        outGrid->addWidget(captionLabel(QString::fromLatin1(caption)), row, 0);
-        outGrid->addWidget(label, row++, 1);
-    }
+    addCaptionedRows(outGrid, 0,
+                     {{"For an impedance of:", lblCTL_zo},
+                      {"Conductor diameter:", lblCTL_di},
+                      {"Conductor spacing:", lblCTL_sp}});
 
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addStretch(1);

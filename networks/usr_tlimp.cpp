@@ -29,11 +29,7 @@ QGridLayout* TUserTLImp::entryGrid(std::initializer_list<std::pair<const char*, 
 {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
-    int row = 0;
-    for (const auto& [caption, field] : rows) {
-        grid->addWidget(captionLabel(QString::fromLatin1(caption)), row, 0);
-        grid->addWidget(field, row++, 1);
-    }
+    int row = addCaptionedRows(grid, 0, rows);
     if (unitsNote)
         grid->addWidget(captionLabel(QStringLiteral("Dimensions must be same units")), row++, 0, 1, 2);
     grid->addWidget(button, row++, 1);
@@ -73,13 +69,10 @@ TUserTLImp::TUserTLImp(QWidget* owner)
     auto* resultGrid = new QGridLayout;
     resultGrid->setHorizontalSpacing(12);
     resultGrid->setVerticalSpacing(10);
-    int row = 0;
-    for (const auto& [caption, label] : {std::pair{"Impedance (Zo):", lbltl_zo},
-                                         std::pair{"Velocity Factor (Vf):", lbltl_vf},
-                                         std::pair{"Dielectric Constant (E):", lbltl_e}}) {
-        resultGrid->addWidget(captionLabel(QString::fromLatin1(caption)), row, 0);
-        resultGrid->addWidget(label, row++, 1);
-    }
+    addCaptionedRows(resultGrid, 0,
+                     {{"Impedance (Zo):", lbltl_zo},
+                      {"Velocity Factor (Vf):", lbltl_vf},
+                      {"Dielectric Constant (E):", lbltl_e}});
     QFont bold = lbltl_zo->font();
     bold.setBold(true);
     for (QLabel* l : {lbltl_zo, lbltl_vf, lbltl_e})

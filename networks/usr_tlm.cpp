@@ -31,17 +31,17 @@ TUserTLM::TUserTLM(QWidget* owner)
     auto* inGrid = new QGridLayout(inputs);
     inGrid->setHorizontalSpacing(12);
     inGrid->setVerticalSpacing(8);
-    int row = 0;
-    for (auto [name, caption, edit] :
-         {std::tuple{"edtlm_rl", "Load Impeadence Resistive Component (RL)", &edtlm_rl},
-          std::tuple{"edtlm_zx", "Load Impeadence Reactive Component (Zx)", &edtlm_zx},
-          std::tuple{"edtlm_zo", "Source Impeadence (ZO)", &edtlm_zo},
-          std::tuple{"edtlm_z1", "Matching Section Surge Impeadence (Z1)", &edtlm_z1},
-          std::tuple{"edtlm_freq", "Frequency (Mhz)", &edtlm_freq}}) {
-        *edit = makeEdit(QString::fromLatin1(name));
-        inGrid->addWidget(captionLabel(QString::fromLatin1(caption)), row, 0);
-        inGrid->addWidget(*edit, row++, 1);
-    }
+    edtlm_rl = makeEdit(QStringLiteral("edtlm_rl"));
+    edtlm_zx = makeEdit(QStringLiteral("edtlm_zx"));
+    edtlm_zo = makeEdit(QStringLiteral("edtlm_zo"));
+    edtlm_z1 = makeEdit(QStringLiteral("edtlm_z1"));
+    edtlm_freq = makeEdit(QStringLiteral("edtlm_freq"));
+    addCaptionedRows(inGrid, 0,
+                     {{"Load Impeadence Resistive Component (RL)", edtlm_rl},
+                      {"Load Impeadence Reactive Component (Zx)", edtlm_zx},
+                      {"Source Impeadence (ZO)", edtlm_zo},
+                      {"Matching Section Surge Impeadence (Z1)", edtlm_z1},
+                      {"Frequency (Mhz)", edtlm_freq}});
 
     rgtlm_linetype = new RadioGroup(QStringLiteral("rgtlm_linetype"), QStringLiteral("Transmission Line Types"),
                                     {QStringLiteral("Foam-filled coaxial cable"),
@@ -71,7 +71,7 @@ TUserTLM::TUserTLM(QWidget* owner)
     auto* outGrid = new QGridLayout(results);
     outGrid->setHorizontalSpacing(12);
     outGrid->setVerticalSpacing(6);
-    row = 0;
+    int row = 0;
     for (auto [name, caption, label] :
          {std::tuple{"LBLtlm_Freq", "Operating Frequency (Mhz)", &LBLtlm_Freq},
           std::tuple{"lblTLM_L1ft", "Length L1 (Feet)", &lblTLM_L1ft},
