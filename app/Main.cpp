@@ -81,9 +81,8 @@ void TMainForm::buildWindow()
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(0);
 
-    StaticText1 = new ClickableLabel(
-        QStringLiteral("A new update is available, click here to download and install"), client,
-        [] { /* the update download arrives with the update check */ });
+    // Shown only when the update check finds a newer version.
+    StaticText1 = new QLabel(QStringLiteral("A new update is available, click here to download and install"), client);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
     StaticText1->setAlignment(Qt::AlignCenter);
     StaticText1->setStyleSheet(QStringLiteral("color: red; font-size: 16pt; font-weight: bold; text-decoration: underline;"));
