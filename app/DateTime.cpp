@@ -29,7 +29,7 @@ TDateTime fromQDateTime(const QDateTime& dt)
     return double(days) + frac;
 }
 
-QDateTime toQDateTime(TDateTime value, Qt::TimeSpec spec)
+QDateTime toQDateTime(TDateTime value, Qt::TimeSpec zone)
 {
     // Round to the millisecond first so 0.99999999 of a day does not fall a
     // millisecond short of midnight.
@@ -40,7 +40,7 @@ QDateTime toQDateTime(TDateTime value, Qt::TimeSpec spec)
         ms += qint64(kMsPerDay);
         --days;
     }
-    return QDateTime(kEpoch.addDays(days), QTime::fromMSecsSinceStartOfDay(int(ms)), spec);
+    return QDateTime(kEpoch.addDays(days), QTime::fromMSecsSinceStartOfDay(int(ms)), zone);
 }
 
 TDateTime encode(int year, int month, int day, int hour, int minute, int second, int msec)

@@ -9,7 +9,7 @@ using TDateTime = double;
 namespace datetime {
 
 TDateTime fromQDateTime(const QDateTime& dt); // wall-clock fields, zone ignored
-QDateTime toQDateTime(TDateTime value, Qt::TimeSpec spec = Qt::LocalTime);
+QDateTime toQDateTime(TDateTime value, Qt::TimeSpec zone = Qt::LocalTime);
 TDateTime encode(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int msec = 0);
 
 // "dd" day, "mm" month (minutes after "hh"), "mmmm" month name in the
