@@ -1,6 +1,7 @@
 #pragma once
 // The base of every calculator panel: guarded handlers, field reading with
 // the calculator's own messages, and the layout helpers the panels share.
+#include "FloatingPoint.h"
 #include "Outcome.h"
 
 #include <QFrame>
@@ -9,6 +10,8 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
+#include <type_traits>
 #include <utility>
 
 class QAbstractButton;
@@ -48,6 +51,23 @@ protected:
     // Shows a calculation's complaint and focuses the field it names (its
     // index into fields).
     void complain(const InputProblem& problem, std::initializer_list<QWidget*> fields = {});
+
+    // Runs a calculation under the floating-point check: its values, or
+    // nothing once its complaint is shown. A floating-point error raises
+    // before any result can be written.
+    template <class Calculation>
+    auto calculate(Calculation calculation, std::initializer_list<QWidget*> fields)
+        -> std::optional<std::decay_t<decltype(calculation().value())>>
+    {
+        const FloatingPointCheck fp;
+        const auto result = calculation();
+        if (!result.ok()) {
+            complain(result.problem(), fields);
+            return std::nullopt;
+        }
+        fp.raiseIfAny();
+        return result.value();
+    }
 
     // Layout helpers.
     QLabel* addDescription(const QString& text, const QString& name = {});

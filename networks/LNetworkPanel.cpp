@@ -74,14 +74,10 @@ void TLNetworkPanel::computeClick()
         || !readNumber(edFreq, QStringLiteral("Frequency is not a numerical value, try again"), in.freqMHz))
         return;
 
-    const FloatingPointCheck fp;
-    const auto result = lnetwork::compute(topology_, in);
-    if (!result.ok()) {
-        complain(result.problem(), {edR1, edR2, edFreq});
+    const auto result = calculate([&] { return lnetwork::compute(topology_, in); }, {edR1, edR2, edFreq});
+    if (!result)
         return;
-    }
-    fp.raiseIfAny();
-    const lnetwork::Values& v = result.value();
+    const lnetwork::Values& v = *result;
     // Every text is made before any label changes, so an error leaves all four as they were.
     const QString c1 = numtext::fixed(v.capacitancePF, 2) + QStringLiteral(" pf");
     const QString l = numtext::fixed(v.inductanceUH, 2) + QStringLiteral(" uh");

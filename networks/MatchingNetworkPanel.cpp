@@ -87,14 +87,10 @@ void TMatchingNetworkPanel::computeClick()
         || !readValue(edQ, QStringLiteral("Q is not a numerical value, try again"), in.q))
         return;
 
-    const FloatingPointCheck fp;
-    const auto result = matching::compute(topology_, in);
-    if (!result.ok()) {
-        complain(result.problem(), {edR1, edR2, edFreq, edQ});
+    const auto result = calculate([&] { return matching::compute(topology_, in); }, {edR1, edR2, edFreq, edQ});
+    if (!result)
         return;
-    }
-    fp.raiseIfAny();
-    const matching::Values& v = result.value();
+    const matching::Values& v = *result;
     // Every text is made before any label changes, so an error leaves all six as they were.
     const auto pf = [](double value) { return numtext::fixed(value, 2) + QStringLiteral(" pf"); };
     const auto ohms = [](double value) { return numtext::fixed(value, 2) + QStringLiteral(" ohms"); };

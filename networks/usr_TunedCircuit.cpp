@@ -138,14 +138,10 @@ void TUserTunedCircuit::btnComputeClick()
         if (!readNumber(entries_[f].edit, entries_[f].notNumber, in.*tuned::member(f)))
             return;
 
-    const FloatingPointCheck fp;
-    const auto result = tuned::compute(function, in);
-    if (!result.ok()) {
-        complain(result.problem(), {entries_[0].edit, entries_[1].edit, entries_[2].edit, entries_[3].edit});
-        return;
-    }
-    fp.raiseIfAny();
-    lblMsg->setText(answer(function, result.value()));
+    const auto result = calculate([&] { return tuned::compute(function, in); },
+                                  {entries_[0].edit, entries_[1].edit, entries_[2].edit, entries_[3].edit});
+    if (result)
+        lblMsg->setText(answer(function, *result));
 }
 
 QString TUserTunedCircuit::answer(Function function, const tuned::Values& v) const

@@ -127,14 +127,10 @@ void TUserCustomTransmission::btnComputeClick()
     double zo = 0;
     if (!readNumber(edCTL_zo, QStringLiteral("Impedance is not a numerical value, try again"), zo))
         return;
-    const FloatingPointCheck fp;
-    const auto result = lineimp::openWireSpacing(zo, D);
-    if (!result.ok()) {
-        complain(result.problem(), {edCTL_zo, edCTL_di});
+    const auto result = calculate([&] { return lineimp::openWireSpacing(zo, D); }, {edCTL_zo, edCTL_di});
+    if (!result)
         return;
-    }
-    fp.raiseIfAny();
-    const lineimp::Spacing& s = result.value();
+    const lineimp::Spacing& s = *result;
     // Every text is made before any label changes, so an error leaves all three as they were.
     const QString di = numtext::fixed(s.diameter, 4) + QStringLiteral(" in");
     const QString sp = numtext::fixed(s.spacing, 2) + QStringLiteral(" in");

@@ -96,12 +96,8 @@ void TUserSWR::bnt_swr_calcClick()
         || !readNumber(edswr_Vmin, QStringLiteral("The Minimum value is not a numerical value, try again"), second))
         return;
 
-    const FloatingPointCheck fp;
-    const auto result = swr::compute(swr::Measure(rgswr_type->itemIndex()), first, second);
-    if (!result.ok()) {
-        complain(result.problem(), {edswr_Vmax, edswr_Vmin});
-        return;
-    }
-    fp.raiseIfAny();
-    lblSWR->setText(QStringLiteral("The SWR is ") + numtext::fixed(result.value(), 2) + QStringLiteral(":1"));
+    const auto result = calculate([&] { return swr::compute(swr::Measure(rgswr_type->itemIndex()), first, second); },
+                                  {edswr_Vmax, edswr_Vmin});
+    if (result)
+        lblSWR->setText(QStringLiteral("The SWR is ") + numtext::fixed(*result, 2) + QStringLiteral(":1"));
 }

@@ -184,14 +184,10 @@ void TUserTLImp::RadioGroup3Click()
 bool TUserTLImp::computeAndShow(const std::function<Outcome<lineimp::Values>()>& compute,
                                 std::initializer_list<QWidget*> fields)
 {
-    const FloatingPointCheck fp;
-    const auto result = compute();
-    if (!result.ok()) {
-        complain(result.problem(), fields);
+    const auto result = calculate(compute, fields);
+    if (!result)
         return false;
-    }
-    fp.raiseIfAny();
-    const lineimp::Values& v = result.value();
+    const lineimp::Values& v = *result;
     // Every text is made before any label changes, so an error leaves all three as they were.
     const QString zo = numtext::fixed(v.zo, 2) + QStringLiteral(" ohms");
     const QString vf = numtext::fixed(v.vf, 2);
