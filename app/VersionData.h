@@ -20,6 +20,3 @@ struct TEXEVersionData {
 // Reads the block from any file; raises RbError when the file cannot be read
 // or holds no block.
 TEXEVersionData GetEXEVersionData(const QString& fileName);
-
-// Makes sure the running program's own block is linked in.
-const char* ownVersionBlock();

@@ -1,6 +1,5 @@
 #include "LNetworkPanel.h"
 
-#include "app/FloatingPoint.h"
 #include "app/NumberText.h"
 #include "app/Picture.h"
 

@@ -1,6 +1,5 @@
 #include "MatchingNetworkPanel.h"
 
-#include "app/FloatingPoint.h"
 #include "app/NumberText.h"
 #include "app/Picture.h"
 

@@ -1,6 +1,5 @@
 #include "usr_TunedCircuit.h"
 
-#include "app/FloatingPoint.h"
 #include "app/NumberText.h"
 #include "app/Picture.h"
 #include "app/RadioGroup.h"

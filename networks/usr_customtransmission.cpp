@@ -2,7 +2,6 @@
 
 #include "networks/LineImpedanceMath.h"
 
-#include "app/FloatingPoint.h"
 #include "app/NumberText.h"
 #include "app/Picture.h"
 #include "app/RadioGroup.h"

@@ -2,7 +2,6 @@
 
 #include "networks/SwrMath.h"
 
-#include "app/FloatingPoint.h"
 #include "app/NumberText.h"
 #include "app/RadioGroup.h"
 

@@ -1,6 +1,5 @@
 #include "usr_tlimp.h"
 
-#include "app/FloatingPoint.h"
 #include "app/NumberText.h"
 #include "app/RadioGroup.h"
 
