@@ -72,7 +72,16 @@ Outcome<Values> shielded(double conductorDia, double shieldDia, double spacing)
     return checked(out, watch);
 }
 
-Outcome<Values> microstrip(double thickness, double width, double er, double vf)
+double microstripEffectiveEr(double thickness, double width, double er)
+{
+    const double u = width / thickness;
+    double eeff = (er + 1) / 2 + (er - 1) / 2 / std::sqrt(1 + 12 / u);
+    if (u < 1)
+        eeff += (er - 1) / 2 * 0.04 * (1 - u) * (1 - u);
+    return eeff;
+}
+
+Outcome<Values> microstrip(double thickness, double width, double er)
 {
     const FloatingPointCheck watch;
     if (!(thickness > 0))
@@ -80,9 +89,9 @@ Outcome<Values> microstrip(double thickness, double width, double er, double vf)
     if (!(width > 0))
         return InputProblem{"Width must be greater than zero, try again", MicrostripWidth};
     const double z1 = 377 * thickness / (std::sqrt(er) * width);
-    const double k = 1 + std::pow(width / thickness, -0.836) * 1.735 * std::pow(er, -0.724);
+    const double k = 1 + std::pow(width / thickness, -0.836) * 1.735 * std::pow(er, -0.0724);
     Values v;
-    v.vf = vf;
+    v.vf = 1 / std::sqrt(microstripEffectiveEr(thickness, width, er));
     v.e = er;
     v.zo = z1 / k;
     return checked(v, watch);

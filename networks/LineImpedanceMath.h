@@ -7,7 +7,12 @@
 //   open-wire line   Zo = 276 log10(2 S / D)
 //   shielded pair    Zo = 276 / sqrt(E) log10(2 v (1 - s^2) / (1 + s^2)),
 //                    s = S / Ds, v = S / d
-//   microstrip       Zo = 377 H / (sqrt(Er) W) / (1 + 1.735 Er^-0.724 (W/H)^-0.836)
+//   microstrip       Zo = 377 H / (sqrt(Er) W) / (1 + 1.735 Er^-0.0724 (W/H)^-0.836)
+//                    (the ARRL Handbook's fit; within 2.5 % of Hammerstad's
+//                    closed form for 0.3 < W/H < 10 and 2 < Er < 10)
+//   microstrip VF    1 / sqrt(eeff), with Hammerstad's effective dielectric
+//                    constant eeff = (Er + 1) / 2 + (Er - 1) / 2 (1 + 12 H/W)^-0.5
+//                    (+ 0.04 (1 - W/H)^2 (Er - 1) / 2 for W < H)
 // Dimensions may be in any unit, the same for all of one line.
 #include "app/Outcome.h"
 
@@ -31,7 +36,11 @@ enum ShieldedField { ShieldedInner = 0, ShieldedOuter = 1, ShieldedSpacing = 2 }
 Outcome<Values> shielded(double conductorDia, double shieldDia, double spacing);
 
 enum MicrostripField { MicrostripThickness = 0, MicrostripWidth = 1 };
-Outcome<Values> microstrip(double thickness, double width, double er, double vf);
+// The velocity factor is the line's own: part of the field runs in air.
+Outcome<Values> microstrip(double thickness, double width, double er);
+
+// Hammerstad's effective dielectric constant of a microstrip.
+double microstripEffectiveEr(double thickness, double width, double er);
 
 struct Spacing {
     double zo = 0;       // ohms

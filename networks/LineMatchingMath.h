@@ -8,12 +8,15 @@
 // x = Zx/ZO,
 //   tan(L2) = sqrt(((r-1)^2 + x^2) / (r (n - 1/n)^2 - (r-1)^2 - x^2))
 //   tan(L1) = (tan(L2) (n - r/n) + x) / (r + x n tan(L2) - 1)
+// Both angles are taken in [0, 180): a distance or length is never negative.
 #include "app/Outcome.h"
+
+#include <optional>
 
 namespace linematch {
 
 // In the order the panel reads its fields.
-enum Field { FieldRL = 0, FieldZx = 1, FieldZO = 2, FieldFrequency = 3, FieldZ1 = 4 };
+enum Field { FieldRL = 0, FieldZx = 1, FieldZO = 2, FieldFrequency = 3, FieldZ1 = 4, FieldVelocityFactor = 5 };
 
 struct Input {
     double rl = 0;      // load resistance, ohms
@@ -21,7 +24,7 @@ struct Input {
     double zo = 0;      // line impedance, ohms
     double freqMHz = 0; // MHz
     double z1 = 0;      // surge impedance of the matching section, ohms
-    double vf = 0;      // velocity factor of the line
+    std::optional<double> vf; // velocity factor of the line, in (0, 1]; none without a line chosen
 };
 
 struct Values {
@@ -31,6 +34,9 @@ struct Values {
     double l1Degrees = 0;
     double l2Degrees = 0;
 };
+
+// The complaint about a velocity factor outside (0, 1], if it is.
+std::optional<InputProblem> velocityFactorProblem(double vf);
 
 // A problem with field FieldZ1 means no section of that surge impedance can
 // match the load: the panel then clears the Z1 field for a new choice.

@@ -45,13 +45,24 @@ Outcome<double> compute(Measure measure, double first, double second)
         const double rho = std::sqrt(second / first);
         result = (1 + rho) / (1 - rho);
     } else {
-        // The ratio is taken as given: swapping the entries gives an SWR
-        // below one, which is what the user typed.
         if (first < 0)
             return problem(names.first, " must not be negative", FieldFirst);
         if (!(second > 0))
             return problem(names.second, " must be greater than zero", FieldSecond);
-        result = first / second;
+        if (measure == Measure::Impedance) {
+            // A shorted load reflects everything: no finite SWR.
+            if (first == 0)
+                return InputProblem{"The SWR is too large to show, check the values entered", FieldFirst};
+            // A load below the line's impedance mismatches as much as one above it.
+            result = first > second ? first / second : second / first;
+        } else {
+            // A maximum below the minimum is a slip of the keyboard, not an SWR below one.
+            if (first < second)
+                return InputProblem{std::string(names.first) + " must not be less than " + names.second
+                                        + ", try again",
+                                    FieldFirst};
+            result = first / second;
+        }
     }
     // A reverse power a hair below the forward power, or a tiny divisor.
     if (!std::isfinite(result))

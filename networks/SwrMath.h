@@ -2,7 +2,7 @@
 // Standing-wave ratio from a pair of line measurements.
 //
 // Formulas: ARRL Handbook, transmission lines chapter: SWR = Vmax / Vmin =
-// Imax / Imin = ZL / Z0 for a resistive load, and from forward and reflected
+// Imax / Imin = the larger of ZL / Z0 and Z0 / ZL for a resistive load, and from forward and reflected
 // power SWR = (1 + rho) / (1 - rho) with rho = sqrt(Pr / Pf).
 #include "app/Outcome.h"
 

@@ -14,8 +14,8 @@
 
 namespace {
 
-// Velocity factors of the "Transmission Line Type" items.
-constexpr double kLineVelocityFactors[] = {0.80, 1.00, 0.80, 1.00};
+// A coax line with no dielectric chosen yet.
+constexpr double kCoaxLineVelocityFactor = 0.80;
 // Velocity factors of the "Coax Type" dielectrics.
 constexpr double kCoaxVelocityFactors[] = {0.80, 0.66, 0.70, 0.86, 1.0};
 constexpr double kGlassEpoxyEr = 4.8;
@@ -153,9 +153,6 @@ TUserTLImp::TUserTLImp(QWidget* owner)
     v->addStretch(1);
 
     onPick(gblt_linetype, [this] { gblt_linetypeClick(); });
-    onPick(RadioGroup3, [this] { RadioGroup3Click(); });
-    onClick(RadioButton1, [this] { Er = kGlassEpoxyEr; });
-    onClick(RadioButton2, [this] { Er = kTeflonGlassEr; });
     onClick(btnTL_coax_compute, [this] { btnTL_coax_computeClick(); });
     onClick(btntl_parallel_compute, [this] { btntl_parallel_computeClick(); });
     onClick(btnTL_Shield_Compute, [this] { btnTL_Shield_ComputeClick(); });
@@ -170,14 +167,19 @@ void TUserTLImp::gblt_linetypeClick()
     QGroupBox* const groups[] = {gbcoax, gbparallel, gbSheild, gbmicro};
     for (int k = 0; k < 4; ++k)
         groups[k]->setVisible(k == i);
-    VF = kLineVelocityFactors[i];
 }
 
-void TUserTLImp::RadioGroup3Click()
+double TUserTLImp::coaxVelocityFactor() const
 {
+    // Taken from what the panel shows when the button is pressed, so a type
+    // chosen earlier and still checked is the one computed with.
     const int i = RadioGroup3->itemIndex();
-    if (i >= 0)
-        VF = kCoaxVelocityFactors[i];
+    return i >= 0 ? kCoaxVelocityFactors[i] : kCoaxLineVelocityFactor;
+}
+
+double TUserTLImp::boardEr() const
+{
+    return RadioButton1->isChecked() ? kGlassEpoxyEr : kTeflonGlassEr;
 }
 
 bool TUserTLImp::computeAndShow(const std::function<Outcome<lineimp::Values>()>& compute,
@@ -204,7 +206,7 @@ void TUserTLImp::btnTL_coax_computeClick()
     if (!readNumber(edTL_coax_id, QStringLiteral("Inner Diameter is not a numerical value, try again"), id)
         || !readNumber(edTL_coax_od, QStringLiteral("Outer Diameter is not a numerical value, try again"), od))
         return;
-    computeAndShow([&] { return lineimp::coax(id, od, VF); }, {edTL_coax_id, edTL_coax_od});
+    computeAndShow([&] { return lineimp::coax(id, od, coaxVelocityFactor()); }, {edTL_coax_id, edTL_coax_od});
 }
 
 void TUserTLImp::btntl_parallel_computeClick()
@@ -226,8 +228,7 @@ void TUserTLImp::btnTL_Shield_ComputeClick()
         || !readNumber(edTL_sh_od, QStringLiteral("Outer diameter is not a numerical value, try again"), od)
         || !readNumber(edTL_sh_sp, QStringLiteral("Spacing is not a numerical value, try again"), space))
         return;
-    if (computeAndShow([&] { return lineimp::shielded(id, od, space); }, {edTL_sh_id, edTL_sh_od, edTL_sh_sp}))
-        VF = lineimp::kShieldedVelocityFactor;
+    computeAndShow([&] { return lineimp::shielded(id, od, space); }, {edTL_sh_id, edTL_sh_od, edTL_sh_sp});
 }
 
 void TUserTLImp::btntl_micro_computeClick()
@@ -237,5 +238,5 @@ void TUserTLImp::btntl_micro_computeClick()
     if (!readNumber(edTL_pc_th, QStringLiteral("Thickness is not a numerical value, try again"), thickness)
         || !readNumber(edTL_PC_w, QStringLiteral("Width is not a numerical value, try again"), width))
         return;
-    computeAndShow([&] { return lineimp::microstrip(thickness, width, Er, VF); }, {edTL_pc_th, edTL_PC_w});
+    computeAndShow([&] { return lineimp::microstrip(thickness, width, boardEr()); }, {edTL_pc_th, edTL_PC_w});
 }

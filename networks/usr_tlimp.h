@@ -18,7 +18,9 @@ public:
 
 private:
     void gblt_linetypeClick();
-    void RadioGroup3Click();
+    // The dielectric of the coax type and the board the panel shows.
+    double coaxVelocityFactor() const;
+    double boardEr() const;
     void btnTL_coax_computeClick();
     void btntl_parallel_computeClick();
     void btnTL_Shield_ComputeClick();
@@ -62,7 +64,4 @@ private:
     QLineEdit* edTL_pc_th;
     QLineEdit* edTL_PC_w;
     QPushButton* btntl_micro_compute;
-
-    double VF = 1.0; // velocity factor of the chosen line and dielectric
-    double Er = 2.5; // dielectric constant of the circuit board
 };

@@ -128,14 +128,20 @@ void TUserTLM::edtlm_vfExit()
     if (!edtlm_vf->isVisible())
         return;
     double value = 0;
-    if (readNumber(edtlm_vf, QStringLiteral("Velocity Factor is not a numerical value, try again"), value))
-        VF = value;
+    if (!readNumber(edtlm_vf, QStringLiteral("Velocity Factor is not a numerical value, try again"), value))
+        return;
+    if (auto problem = linematch::velocityFactorProblem(value)) {
+        complain(*problem, {edtlm_rl, edtlm_zx, edtlm_zo, edtlm_freq, edtlm_z1, edtlm_vf});
+        return;
+    }
+    VF = value;
 }
 
 void TUserTLM::tlm_btnCalcClick()
 {
     linematch::Input in;
-    in.vf = VF;
+    if (rgtlm_linetype->itemIndex() >= 0)
+        in.vf = VF;
     if (!readNumber(edtlm_rl, QStringLiteral("RL is not a numerical value, try again"), in.rl)
         || !readNumber(edtlm_zx, QStringLiteral("ZX is not a numerical value, try again"), in.zx)
         || !readNumber(edtlm_zo, QStringLiteral("ZO is not a numerical value, try again"), in.zo)
@@ -149,7 +155,7 @@ void TUserTLM::tlm_btnCalcClick()
         // A surge impedance that cannot match is cleared for the next choice.
         if (result.problem().field == linematch::FieldZ1)
             edtlm_z1->clear();
-        complain(result.problem(), {edtlm_rl, edtlm_zx, edtlm_zo, edtlm_freq, edtlm_z1});
+        complain(result.problem(), {edtlm_rl, edtlm_zx, edtlm_zo, edtlm_freq, edtlm_z1, edtlm_vf});
         return;
     }
     fp.raiseIfAny();

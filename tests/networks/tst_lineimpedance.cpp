@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 void expectValues(const Outcome<lineimp::Values>& r, double zo, double vf, double e)
@@ -26,8 +28,41 @@ TEST(LineImpedanceMath, HandbookExamples)
     expectValues(lineimp::parallel(0.25, 1.53), 300.23, 1, 1);
     // s = 0.4, v = 4: a = 0.84 / 1.16 x 8.
     expectValues(lineimp::shielded(1, 10, 4), 168.45, 0.8, 1.5625);
-    expectValues(lineimp::microstrip(1.6, 3, 4.8, 1), 69.03, 1, 4.8);
-    expectValues(lineimp::microstrip(1.6, 3, 2.5, 1), 83.20, 1, 2.5);
+}
+
+// Hammerstad's closed forms (Hammerstad, "Equations for microstrip circuit
+// design", 1975), written out independently of the code under test.
+double hammerstadZo(double h, double w, double er)
+{
+    const double u = w / h;
+    double eeff = (er + 1) / 2 + (er - 1) / 2 / std::sqrt(1 + 12 / u);
+    if (u <= 1) {
+        eeff += (er - 1) / 2 * 0.04 * (1 - u) * (1 - u);
+        return 60 / std::sqrt(eeff) * std::log(8 / u + u / 4);
+    }
+    return 376.73 / std::sqrt(eeff) / (u + 1.393 + 0.667 * std::log(u + 1.444));
+}
+
+TEST(LineImpedanceMath, MicrostripAgreesWithHammerstad)
+{
+    // A 50-ohm line on 1.6 mm FR4 is about 3 mm wide: the board of the worked example.
+    const auto fr4 = lineimp::microstrip(1.6, 3, 4.8);
+    ASSERT_TRUE(fr4.ok());
+    EXPECT_NEAR(fr4.value().zo, 47.91, 0.005);
+    EXPECT_NEAR(fr4.value().e, 4.8, 1e-12);
+    // eeff = 2.9 + 1.9 / sqrt(1 + 12 x 1.6 / 3) = 3.598: the wave runs partly in air.
+    EXPECT_NEAR(fr4.value().vf, 0.5272, 0.0001);
+
+    for (double er : {2.2, 2.5, 3.5, 4.8, 10.0})
+        for (double u : {0.3, 0.5, 1.0, 2.0, 5.0, 10.0}) {
+            const auto r = lineimp::microstrip(1, u, er);
+            ASSERT_TRUE(r.ok());
+            EXPECT_NEAR(r.value().zo, hammerstadZo(1, u, er), 0.025 * hammerstadZo(1, u, er))
+                << "Er " << er << ", W/H " << u;
+            // Between air (1) and a wave wholly in the board (1 / sqrt(Er)).
+            EXPECT_LT(r.value().vf, 1);
+            EXPECT_GT(r.value().vf, 1 / std::sqrt(er));
+        }
 }
 
 TEST(LineImpedanceMath, RefusesImpossibleGeometry)
@@ -60,9 +95,9 @@ TEST(LineImpedanceMath, RefusesImpossibleGeometry)
          "Spacing is too large: both conductors must fit inside the shield, try again", ShieldedSpacing},
         {"on the shield", shielded(1, 10, 9),
          "Spacing is too large: both conductors must fit inside the shield, try again", ShieldedSpacing},
-        {"board 0", microstrip(0, 3, 4.8, 1), "Thickness must be greater than zero, try again", MicrostripThickness},
-        {"track < 0", microstrip(1.6, -3, 4.8, 1), "Width must be greater than zero, try again", MicrostripWidth},
-        {"microstrip overflows", microstrip(1e300, 1e-300, 4.8, 1), "The dimensions are out of range, try again", -1},
+        {"board 0", microstrip(0, 3, 4.8), "Thickness must be greater than zero, try again", MicrostripThickness},
+        {"track < 0", microstrip(1.6, -3, 4.8), "Width must be greater than zero, try again", MicrostripWidth},
+        {"microstrip overflows", microstrip(1e300, 1e-300, 4.8), "The dimensions are out of range, try again", -1},
     };
     for (const Row& row : rows) {
         ASSERT_FALSE(row.r.ok()) << row.what;
@@ -142,10 +177,17 @@ TEST(LineImpedancePanel, CoaxTakesTheDielectricsVelocityFactor)
     h.steps({"pick:RadioGroup3=Air Insulated", "click:btnTL_coax_compute"});
     EXPECT_EQ(h.text("lbltl_zo"), "71.15 ohms");
     EXPECT_EQ(h.text("lbltl_e"), "1.00");
-    // Choosing the line type again resets the factor but leaves the coax type chosen.
+    // The result follows the dielectric shown, however the line type was chosen in between.
     h.steps({"pick:gblt_linetype=#0", "click:btnTL_coax_compute"});
-    EXPECT_EQ(h.text("lbltl_vf"), "0.80");
     EXPECT_EQ(h.control("RadioGroup3").value("current").toString(), "Air Insulated");
+    EXPECT_EQ(h.text("lbltl_zo"), "71.15 ohms");
+    EXPECT_EQ(h.text("lbltl_vf"), "1.00");
+    h.steps({"pick:RadioGroup3=Teflon", "pick:gblt_linetype=#1", "pick:gblt_linetype=#0", "click:btnTL_coax_compute"});
+    EXPECT_EQ(h.text("lbltl_zo"), "49.80 ohms");
+    EXPECT_EQ(h.text("lbltl_vf"), "0.70");
+    h.steps({"pick:gblt_linetype=#2", "set:edTL_sh_id=1", "set:edTL_sh_od=10", "set:edTL_sh_sp=4",
+             "click:btnTL_Shield_Compute", "pick:gblt_linetype=#0", "click:btnTL_coax_compute"});
+    EXPECT_EQ(h.text("lbltl_vf"), "0.70");
     EXPECT_TRUE(h.messages().empty());
 }
 
@@ -165,14 +207,15 @@ TEST(LineImpedancePanel, ParallelShieldedAndMicrostrip)
     EXPECT_EQ(h.text("lbltl_e"), "1.56");
 
     h.steps({"pick:gblt_linetype=#3", "set:edTL_pc_th=1.6", "set:edTL_PC_w=3", "click:btntl_micro_compute"});
-    EXPECT_EQ(h.text("lbltl_zo"), "83.20 ohms") << "no board chosen: Er 2.5";
-    EXPECT_EQ(h.text("lbltl_vf"), "1.00");
+    EXPECT_EQ(h.text("lbltl_zo"), "64.88 ohms") << "no board chosen: Er 2.5";
+    EXPECT_EQ(h.text("lbltl_vf"), "0.70");
     EXPECT_EQ(h.text("lbltl_e"), "2.50");
     h.steps({"check:RadioButton1", "click:btntl_micro_compute"});
-    EXPECT_EQ(h.text("lbltl_zo"), "69.03 ohms");
+    EXPECT_EQ(h.text("lbltl_zo"), "47.91 ohms");
+    EXPECT_EQ(h.text("lbltl_vf"), "0.53");
     EXPECT_EQ(h.text("lbltl_e"), "4.80");
     h.steps({"check:RadioButton2", "click:btntl_micro_compute"});
-    EXPECT_EQ(h.text("lbltl_zo"), "83.20 ohms");
+    EXPECT_EQ(h.text("lbltl_zo"), "64.88 ohms");
     EXPECT_TRUE(h.messages().empty());
 }
 
@@ -185,7 +228,7 @@ TEST(LineImpedancePanel, ANewPanelForgetsTheBoard)
     PanelHarness h(QStringLiteral("Transmission Line Impedance"));
     h.steps({"pick:gblt_linetype=#3", "set:edTL_pc_th=1.6", "set:edTL_PC_w=3", "click:btntl_micro_compute"});
     EXPECT_FALSE(h.control("RadioButton1").value("checked").toBool());
-    EXPECT_EQ(h.text("lbltl_zo"), "83.20 ohms");
+    EXPECT_EQ(h.text("lbltl_zo"), "64.88 ohms");
 }
 
 TEST(LineImpedancePanel, BadEntriesAreReportedInOrderAndLeaveTheResults)

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <complex>
+#include <numbers>
+
 namespace {
 
 struct MatchCase {
@@ -32,15 +36,46 @@ INSTANTIATE_TEST_SUITE_P(Worked, LineMatchingMath,
     ::testing::Values(
         MatchCase{"Resistive", {100, 0, 50, 14.2, 75, 0.66}, 1.901, 7.375, 14.96, 58.05},
         MatchCase{"Reactive", {25, 10, 50, 7.1, 75, 0.8}, 26.625, 20.342, 86.45, 66.05},
-        // The principal value is kept: a negative distance, not 180 degrees added.
-        MatchCase{"NegativeAngle", {25, 0, 50, 14.2, 75, 0.66}, -9.533, 7.375, -75.04, 58.05},
-        // No line type chosen: the angles stand, the lengths are zero.
-        MatchCase{"NoVelocityFactor", {100, 0, 50, 14.2, 75, 0}, 0, 0, 14.96, 58.05},
+        // A negative principal value is the same match half a wave further on.
+        MatchCase{"NegativeAngle", {25, 0, 50, 14.2, 75, 0.66}, 13.335, 7.375, 104.96, 58.05},
         // Z1 = sqrt(RL ZO) exactly: the quarter-wave transformer, at the load
         // for RL > ZO and a quarter wave from it for RL < ZO.
         MatchCase{"QuarterWaveAbove", {200, 0, 50, 7.1, 100, 0.66}, 0, 22.868, 0, 90},
-        MatchCase{"QuarterWaveBelow", {12.5, 0, 50, 7.1, 100, 0.66}, -22.868, 22.868, -90, 90}),
+        MatchCase{"QuarterWaveBelow", {12.5, 0, 50, 7.1, 100, 0.66}, 22.868, 22.868, 90, 90}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The load seen through L1 of the line and then L2 of the section must be
+// the line's own impedance: the match checked with the lossless line
+// equation Zin = Z0 (ZL + j Z0 tan bl) / (Z0 + j ZL tan bl), independent of
+// the design formulas.
+std::complex<double> throughLine(std::complex<double> zl, double z0, double degrees)
+{
+    const std::complex<double> jt(0, std::tan(degrees * std::numbers::pi / 180));
+    return z0 * (zl + z0 * jt) / (z0 + zl * jt);
+}
+
+TEST(LineMatchingMath, SectionMatchesTheLoadToTheLine)
+{
+    const linematch::Input loads[] = {
+        {100, 0, 50, 14.2, 75, 0.66}, {25, 0, 50, 14.2, 75, 0.66}, {25, 10, 50, 7.1, 75, 0.8},
+        {25, -10, 50, 7.1, 75, 0.8},  {150, 60, 50, 3.6, 120, 1},  {30, -40, 75, 28, 150, 0.66},
+        {12.5, 0, 50, 7.1, 100, 0.66}, {200, 0, 50, 7.1, 100, 0.66},
+    };
+    for (const auto& in : loads) {
+        const auto r = linematch::compute(in);
+        ASSERT_TRUE(r.ok()) << r.problem().message;
+        const auto& v = r.value();
+        EXPECT_GE(v.l1Degrees, 0);
+        EXPECT_LT(v.l1Degrees, 180);
+        EXPECT_GE(v.l1Feet, 0);
+        const auto atSection = throughLine({in.rl, in.zx}, in.zo, v.l1Degrees);
+        const auto atSource = throughLine(atSection, in.z1, v.l2Degrees);
+        EXPECT_NEAR(atSource.real(), in.zo, 1e-6 * in.zo) << in.rl << "+j" << in.zx;
+        EXPECT_NEAR(atSource.imag(), 0, 1e-6 * in.zo) << in.rl << "+j" << in.zx;
+        // Lengths in feet: the angle's share of a wavelength on the line, 984 VF / f.
+        EXPECT_NEAR(v.l2Feet, v.l2Degrees / 360 * 984 * *in.vf / in.freqMHz, 1e-9);
+    }
+}
 
 TEST(LineMatchingMath, RefusesLoadsAndSectionsThatCannotMatch)
 {
@@ -66,7 +101,14 @@ TEST(LineMatchingMath, RefusesLoadsAndSectionsThatCannotMatch)
          linematch::FieldZ1},
         {{1e300, 0, 1e-300, 14.2, 1e300, 0.66},
          "Select another value of surge impeadence for this matching section", linematch::FieldZ1},
-        {{100, 0, 50, 1e-300, 75, 1e300}, "The values entered are out of range, try again", -1},
+        {{100, 0, 50, 14.2, 75, 0}, "The velocity factor must be greater than 0 and not more than 1, try again",
+         linematch::FieldVelocityFactor},
+        {{100, 0, 50, 14.2, 75, -0.66}, "The velocity factor must be greater than 0 and not more than 1, try again",
+         linematch::FieldVelocityFactor},
+        {{100, 0, 50, 14.2, 75, 5}, "The velocity factor must be greater than 0 and not more than 1, try again",
+         linematch::FieldVelocityFactor},
+        {{100, 0, 50, 1e-307, 75, 1}, "The values entered are out of range, try again", -1},
+        {{100, 0, 50, 14.2, 75, std::nullopt}, "Choose a transmission line type, try again", -1},
         // The section's (n - 1/n)^2 overflows although the angles would stay finite.
         {{50, 0, 1e5, 50, 1e300, 0.66}, "The values entered are out of range, try again", -1},
     };
@@ -102,15 +144,53 @@ TEST(LineMatchingPanel, ComputesForTheChosenLineType)
     EXPECT_TRUE(h.messages().empty());
 }
 
-TEST(LineMatchingPanel, WithoutALineTypeTheLengthsAreZero)
+TEST(LineMatchingPanel, WithoutALineTypeItAsksForOne)
 {
     PanelHarness h(QStringLiteral("Transmission Line Matching"));
     enterExample(h);
     h.step("click:tlm_btnCalc");
-    EXPECT_EQ(h.text("lblTLM_L1ft"), "0.000");
-    EXPECT_EQ(h.text("lblTLM_L2ft"), "0.000");
-    EXPECT_EQ(h.text("lblTLM_L1deg"), "14.96");
+    EXPECT_EQ(h.messages(), std::vector<QString>{"Choose a transmission line type, try again"});
+    EXPECT_EQ(h.text("lblTLM_L1ft"), "0");
+    EXPECT_EQ(h.text("lblTLM_L1deg"), "0");
+}
+
+TEST(LineMatchingPanel, TheDistanceIsNeverNegative)
+{
+    // RL 25 on 50 ohms: the principal angle is -75.04 degrees; the match half a wave on is at 104.96.
+    PanelHarness h(QStringLiteral("Transmission Line Matching"));
+    h.steps({"set:edtlm_rl=25", "set:edtlm_zx=0", "set:edtlm_zo=50", "set:edtlm_z1=75", "set:edtlm_freq=14",
+             "pick:rgtlm_linetype=Regular polyethylene coaxial cable", "click:tlm_btnCalc"});
+    EXPECT_EQ(h.text("lblTLM_L1deg"), "104.96");
+    EXPECT_EQ(h.text("lblTLM_L1ft"), "13.525");
     EXPECT_EQ(h.text("lblTLM_L2Deg"), "58.05");
+    EXPECT_EQ(h.text("lblTLM_L2ft"), "7.480");
+    EXPECT_TRUE(h.messages().empty());
+}
+
+TEST(LineMatchingPanel, OtherRefusesAVelocityFactorOutsideZeroToOne)
+{
+    for (const char* typed : {"-0.66", "0", "5", "1.01"}) {
+        PanelHarness h(QStringLiteral("Transmission Line Matching"));
+        enterExample(h);
+        h.steps({"pick:rgtlm_linetype=#1", "pick:rgtlm_linetype=Other"});
+        h.step(QStringLiteral("set:edtlm_vf=%1").arg(QLatin1String(typed)));
+        h.step("leave");
+        EXPECT_EQ(h.messages(),
+                  std::vector<QString>{"The velocity factor must be greater than 0 and not more than 1, try again"})
+            << typed;
+        EXPECT_EQ(h.focus(), "edtlm_vf") << typed;
+        h.steps({"set:edtlm_vf=0.66", "leave", "click:tlm_btnCalc"});
+        EXPECT_EQ(h.text("lblTLM_L1ft"), "1.901") << typed;
+    }
+    // "Other" chosen first: the field shows 0, which cannot be computed with.
+    PanelHarness h(QStringLiteral("Transmission Line Matching"));
+    enterExample(h);
+    h.steps({"pick:rgtlm_linetype=Other", "click:tlm_btnCalc"});
+    EXPECT_EQ(h.text("edtlm_vf"), "0");
+    EXPECT_EQ(h.messages(),
+              std::vector<QString>{"The velocity factor must be greater than 0 and not more than 1, try again"});
+    EXPECT_EQ(h.focus(), "edtlm_vf");
+    EXPECT_EQ(h.text("lblTLM_L1ft"), "0");
 }
 
 TEST(LineMatchingPanel, OtherShowsTheVelocityFactorInUseAndTakesTheUsersOwn)

@@ -23,9 +23,10 @@ TEST(SwrMath, RatiosAndReflectedPower)
         {Measure::Power, 100, 4, 1.5},
         {Measure::Power, 100, 0, 1.0},
         {Measure::Impedance, 100, 50, 2.0},
-        // Divided as given, not turned round.
-        {Measure::Impedance, 25, 50, 0.5},
-        {Measure::Voltage, 0, 50, 0.0},
+        // A load below the line mismatches as much as one above it.
+        {Measure::Impedance, 25, 50, 2.0},
+        {Measure::Impedance, 50, 50, 1.0},
+        {Measure::Voltage, 50, 50, 1.0},
     };
     for (const Row& r : rows) {
         const auto out = swr::compute(r.m, r.first, r.second);
@@ -53,6 +54,13 @@ TEST(SwrMath, RefusesWhatHasNoFiniteRatio)
         {Measure::Current, 2, -1, "Imin must be greater than zero, try again", swr::FieldSecond},
         {Measure::Impedance, 100, 0, "Line impedance must be greater than zero, try again", swr::FieldSecond},
         {Measure::Impedance, 1e300, 1e-300, "The SWR is too large to show, check the values entered", swr::FieldSecond},
+        // A short reflects everything.
+        {Measure::Impedance, 0, 50, "The SWR is too large to show, check the values entered", swr::FieldFirst},
+        {Measure::Impedance, -25, 50, "Load impedance must not be negative, try again", swr::FieldFirst},
+        // A maximum below the minimum is mistyped, never an SWR below 1.
+        {Measure::Voltage, 0, 50, "Vmax must not be less than Vmin, try again", swr::FieldFirst},
+        {Measure::Voltage, 50, 150, "Vmax must not be less than Vmin, try again", swr::FieldFirst},
+        {Measure::Current, 0.5, 2, "Imax must not be less than Imin, try again", swr::FieldFirst},
     };
     for (const Row& r : rows) {
         const auto out = swr::compute(r.m, r.first, r.second);
@@ -87,6 +95,8 @@ TEST(SwrPanel, TypeSetsCaptionsKeepsEntriesAndChoosesTheFormula)
     EXPECT_EQ(h.text("lblSWR_Vmax"), "Enter the load impedance ZLoad");
     EXPECT_EQ(h.text("lblswr_Vmin"), "Enter the Line Impedance ZLine");
     EXPECT_EQ(h.text("lblSWR"), "The SWR is 2.00:1");
+    h.steps({"set:edswr_Vmax=25", "click:bnt_swr_calc"});
+    EXPECT_EQ(h.text("lblSWR"), "The SWR is 2.00:1");
 
     h.step("pick:rgswr_type=#1");
     EXPECT_EQ(h.text("lblSWR_Vmax"), "Enter maximum line current Imax");
@@ -109,6 +119,9 @@ TEST(SwrPanel, ReportsTheFirstBadEntryAndKeepsTheResult)
          "Reverse power must be less than forward power, try again", "edswr_Vmin"},
         {{"pick:rgswr_type=#2", "set:edswr_Vmax=0", "set:edswr_Vmin=0"},
          "Forward power must be greater than zero, try again", "edswr_Vmax"},
+        {{"set:edswr_Vmax=50", "set:edswr_Vmin=150"}, "Vmax must not be less than Vmin, try again", "edswr_Vmax"},
+        {{"pick:rgswr_type=#3", "set:edswr_Vmax=0", "set:edswr_Vmin=50"},
+         "The SWR is too large to show, check the values entered", "edswr_Vmax"},
     };
     for (const Row& row : rows) {
         PanelHarness h(QStringLiteral("SWR"));
