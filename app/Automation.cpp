@@ -107,20 +107,26 @@ void AutomationDriver::step(const QString& step)
         if (eq < 0)
             fail(QStringLiteral("step %1 needs NAME=VALUE").arg(step));
     };
+    // An empty name would find the first control or action without one.
+    const auto needName = [&](const QString& n) -> const QString& {
+        if (n.isEmpty())
+            fail(QStringLiteral("step %1 needs a control name").arg(step));
+        return n;
+    };
 
     if (verb == u"set" || verb == u"type") {
         needValue();
-        doSet(name, value, verb == u"type", step);
+        doSet(needName(name), value, verb == u"type", step);
     } else if (verb == u"click") {
-        doClick(arg, step);
+        doClick(needName(arg), step);
     } else if (verb == u"pick") {
         needValue();
-        doPick(name, value, step);
+        doPick(needName(name), value, step);
     } else if (verb == u"check" || verb == u"uncheck") {
-        doCheck(arg, verb == u"check", step);
+        doCheck(needName(arg), verb == u"check", step);
     } else if (verb == u"slide") {
         needValue();
-        doSlide(name, value, step);
+        doSlide(needName(name), value, step);
     } else if (verb == u"leave" && colon < 0) {
         if (QWidget* f = QApplication::focusWidget())
             f->clearFocus();
@@ -131,7 +137,7 @@ void AutomationDriver::step(const QString& step)
     } else if (verb == u"open") {
         open(arg);
     } else if (verb == u"menu") {
-        doMenu(arg, step);
+        doMenu(needName(arg), step);
     } else {
         fail(QStringLiteral("unknown step: %1").arg(step));
     }
@@ -302,25 +308,25 @@ QJsonObject AutomationDriver::document(const QString& entry) const
 
 std::optional<AutomationOptions> parseAutomationArgs(const QStringList& args)
 {
-    AutomationOptions o;
-    bool run = false;
-    for (int i = 1; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (!run && a == u"--points") {
-            o.points = true;
-        } else if (!run && a == u"--network") {
-            o.network = true;
-        } else if (!run && a == u"--run") {
-            if (i + 1 >= args.size())
-                throw AutomationError("--run needs a catalogue entry");
-            o.entry = args[++i];
-            run = true;
-        } else if (run) {
-            o.steps << a;
-        }
-    }
-    if (!run)
+    const auto run = args.indexOf(QStringLiteral("--run"), 1);
+    if (run < 0)
         return std::nullopt;
+    AutomationOptions o;
+    // A mistyped option would otherwise run the script without it.
+    for (const QString& a : args.mid(1, run - 1)) {
+        if (a == u"--points")
+            o.points = true;
+        else if (a == u"--network")
+            o.network = true;
+        else if (a.startsWith(u'-'))
+            throw AutomationError(utf8(QStringLiteral("unknown option %1").arg(a)));
+        else
+            throw AutomationError(utf8(QStringLiteral("unexpected argument %1 before --run").arg(a)));
+    }
+    if (run + 1 >= args.size())
+        throw AutomationError("--run needs a catalogue entry");
+    o.entry = args[run + 1];
+    o.steps = args.mid(run + 2);
     return o;
 }
 

@@ -26,7 +26,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The options when the arguments ask for the automation mode.
+// The options when the arguments ask for the automation mode; raises
+// AutomationError for an argument before "--run" that it does not know.
 std::optional<AutomationOptions> parseAutomationArgs(const QStringList& args);
 
 // Runs the script against a started main window; raises AutomationError.

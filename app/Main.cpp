@@ -11,6 +11,7 @@
 #include "SolarData.h"
 #include "StartupTiming.h"
 #include "UserPanel.h"
+#include "WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -186,12 +187,14 @@ void TMainForm::FormCreate()
 
     guarded([this] {
         AppSettings = std::make_unique<TSettings>(folders::configFile());
-        for (const QString& problem : AppSettings->problems())
+        if (const QString problem = AppSettings->problem(); !problem.isEmpty())
             ui().error(problem);
         const int left = AppSettings->GetSetting(QStringLiteral("Left"), x());
         const int top = AppSettings->GetSetting(QStringLiteral("Top"), y());
-        if (left != x() || top != y())
-            move(left, top);
+        if (left != x() || top != y()) {
+            layout()->activate(); // the window takes its fixed size now, not at its first showing
+            move(placement::onScreenPosition(QPoint(left, top), frameGeometry().size()));
+        }
         if (networkAllowed_)
             SolarTimer->start();
         LoadStandardCapacitorValues(folders::locateDataFile(QStringLiteral("scv.csv")), StandardCapacitorValues);

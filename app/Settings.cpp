@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
+
+#include <algorithm>
 
 namespace {
 
@@ -25,7 +28,24 @@ QString keyOf(const QString& line)
     return eq < 0 ? QString() : line.left(eq).trimmed();
 }
 
-QStringList readLines(const QString& path, bool* readable = nullptr)
+// One line of the file: its bytes as they stand, and its text for reading.
+struct Line {
+    QByteArray bytes;  // without the line ending
+    QByteArray ending; // "\n", "\r\n", or nothing for a last line without one
+    QString text;
+};
+
+QString decodeLine(const QByteArray& bytes)
+{
+    // A line that is not UTF-8 (an older editor's Latin-1) still reads as
+    // what its writer meant. A byte-order mark before the first line is not
+    // part of its text.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+}
+
+QList<Line> readLines(const QString& path, bool* readable = nullptr)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
@@ -35,12 +55,32 @@ QStringList readLines(const QString& path, bool* readable = nullptr)
     }
     if (readable)
         *readable = true;
-    QString text = QString::fromUtf8(f.readAll());
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QStringList lines = text.split(u'\n');
-    if (!lines.isEmpty() && lines.back().isEmpty())
-        lines.pop_back();
+    const QByteArray data = f.readAll();
+    QList<Line> lines;
+    for (qsizetype start = 0; start < data.size();) {
+        qsizetype end = data.indexOf('\n', start);
+        Line line;
+        qsizetype next = end + 1;
+        if (end < 0) {
+            end = next = data.size();
+        } else if (end > start && data[end - 1] == '\r') {
+            --end;
+            line.ending = QByteArrayLiteral("\r\n");
+        } else {
+            line.ending = QByteArrayLiteral("\n");
+        }
+        line.bytes = data.mid(start, end - start);
+        line.text = decodeLine(line.bytes);
+        lines.append(std::move(line));
+        start = next;
+    }
     return lines;
+}
+
+bool isSettingLine(const QString& trimmed)
+{
+    return trimmed.isEmpty() || trimmed.startsWith(u';') || trimmed.startsWith(u'#') || isSectionHeader(trimmed)
+        || trimmed.contains(u'=');
 }
 
 } // namespace
@@ -53,7 +93,8 @@ TSettings::TSettings(const QString& configFile)
 bool TSettings::readValue(const QString& key, QString& value) const
 {
     bool inSection = false;
-    for (const QString& line : readLines(path_)) {
+    for (const Line& l : readLines(path_)) {
+        const QString& line = l.text;
         const QString t = line.trimmed();
         if (isSectionHeader(t)) {
             inSection = isEmptySection(t);
@@ -117,13 +158,14 @@ double TSettings::GetSetting(const QString& key, double def) const
 
 void TSettings::SaveSetting(const QString& key, const QString& value)
 {
-    QStringList lines = readLines(path_);
+    QList<Line> lines = readLines(path_);
+    const QByteArray setting = (key + u'=' + value).toUtf8();
     int sectionStart = -1;
     int insertAt = -1;
     bool replaced = false;
     bool inSection = false;
     for (int i = 0; i < lines.size(); ++i) {
-        const QString t = lines[i].trimmed();
+        const QString t = lines[i].text.trimmed();
         if (isSectionHeader(t)) {
             if (inSection && insertAt < 0)
                 insertAt = i;
@@ -132,22 +174,34 @@ void TSettings::SaveSetting(const QString& key, const QString& value)
                 sectionStart = i;
             continue;
         }
-        if (inSection && keyOf(lines[i]).compare(key, Qt::CaseInsensitive) == 0) {
-            lines[i] = key + u'=' + value;
+        if (inSection && keyOf(lines[i].text).compare(key, Qt::CaseInsensitive) == 0) {
+            lines[i].bytes = setting;
             replaced = true;
             break;
         }
     }
     if (!replaced) {
+        // New lines end as the file's lines already do.
+        QByteArray ending = QByteArrayLiteral("\n");
+        for (const Line& l : lines)
+            if (!l.ending.isEmpty()) {
+                ending = l.ending;
+                break;
+            }
+        const auto insert = [&](int at, const QByteArray& bytes) {
+            if (at > 0 && lines[at - 1].ending.isEmpty())
+                lines[at - 1].ending = ending;
+            lines.insert(at, Line{bytes, ending, {}});
+        };
         if (sectionStart < 0) {
-            lines.append(QStringLiteral("[]"));
-            lines.append(key + u'=' + value);
+            insert(int(lines.size()), QByteArrayLiteral("[]"));
+            insert(int(lines.size()), setting);
         } else {
             // After the section's last non-blank line.
             int at = insertAt < 0 ? int(lines.size()) : insertAt;
-            while (at > sectionStart + 1 && lines[at - 1].trimmed().isEmpty())
+            while (at > sectionStart + 1 && lines[at - 1].text.trimmed().isEmpty())
                 --at;
-            lines.insert(at, key + u'=' + value);
+            insert(at, setting);
         }
     }
     // Written to a temporary file and renamed, so a failed write never
@@ -157,8 +211,10 @@ void TSettings::SaveSetting(const QString& key, const QString& value)
     const QFileInfo info(path_);
     if (info.exists() && !(info.permissions() & QFileDevice::WriteOwner))
         throw RbError(QStringLiteral("Unable to write to %1").arg(path_).toStdString());
+    QByteArray data;
+    for (const Line& l : lines)
+        data += l.bytes + l.ending;
     QSaveFile f(path_);
-    const QByteArray data = (lines.join(u'\n') + u'\n').toUtf8();
     if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size() || !f.commit())
         throw RbError(QStringLiteral("Unable to write to %1").arg(path_).toStdString());
 }
@@ -178,18 +234,18 @@ void TSettings::SaveSetting(const QString& key, double value)
     SaveSetting(key, numtext::general(value));
 }
 
-QStringList TSettings::problems() const
+QString TSettings::problem() const
 {
-    QStringList found;
     bool readable = true;
-    const QStringList lines = readLines(path_, &readable);
+    const QList<Line> lines = readLines(path_, &readable);
     if (!readable)
-        return {QStringLiteral("Unable to read %1; the default settings are used").arg(path_)};
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString t = lines[i].trimmed();
-        if (t.isEmpty() || t.startsWith(u';') || t.startsWith(u'#') || isSectionHeader(t) || t.contains(u'='))
-            continue;
-        found << QStringLiteral("The settings file %1 is damaged at line %2; that line is ignored").arg(path_).arg(i + 1);
-    }
-    return found;
+        return QStringLiteral("Unable to read %1; the default settings are used").arg(path_);
+    const auto ignored = std::count_if(lines.begin(), lines.end(),
+                                       [](const Line& l) { return !isSettingLine(l.text.trimmed()); });
+    if (ignored == 0)
+        return {};
+    if (ignored == 1)
+        return QStringLiteral("The settings file %1 is damaged: 1 line that is not a setting was ignored").arg(path_);
+    return QStringLiteral("The settings file %1 is damaged: %2 lines that are not settings were ignored")
+        .arg(path_, QString::number(ignored));
 }

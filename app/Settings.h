@@ -1,8 +1,9 @@
 #pragma once
 // The settings store: an INI file whose one section has the empty name ("[]").
-// Every read and write goes straight to the file; there is no cache.
+// Every read and write goes straight to the file; there is no cache. A write
+// changes only the line it sets (or adds one): every other byte of the file,
+// whatever its encoding or line endings, stays as it was.
 #include <QString>
-#include <QStringList>
 
 class TSettings {
 public:
@@ -21,9 +22,10 @@ public:
     void SaveSetting(const QString& key, bool value);
     void SaveSetting(const QString& key, double value);
 
-    // What is wrong with the file as it stands (cannot be read, lines that
-    // are not INI lines), for a report at start-up; empty when all is well.
-    QStringList problems() const;
+    // What is wrong with the file as it stands (cannot be read, or how many
+    // lines are not INI lines), as one message for a report at start-up;
+    // empty when all is well.
+    QString problem() const;
 
     const QString& fileName() const { return path_; }
 

@@ -43,7 +43,10 @@ int main(int argc, char** argv)
 
     if (automation) {
         try {
+            // Qt may have taken "--run" as the value of one of its own options.
             const auto options = parseAutomationArgs(QApplication::arguments());
+            if (!options)
+                throw AutomationError("--run was taken as the value of another option");
             return runAutomation(*options);
         } catch (const AutomationError& e) {
             std::cerr << "rigbench: " << e.what() << std::endl;

@@ -3,6 +3,7 @@
 #include "app/Catalogue.h"
 #include "app/MyFunc.h"
 #include "app/UserPanel.h"
+#include "app/WindowPlacement.h"
 #include "tests/support/PanelHarness.h"
 
 #include <QApplication>
@@ -11,12 +12,15 @@
 #include <QJsonArray>
 #include <QListWidget>
 #include <QPointer>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ctime>
+#include <optional>
 
 namespace {
 
@@ -186,13 +190,91 @@ TEST(Startup, FreshStartWritesThePositionAtClose)
     EXPECT_TRUE(ini.contains("\nLeft=")) << "Top first, then Left";
 }
 
-TEST(Startup, RestoresAStoredPositionAsStored)
+TEST(Placement, StoredPositionOnlyWhileTheTitleBarCanBeReached)
+{
+    const QSize frame(1093, 708);
+    const QRect primary(0, 0, 1920, 1040); // a task bar below
+    const QRect right(1920, -200, 1280, 1024);
+    const QPoint centred(413, 166);
+    struct Row {
+        const char* name;
+        QPoint stored;
+        QList<QRect> screens;
+        QPoint expected;
+    };
+    const Row rows[] = {
+        {"on the primary screen", {100, 50}, {primary, right}, {100, 50}},
+        {"far off to the right and above", {5000, -3000}, {primary, right}, centred},
+        {"mostly left of the screen, a grip still on it", {-1000, 10}, {primary}, {-1000, 10}},
+        {"left of the screen but for a sliver", {-1070, 10}, {primary}, centred},
+        {"title bar half above the top", {100, -12}, {primary}, {100, -12}},
+        {"title bar all but gone above the top", {100, -16}, {primary}, centred},
+        {"title bar under the task bar", {100, 1030}, {primary}, centred},
+        {"on the second screen, above the primary's top", {2000, -150}, {primary, right}, {2000, -150}},
+        {"below the second screen, right of the primary", {2000, 900}, {QRect(0, 0, 1920, 1040), QRect(1920, 0, 1280, 800)},
+         centred},
+        {"second screen unplugged", {2000, -150}, {primary}, centred},
+        {"no screens to judge by", {5000, 5000}, {}, {5000, 5000}},
+    };
+    for (const Row& row : rows) {
+        const QRect main = row.screens.isEmpty() ? QRect() : row.screens.front();
+        EXPECT_EQ(placement::windowPosition(row.stored, frame, row.screens, main), row.expected) << row.name;
+    }
+    const QRect small(0, 30, 800, 570);
+    EXPECT_EQ(placement::windowPosition({5000, 0}, frame, {small}, small), QPoint(0, 30))
+        << "a window larger than the screen keeps its corner on it";
+    EXPECT_EQ(placement::windowPosition({5000, 0}, frame, {small, primary}, primary), centred)
+        << "centred on the primary screen, which need not come first";
+}
+
+TEST(Startup, RestoresAStoredPositionOnlyWhereTheWindowCanBeReached)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // Centred along one axis, or at the screen's start where the window is the larger.
+    const auto centred = [](int start, int length, int screenStart, int screenLength) {
+        return length >= screenLength ? start == screenStart
+                                      : std::abs(2 * start + length - 2 * screenStart - screenLength) <= 1;
+    };
+    struct Row {
+        QByteArray settings;
+        std::optional<QPoint> kept; // else centred
+    };
+    const Row rows[] = {
+        {"[]\nLeft=0x20\nTop=40\n", QPoint(32, 40)},
+        {"[]\nLeft=-900\nTop=10\n", QPoint(-900, 10)},
+        {"[]\nLeft=5000\nTop=-3000\n", {}},
+        {"[]\nLeft=0x20\nTop=-4000\n", {}},
+    };
+    for (const Row& row : rows) {
+        QTemporaryDir dir;
+        writeFile(dir.filePath(QStringLiteral("config.ini")), row.settings);
+        Window w(dir.path(), false);
+        // Judged before the window is shown: only then is the frame's size
+        // the one the decision could know.
+        const QRect frame = w.form->frameGeometry();
+        if (row.kept) {
+            EXPECT_EQ(frame.topLeft(), *row.kept) << row.settings.toStdString();
+        } else {
+            EXPECT_TRUE(centred(frame.x(), frame.width(), screen.x(), screen.width())) << row.settings.toStdString();
+            EXPECT_TRUE(centred(frame.y(), frame.height(), screen.y(), screen.height())) << row.settings.toStdString();
+        }
+        w.form->show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.form->pos(), frame.topLeft()) << "showing keeps it: " << row.settings.toStdString();
+    }
+}
+
+TEST(Startup, ClosingRewritesOnlyThePositionLines)
 {
     QTemporaryDir dir;
-    writeFile(dir.filePath(QStringLiteral("config.ini")), "[]\nLeft=0x20\nTop=-4000\n");
-    Window w(dir.path(), false);
-    EXPECT_EQ(w.form->x(), 32);
-    EXPECT_EQ(w.form->y(), -4000) << "not checked against the desktop";
+    const QString ini = dir.filePath(QStringLiteral("config.ini"));
+    writeFile(ini, "[Station]\r\nOperator=J\xf6rg\r\n\r\n[]\r\nTop=10\r\nLeft=10\r\n");
+    {
+        Window w(dir.path());
+        w.form->move(50, 60);
+        w.form->close();
+    }
+    EXPECT_EQ(readFile(ini), "[Station]\r\nOperator=J\xf6rg\r\n\r\n[]\r\nTop=60\r\nLeft=50\r\n");
 }
 
 TEST(Startup, ReportsProblemsAndKeepsRunning)
@@ -206,7 +288,7 @@ TEST(Startup, ReportsProblemsAndKeepsRunning)
         size_t values;        // standard values left loaded
     };
     const Row rows[] = {
-        {"damaged settings", "[]\n\x7f\x01\x02\nLeft=5\n", false, {}, "is damaged at line 2", 96},
+        {"damaged settings", "[]\n\x7f\x01\x02\nLeft=5\n\x01\n\xff\n", false, {}, "is damaged: 3 lines that are not settings were ignored", 96},
         {"unreadable settings", "directory", false, {}, "Unable to read", 96},
         {"data folder", {}, true, {}, "Unable to create the data folder", 96},
         {"bad scv.csv", {}, false, "1.0\n2.2\n3,3\n", "'3,3' is not a valid floating point value", 2},

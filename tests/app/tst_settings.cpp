@@ -9,6 +9,13 @@
 
 namespace {
 
+// The bytes of a literal, NULs included.
+template <size_t N>
+QByteArray bytes(const char (&text)[N])
+{
+    return QByteArray(text, N - 1);
+}
+
 class SettingsFile : public ::testing::Test {
 protected:
     QString path() const { return dir.filePath(QStringLiteral("config.ini")); }
@@ -101,15 +108,61 @@ TEST_F(SettingsFile, RefusedWritesRaiseAndLeaveTheFileAlone)
     EXPECT_THROW(nowhere.SaveSetting(QStringLiteral("Top"), 2), RbError);
 }
 
-TEST_F(SettingsFile, DamagedLinesAreReportedAndTheRestStillReads)
+TEST_F(SettingsFile, DamagedLinesAreReportedOnceAndTheRestStillReads)
 {
     write("[]\n\x01\x02garbage\nLeft=12\n; a comment\n");
     TSettings s(path());
-    const QStringList problems = s.problems();
-    ASSERT_EQ(problems.size(), 1);
-    EXPECT_TRUE(problems[0].contains(QStringLiteral("line 2")));
+    EXPECT_EQ(s.problem(), QStringLiteral("The settings file %1 is damaged: 1 line that is not a setting was ignored")
+                               .arg(path()));
     EXPECT_EQ(s.GetSetting(QStringLiteral("Left"), 0), 12);
-    EXPECT_TRUE(TSettings(dir.filePath(QStringLiteral("none.ini"))).problems().isEmpty());
+    EXPECT_TRUE(TSettings(dir.filePath(QStringLiteral("none.ini"))).problem().isEmpty());
+
+    QByteArray noise = "[]\nTop=3\n";
+    for (int i = 0; i < 391; ++i)
+        noise += QByteArray("\x80\xff garbage ") + QByteArray::number(i) + (i % 2 ? "\r\n" : "\n");
+    write(noise);
+    EXPECT_EQ(s.problem(), QStringLiteral("The settings file %1 is damaged: 391 lines that are not settings were ignored")
+                               .arg(path()));
+    EXPECT_EQ(s.GetSetting(QStringLiteral("Top"), 0), 3);
+}
+
+TEST_F(SettingsFile, WritesLeaveEveryOtherByteAsItWas)
+{
+    struct Row {
+        const char* name;
+        QByteArray before;
+        const char* key;
+        QString value;
+        QByteArray after;
+    };
+    const Row rows[] = {
+        {"Latin-1 in another section", "[Station]\nOperator=J\xf6rg\nCall=\xe9\n\n[]\nTop=1\n", "Top", "5",
+         "[Station]\nOperator=J\xf6rg\nCall=\xe9\n\n[]\nTop=5\n"},
+        {"CRLF kept, new line ends likewise", "[]\r\nTop=1\r\n\r\n[Station]\r\nOperator=J\xf6rg\r\n", "Left", "7",
+         "[]\r\nTop=1\r\nLeft=7\r\n\r\n[Station]\r\nOperator=J\xf6rg\r\n"},
+        {"mixed endings, last line unended", "[]\r\nTop=1\nLeft=2", "top", "9", "[]\r\ntop=9\nLeft=2"},
+        {"unended last line gets an ending before an addition", "[Station]\nOperator=J\xf6rg", "Top", "5",
+         "[Station]\nOperator=J\xf6rg\n[]\nTop=5\n"},
+        {"binary noise elsewhere", bytes("[Other]\nx\0\xc3\n\xff\xfe=\x01\n[]\nA=1\n"), "A", "2",
+         bytes("[Other]\nx\0\xc3\n\xff\xfe=\x01\n[]\nA=2\n")},
+        {"byte-order mark", "\xef\xbb\xbf[]\nTop=1\n", "Top", "2", "\xef\xbb\xbf[]\nTop=2\n"},
+        {"new text is UTF-8", "[]\nName=J\xf6rg\n", "Call", QStringLiteral(u"J\u00f6rg"),
+         "[]\nName=J\xf6rg\nCall=J\xc3\xb6rg\n"},
+    };
+    for (const Row& row : rows) {
+        write(row.before);
+        TSettings(path()).SaveSetting(QString::fromLatin1(row.key), row.value);
+        EXPECT_EQ(read(), row.after) << row.name;
+    }
+}
+
+TEST_F(SettingsFile, LinesThatAreNotUtf8ReadAsLatin1)
+{
+    write("\xef\xbb\xbf[]\nName=J\xf6rg\nCall=D\xe9\nCity=K\xc3\xb6ln\n");
+    TSettings s(path());
+    EXPECT_EQ(s.GetSetting(QStringLiteral("Name"), ""), QStringLiteral(u"J\u00f6rg"));
+    EXPECT_EQ(s.GetSetting(QStringLiteral("Call"), ""), QStringLiteral(u"D\u00e9"));
+    EXPECT_EQ(s.GetSetting(QStringLiteral("City"), ""), QStringLiteral(u"K\u00f6ln"));
 }
 
 } // namespace

@@ -116,6 +116,19 @@ TEST(Automation, ScriptFaultsExitWithCodeTwo)
         {{"--run", "L Network", "pick:ListBox1=Nothing"}, "unknown item 'Nothing' in ListBox1"},
         {{"--run", "L Network", "menu:Nowhere1"}, "unknown menu item: Nowhere1"},
         {{"--run"}, "--run needs a catalogue entry"},
+        {{"--netwrok", "--run", "L Network"}, "rigbench: unknown option --netwrok\n"},
+        {{"--points", "-n", "--run", "L Network"}, "rigbench: unknown option -n\n"},
+        {{"L Network", "--run", "L Network"}, "rigbench: unexpected argument L Network before --run\n"},
+        {{"--run", "L Network", "click:"}, "rigbench: step click: needs a control name\n"},
+        {{"--run", "L Network", "click"}, "rigbench: step click needs a control name\n"},
+        {{"--run", "L Network", "menu:"}, "rigbench: step menu: needs a control name\n"},
+        {{"--run", "L Network", "set:=5"}, "rigbench: step set:=5 needs a control name\n"},
+        {{"--run", "L Network", "type:=5"}, "step type:=5 needs a control name"},
+        {{"--run", "L Network", "pick:=#0"}, "step pick:=#0 needs a control name"},
+        {{"--run", "L Network", "check:"}, "step check: needs a control name"},
+        {{"--run", "L Network", "uncheck:"}, "step uncheck: needs a control name"},
+        {{"--run", "L Network", "slide:=3"}, "step slide:=3 needs a control name"},
+        {{"--run", "L Network", "set:edln_r1"}, "step set:edln_r1 needs NAME=VALUE"},
     };
     for (const auto& [args, message] : rows) {
         const ProgramRun r = rigbench(args);
