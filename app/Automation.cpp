@@ -4,6 +4,7 @@
 #include "ControlDescription.h"
 #include "Chart.h"
 #include "Main.h"
+#include "NetworkService.h"
 #include "Picture.h"
 #include "RadioGroup.h"
 #include "RecordingUi.h"
@@ -142,6 +143,8 @@ void AutomationDriver::step(const QString& step)
         fail(QStringLiteral("unknown step: %1").arg(step));
     }
     QCoreApplication::processEvents();
+    // A step that asked the network (a menu's update) is done when it is answered.
+    waitForNetworkIdle();
 }
 
 void AutomationDriver::doSet(const QString& name, const QString& text, bool typed, const QString& step)

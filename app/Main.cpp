@@ -8,6 +8,7 @@
 #include "Errors.h"
 #include "Folders.h"
 #include "MyFunc.h"
+#include "NetworkService.h"
 #include "SolarData.h"
 #include "StartupTiming.h"
 #include "UserPanel.h"
@@ -150,6 +151,8 @@ void TMainForm::buildStatusBar(QWidget* bar)
     lblTimeUTC = statusLabel(bar, "lblTimeUTC", QStringLiteral("000"));
     lblTimeLCL = statusLabel(bar, "lblTimeLCL", QStringLiteral("000"));
     lblMSG = statusLabel(bar, "lblMSG", kSolarFallback);
+    // The bulletin is a server's text: shown as it is, never as markup.
+    lblMSG->setTextFormat(Qt::PlainText);
     lblMSG->setAlignment(Qt::AlignCenter);
     LinkLabel1 = new ClickableLabel(QStringLiteral("<a href=\"#\">%1</a>").arg(buildsettings::makerName().toHtmlEscaped()),
                                     bar, [this] { LinkLabel1Click(); });
@@ -205,6 +208,8 @@ void TMainForm::FormCreate()
 void TMainForm::FormClose()
 {
     closed_ = true;
+    // Nothing in flight outlives the window or keeps it waiting.
+    net().cancelAll();
     guarded([this] {
         if (!AppSettings || !storeOnClose_)
             return;
@@ -292,6 +297,7 @@ void TMainForm::startupRequests()
 {
     SolarTimer->stop();
     guarded([this] { UpdateSolarData(); });
+    waitForNetworkIdle();
 }
 
 void TMainForm::SolarTimerTimer()
@@ -303,10 +309,20 @@ void TMainForm::SolarTimerTimer()
 void TMainForm::UpdateSolarData()
 {
     const QString base = buildsettings::spaceWeatherUrl();
-    if (!networkAllowed_ || base.isEmpty() || !IsInternetAvailable()) {
+    if (!networkAllowed_ || base.isEmpty()) {
         lblMSG->setText(kSolarFallback);
         return;
     }
-    const QString bulletin = HttpsGet(base + QStringLiteral("/text/wwv.txt"));
-    lblMSG->setText(solarLine(bulletin));
+    // Both steps answer later; the window keeps painting and ticking meanwhile.
+    IsInternetAvailable(this, [this, base](bool online) {
+        if (!online) {
+            lblMSG->setText(kSolarFallback);
+            return;
+        }
+        HttpsGet(base + QStringLiteral("/text/wwv.txt"), this, [this](const TextReply& reply) {
+            if (!reply.ok)
+                throw RbError(reply.error.toStdString());
+            lblMSG->setText(solarLine(reply.text));
+        });
+    });
 }

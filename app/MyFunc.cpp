@@ -4,13 +4,7 @@
 #include "Errors.h"
 #include "NumberText.h"
 
-#include <QEventLoop>
 #include <QFile>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QSslConfiguration>
-#include <QStringDecoder>
-#include <QTcpSocket>
 #include <QTextStream>
 
 bool CheckNumber(const QString& text, long double& value, const QString& fieldName)
@@ -26,74 +20,14 @@ DlgButton MessageDlgCentered(QWidget* form, const QString& message, DlgKind kind
     return ui().messageDlg(form, message, kind, buttons);
 }
 
-namespace {
-
-QSslConfiguration tlsConfiguration()
+void HttpsGet(const QString& url, QObject* owner, std::function<void(const TextReply&)> done)
 {
-    QSslConfiguration conf = QSslConfiguration::defaultConfiguration();
-    conf.setProtocol(QSsl::TlsV1_2OrLater);
-    conf.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    const QString extraCa = QString::fromLocal8Bit(qgetenv("FIELDKIT_EXTRA_CA"));
-    if (!extraCa.isEmpty()) {
-        auto roots = conf.caCertificates();
-        roots += QSslCertificate::fromPath(extraCa, QSsl::Pem);
-        conf.setCaCertificates(roots);
-    }
-    return conf;
+    net().getText(url, owner, std::move(done));
 }
 
-QString decodeBody(const QByteArray& body, const QString& contentType)
+void IsInternetAvailable(QObject* owner, std::function<void(bool)> done)
 {
-    QString charset;
-    for (const QString& part : contentType.split(u';')) {
-        const QString p = part.trimmed();
-        if (p.startsWith(QStringLiteral("charset="), Qt::CaseInsensitive))
-            charset = p.mid(8).remove(u'"').trimmed();
-    }
-    if (!charset.isEmpty()) {
-        QStringDecoder decoder(charset.toLatin1().constData());
-        if (decoder.isValid())
-            return decoder.decode(body);
-    }
-    return QString::fromUtf8(body);
-}
-
-} // namespace
-
-QString HttpsGet(const QString& url)
-{
-    QNetworkAccessManager manager;
-    QNetworkRequest request{QUrl(url)};
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setSslConfiguration(tlsConfiguration());
-    request.setTransferTimeout(30000);
-    std::unique_ptr<QNetworkReply> reply(manager.get(request));
-    QEventLoop loop;
-    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (reply->error() != QNetworkReply::NoError)
-        throw RbError(reply->errorString().toStdString());
-    return decodeBody(reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toString());
-}
-
-bool IsInternetAvailable()
-{
-    QString host = buildsettings::probeHost();
-    quint16 port = 80;
-    const auto colon = host.lastIndexOf(u':');
-    if (colon > 0) {
-        bool ok = false;
-        const uint p = host.mid(colon + 1).toUInt(&ok);
-        if (ok && p > 0 && p < 65536)
-            port = quint16(p);
-        host = host.left(colon);
-    }
-    QTcpSocket socket;
-    socket.connectToHost(host, port);
-    const bool connected = socket.waitForConnected(2000);
-    socket.abort();
-    return connected;
+    net().probe(buildsettings::probeHost(), owner, std::move(done));
 }
 
 void LoadStandardCapacitorValues(const QString& fileName, std::vector<long double>& values)

@@ -1,6 +1,7 @@
 #pragma once
 // Shared routines and the application-wide values that any panel may reach.
 #include "DateTime.h"
+#include "NetworkService.h"
 #include "Settings.h"
 #include "UiServices.h"
 #include "VersionData.h"
@@ -8,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,13 +29,14 @@ bool CheckNumber(const QString& text, long double& value, const QString& fieldNa
 
 DlgButton MessageDlgCentered(QWidget* form, const QString& message, DlgKind kind, int buttons);
 
-// GET of a URL, following redirects, TLS 1.2 or newer with validation.
-// Returns the body decoded with the declared character set; raises RbError
-// with the client's message on any failure.
-QString HttpsGet(const QString& url);
+// GET of a URL through the network service: redirects, TLS 1.2 or newer with
+// validation, a size cap and a deadline. Answers later, on the GUI thread,
+// while owner lives.
+void HttpsGet(const QString& url, QObject* owner, std::function<void(const TextReply&)> done);
 
-// TCP connect to the probe host within 2000 ms; never raises.
-bool IsInternetAvailable();
+// Whether the probe host takes a TCP connection within 2000 ms; answers
+// later, while owner lives.
+void IsInternetAvailable(QObject* owner, std::function<void(bool)> done);
 
 // Reads the standard capacitor values (one value a line, locale separator).
 // Raises on a file that cannot be opened or a line that is not a number;

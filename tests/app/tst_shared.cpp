@@ -1,6 +1,5 @@
 // Shared routines: the numeric-entry check, interpolation, date-time texts,
-// the version block, the solar line, and the network requests against a
-// server of the test's own on 127.0.0.1.
+// the version block and the solar line.
 #include "app/About.h"
 #include "app/DateTime.h"
 #include "app/Errors.h"
@@ -9,7 +8,6 @@
 #include "app/QtUiServices.h"
 #include "app/RecordingUi.h"
 #include "app/SolarData.h"
-#include "tests/support/LocalHttpServer.h"
 #include "tests/support/PanelHarness.h"
 
 #include <QApplication>
@@ -17,7 +15,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
-#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -162,61 +159,6 @@ TEST(SolarLineTest, ShortOrMalformedBulletinsGiveTheFallback)
     EXPECT_EQ(solarLine(QStringLiteral("fifteen chars!!")), kSolarFallback);
     EXPECT_EQ(solarLine(QStringLiteral("a.b.c.d.e.f and more text")), kSolarFallback) << "P[3] has one word";
     EXPECT_EQ(splitAll(QStringLiteral(".a..b."), u'.').size(), 5);
-}
-
-TEST(HttpsGetTest, BodyCharsetRedirectAndErrors)
-{
-    LocalHttpServer server;
-    server.route("/text/wwv.txt", {200, "text/plain; charset=utf-8", "Solar flux 179", {}});
-    server.route("/latin1", {200, "text/plain; charset=ISO-8859-1", "M\xe4rz", {}});
-    server.route("/moved", {302, "text/plain", "", server.url(QStringLiteral("/text/wwv.txt")).toUtf8()});
-    server.route("/broken", {500, "text/plain", "oops", {}});
-
-    EXPECT_EQ(HttpsGet(server.url(QStringLiteral("/text/wwv.txt"))), "Solar flux 179");
-    EXPECT_EQ(HttpsGet(server.url(QStringLiteral("/latin1"))), QStringLiteral("M\u00e4rz"));
-    EXPECT_EQ(HttpsGet(server.url(QStringLiteral("/moved"))), "Solar flux 179");
-    EXPECT_THROW(HttpsGet(server.url(QStringLiteral("/broken"))), RbError);
-    try {
-        HttpsGet(server.url(QStringLiteral("/nothing")));
-        FAIL();
-    } catch (const RbError& e) {
-        EXPECT_FALSE(QString::fromUtf8(e.what()).isEmpty()) << "carries the client's message";
-    }
-    const quint16 port = server.port();
-    server.close();
-    EXPECT_THROW(HttpsGet(QStringLiteral("http://127.0.0.1:%1/").arg(port)), RbError);
-}
-
-TEST(HttpsGetTest, ValidatesTheServerAndTrustsOnlyTheConfiguredAuthorities)
-{
-    QTemporaryDir dir;
-    const TestCertificates certs = makeTestCertificates(dir.path());
-    ASSERT_FALSE(certs.caFile.isEmpty()) << "the openssl tool made no test certificates";
-    LocalHttpServer server(certs.server);
-    server.route("/text/wwv.txt", {200, "text/plain", "over TLS", {}});
-
-    const QByteArray old = qgetenv("FIELDKIT_EXTRA_CA");
-    qunsetenv("FIELDKIT_EXTRA_CA");
-    EXPECT_THROW(HttpsGet(server.url(QStringLiteral("/text/wwv.txt"))), RbError) << "unknown authority";
-    qputenv("FIELDKIT_EXTRA_CA", certs.caFile.toLocal8Bit());
-    EXPECT_EQ(HttpsGet(server.url(QStringLiteral("/text/wwv.txt"))), "over TLS");
-    qputenv("FIELDKIT_EXTRA_CA", old);
-}
-
-TEST(ProbeTest, AnswersWhetherTheHostTakesAConnection)
-{
-    const QByteArray old = qgetenv("FIELDKIT_PROBE_HOST");
-    QTcpServer listening;
-    ASSERT_TRUE(listening.listen(QHostAddress::LocalHost, 0));
-    qputenv("FIELDKIT_PROBE_HOST", QByteArray("127.0.0.1:") + QByteArray::number(listening.serverPort()));
-    EXPECT_TRUE(IsInternetAvailable());
-    const quint16 port = listening.serverPort();
-    listening.close();
-    qputenv("FIELDKIT_PROBE_HOST", QByteArray("127.0.0.1:") + QByteArray::number(port));
-    EXPECT_FALSE(IsInternetAvailable());
-    qputenv("FIELDKIT_PROBE_HOST", "no-such-host.invalid");
-    EXPECT_FALSE(IsInternetAvailable());
-    qputenv("FIELDKIT_PROBE_HOST", old);
 }
 
 TEST(StandardValuesTest, ReadsInFileOrderAndStopsAtTheFirstBadLine)

@@ -5,6 +5,9 @@
 #include <QSslKey>
 #include <QSslServer>
 #include <QTcpSocket>
+#include <QTimer>
+
+#include <memory>
 
 LocalHttpServer::LocalHttpServer(const QSslConfiguration& tls)
     : tls_(!tls.localCertificate().isNull())
@@ -52,12 +55,55 @@ void LocalHttpServer::serve(QTcpSocket* socket)
     const Response r = it != routes_.constEnd() ? *it : Response{404, "text/plain", "not here", {}};
     QByteArray head = "HTTP/1.1 " + QByteArray::number(r.status) + (r.status < 400 ? " OK" : " Failed") + "\r\n";
     head += "Content-Type: " + r.contentType + "\r\n";
-    head += "Content-Length: " + QByteArray::number(r.body.size()) + "\r\n";
+    if (!r.endless)
+        head += "Content-Length: " + QByteArray::number(r.body.size()) + "\r\n";
     if (!r.location.isEmpty())
         head += "Location: " + r.location + "\r\n";
     head += "Connection: close\r\n\r\n";
-    socket->write(head + r.body);
-    socket->disconnectFromHost();
+    QObject::disconnect(socket, &QTcpSocket::readyRead, nullptr, nullptr);
+    if (r.endless) {
+        socket->write(head);
+        stream(socket, r.body);
+    } else if (r.trickleMs > 0) {
+        socket->write(head);
+        trickle(socket, r.body, r.trickleMs);
+    } else {
+        socket->write(head + r.body);
+        socket->disconnectFromHost();
+    }
+}
+
+void LocalHttpServer::trickle(QTcpSocket* socket, const QByteArray& body, int interval)
+{
+    auto* timer = new QTimer(socket);
+    auto sent = std::make_shared<qsizetype>(0);
+    QObject::connect(timer, &QTimer::timeout, socket, [socket, body, sent, timer] {
+        if (*sent >= body.size()) {
+            timer->stop();
+            socket->disconnectFromHost();
+            return;
+        }
+        socket->write(body.mid((*sent)++, 1));
+    });
+    timer->start(interval);
+}
+
+void LocalHttpServer::stream(QTcpSocket* socket, const QByteArray& chunk)
+{
+    // Refilled as the client reads, so the test itself holds little; bounded
+    // so that a client that never gives up cannot keep a test running.
+    auto sent = std::make_shared<qint64>(0);
+    const auto more = [socket, chunk, sent] {
+        constexpr qint64 kLimit = 256LL * 1024 * 1024;
+        while (socket->bytesToWrite() < 4 * chunk.size() && *sent < kLimit) {
+            socket->write(chunk);
+            *sent += chunk.size();
+        }
+        if (*sent >= kLimit)
+            socket->disconnectFromHost();
+    };
+    QObject::connect(socket, &QTcpSocket::bytesWritten, socket, more);
+    more();
 }
 
 TestCertificates makeTestCertificates(const QString& folder)

@@ -17,6 +17,8 @@ public:
         QByteArray contentType = "text/plain; charset=utf-8";
         QByteArray body;
         QByteArray location; // for redirects
+        int trickleMs = 0;   // send the body one byte at a time, this far apart
+        bool endless = false; // no length; the body repeated until the client gives up
     };
 
     // Plain HTTP, or HTTPS with the given certificate and key.
@@ -31,6 +33,8 @@ public:
 
 private:
     void serve(QTcpSocket* socket);
+    void trickle(QTcpSocket* socket, const QByteArray& body, int interval);
+    void stream(QTcpSocket* socket, const QByteArray& chunk);
 
     std::unique_ptr<QTcpServer> server_;
     bool tls_;

@@ -1,0 +1,223 @@
+#include "QtNetworkService.h"
+
+#include "UiServices.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSslConfiguration>
+#include <QStringDecoder>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace {
+
+QSslConfiguration tlsConfiguration()
+{
+    QSslConfiguration conf = QSslConfiguration::defaultConfiguration();
+    conf.setProtocol(QSsl::TlsV1_2OrLater);
+    conf.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    // Test servers bring their own authority; validation itself stays on.
+    const QString extraCa = QString::fromLocal8Bit(qgetenv("FIELDKIT_EXTRA_CA"));
+    if (!extraCa.isEmpty()) {
+        auto roots = conf.caCertificates();
+        roots += QSslCertificate::fromPath(extraCa, QSsl::Pem);
+        conf.setCaCertificates(roots);
+    }
+    return conf;
+}
+
+QString decodeBody(const QByteArray& body, const QString& contentType)
+{
+    QString charset;
+    for (const QString& part : contentType.split(u';')) {
+        const QString p = part.trimmed();
+        if (p.startsWith(QStringLiteral("charset="), Qt::CaseInsensitive))
+            charset = p.mid(8).remove(u'"').trimmed();
+    }
+    if (!charset.isEmpty()) {
+        QStringDecoder decoder(charset.toLatin1().constData());
+        if (decoder.isValid())
+            return decoder.decode(body);
+    }
+    return QString::fromUtf8(body);
+}
+
+QString megabytes(qint64 bytes)
+{
+    return QString::number(double(bytes) / (1024 * 1024), 'g', 3);
+}
+
+std::unique_ptr<NetworkService>& currentNetworkService()
+{
+    static std::unique_ptr<NetworkService> service = std::make_unique<QtNetworkService>();
+    return service;
+}
+
+} // namespace
+
+NetworkService& net()
+{
+    return *currentNetworkService();
+}
+
+std::unique_ptr<NetworkService> installNetworkService(std::unique_ptr<NetworkService> service)
+{
+    std::swap(currentNetworkService(), service);
+    return service;
+}
+
+void waitForNetworkIdle()
+{
+    // Every request ends by its deadline at the latest.
+    while (net().pending() > 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+}
+
+void splitHostPort(const QString& hostPort, QString& host, quint16& port)
+{
+    host = hostPort;
+    port = 80;
+    const auto colon = hostPort.lastIndexOf(u':');
+    if (colon <= 0)
+        return;
+    bool ok = false;
+    const uint p = hostPort.mid(colon + 1).toUInt(&ok);
+    if (ok && p > 0 && p < 65536)
+        port = quint16(p);
+    host = hostPort.left(colon);
+}
+
+QtNetworkService::QtNetworkService(NetworkLimits limits)
+    : limits_(limits)
+{
+}
+
+QtNetworkService::~QtNetworkService()
+{
+    cancelAll();
+    delete manager_.data();
+}
+
+int QtNetworkService::start(QObject* owner, std::function<void()> abort, QTimer*& deadline)
+{
+    const int id = nextId_++;
+    inFlight_[id] = Request{owner, std::move(abort)};
+    deadline = new QTimer;
+    deadline->setSingleShot(true);
+    return id;
+}
+
+bool QtNetworkService::finish(int id)
+{
+    const auto it = inFlight_.find(id);
+    if (it == inFlight_.end())
+        return false;
+    const bool ownerAlive = !it->second.owner.isNull();
+    inFlight_.erase(it);
+    return ownerAlive;
+}
+
+void QtNetworkService::cancelAll()
+{
+    // Forgotten first, so the aborts below find nobody to call back.
+    auto requests = std::move(inFlight_);
+    inFlight_.clear();
+    for (auto& [id, request] : requests)
+        request.abort();
+}
+
+void QtNetworkService::getText(const QString& url, QObject* owner, std::function<void(const TextReply&)> done)
+{
+    // Owned by the application object, so it goes before Qt's own shut-down.
+    if (!manager_)
+        manager_ = new QNetworkAccessManager(QCoreApplication::instance());
+    QNetworkRequest request{QUrl(url)};
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setSslConfiguration(tlsConfiguration());
+    QNetworkReply* reply = manager_->get(request);
+    // Why we cut the transfer short, when we did.
+    auto reason = std::make_shared<QString>();
+    const auto cut = [reply, reason](const QString& why) {
+        if (reason->isEmpty())
+            *reason = why;
+        reply->abort();
+    };
+
+    QTimer* deadline = nullptr;
+    const int id = start(owner, [reply = QPointer<QNetworkReply>(reply)] {
+        if (reply)
+            reply->abort();
+    }, deadline);
+    deadline->setParent(reply);
+    deadline->setInterval(limits_.deadlineMs);
+    QObject::connect(deadline, &QTimer::timeout, reply, [cut, this, url] {
+        cut(QStringLiteral("The server at %1 did not answer within %2 seconds")
+                .arg(QUrl(url).host())
+                .arg(limits_.deadlineMs / 1000.0));
+    });
+    deadline->start();
+
+    const qint64 cap = limits_.maxTextBytes;
+    const auto tooLarge = [cap] {
+        return QStringLiteral("The server's answer is larger than %1 MB").arg(megabytes(cap));
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, cut, cap, tooLarge] {
+        if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > cap)
+            cut(tooLarge());
+    });
+    // The body is held until the end, so the cap also bounds the memory it takes.
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, cut, cap, tooLarge] {
+        if (reply->bytesAvailable() > cap)
+            cut(tooLarge());
+    });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [this, id, reply, reason, done = std::move(done)] {
+        reply->deleteLater();
+        if (!finish(id))
+            return;
+        TextReply r;
+        if (!reason->isEmpty())
+            r.error = *reason;
+        else if (reply->error() != QNetworkReply::NoError)
+            r.error = reply->errorString();
+        else {
+            r.ok = true;
+            r.text = decodeBody(reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toString());
+        }
+        guarded([&] { done(r); });
+    });
+}
+
+void QtNetworkService::probe(const QString& hostPort, QObject* owner, std::function<void(bool)> done)
+{
+    QString host;
+    quint16 port = 80;
+    splitHostPort(hostPort, host, port);
+    QPointer<QTcpSocket> socket = new QTcpSocket;
+    QTimer* timeout = nullptr;
+    const int id = start(owner, [socket] {
+        if (socket) {
+            socket->abort();
+            socket->deleteLater();
+        }
+    }, timeout);
+    timeout->setParent(socket);
+    timeout->setInterval(limits_.probeTimeoutMs);
+    auto answered = std::make_shared<bool>(false);
+    const auto answer = [this, id, socket, answered, done = std::move(done)](bool connected) {
+        if (*answered)
+            return;
+        *answered = true;
+        if (socket) {
+            socket->abort();
+            socket->deleteLater();
+        }
+        if (finish(id))
+            guarded([&] { done(connected); });
+    };
+    QObject::connect(socket, &QTcpSocket::connected, socket, [answer] { answer(true); });
+    QObject::connect(socket, &QAbstractSocket::errorOccurred, socket, [answer] { answer(false); });
+    QObject::connect(timeout, &QTimer::timeout, socket, [answer] { answer(false); });
+    timeout->start();
+    socket->connectToHost(host, port);
+}
