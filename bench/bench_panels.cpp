@@ -1,8 +1,8 @@
 // Time to replace the calculator panel, for every catalogue entry: the old
 // panel destroyed, the new one built, laid out and painted.
-#include "app/Catalogue.h"
-#include "app/Main.h"
-#include "app/RecordingUi.h"
+#include "Catalogue.h"
+#include "Main.h"
+#include "RecordingUi.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -3,7 +3,8 @@
 //
 // Formulas: the L-section design equations of the ARRL Handbook (impedance
 // matching networks chapter): Q = sqrt(Rhigh / Rlow - 1), XL and XC from Q.
-#include "app/Outcome.h"
+// SI units throughout: ohms, hertz, henries, farads.
+#include "Outcome.h"
 
 namespace lnetwork {
 
@@ -13,21 +14,21 @@ enum class Topology {
     Inverted, // C1 shunted across R1, series L to R2; needs R1 > R2
 };
 
-enum Field { FieldR1 = 0, FieldR2 = 1, FieldFrequency = 2 };
+enum class Field { R1, R2, Frequency };
 
 struct Input {
-    double r1 = 0;      // ohms
-    double r2 = 0;      // ohms
-    double freqMHz = 0; // MHz
+    double r1 = 0;        // ohms
+    double r2 = 0;        // ohms
+    double frequency = 0; // Hz
 };
 
 struct Values {
-    double xl = 0;            // ohms
-    double xc1 = 0;           // ohms
-    double inductanceUH = 0;  // microhenries
-    double capacitancePF = 0; // picofarads
+    double xl = 0;          // ohms
+    double xc1 = 0;         // ohms
+    double inductance = 0;  // henries
+    double capacitance = 0; // farads
 };
 
-Outcome<Values> compute(Topology topology, const Input& in);
+Outcome<Values, Field> compute(Topology topology, const Input& in);
 
 } // namespace lnetwork

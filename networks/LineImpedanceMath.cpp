@@ -1,6 +1,6 @@
 #include "LineImpedanceMath.h"
 
-#include "app/FloatingPoint.h"
+#include "FloatingPoint.h"
 
 #include <cmath>
 
@@ -10,58 +10,59 @@ namespace {
 
 // Once the dimensions have been checked, absurd magnitudes (a ratio beyond
 // the double range) are the only way left to trouble.
-Outcome<Values> checked(const Values& v, const FloatingPointCheck& watch)
+template <class Field>
+Outcome<Values, Field> checked(const Values& v, const FloatingPointCheck& watch)
 {
-    if (watch.raised() || !std::isfinite(v.zo))
-        return InputProblem{"The dimensions are out of range, try again"};
+    if (watch.raised(v) || !std::isfinite(v.zo))
+        return InputProblem<Field>{"The dimensions are out of range, try again"};
     return v;
 }
 
 } // namespace
 
-Outcome<Values> coax(double innerDia, double outerDia, double vf)
+Outcome<Values, CoaxField> coax(double innerDia, double outerDia, double vf)
 {
     const FloatingPointCheck watch;
     if (!(innerDia > 0))
-        return InputProblem{"Inner Diameter must be greater than zero, try again", CoaxInner};
+        return InputProblem<CoaxField>{"Inner Diameter must be greater than zero, try again", CoaxField::Inner};
     if (!(outerDia > innerDia))
-        return InputProblem{"Outer Diameter must be larger than the Inner Diameter, try again", CoaxOuter};
+        return InputProblem<CoaxField>{"Outer Diameter must be larger than the Inner Diameter, try again", CoaxField::Outer};
     Values v;
     v.vf = vf;
     v.e = 1 / (vf * vf);
     v.zo = 138 / std::sqrt(v.e) * std::log10(outerDia / innerDia);
-    return checked(v, watch);
+    return checked<CoaxField>(v, watch);
 }
 
-Outcome<Values> parallel(double diameter, double spacing)
+Outcome<Values, ParallelField> parallel(double diameter, double spacing)
 {
     const FloatingPointCheck watch;
     if (!(diameter > 0))
-        return InputProblem{"Diameter must be greater than zero, try again", ParallelDiameter};
+        return InputProblem<ParallelField>{"Diameter must be greater than zero, try again", ParallelField::Diameter};
     // Centre to centre: at the diameter the wires touch.
     if (!(spacing > diameter))
-        return InputProblem{"Spacing must be greater than the conductor diameter, try again", ParallelSpacing};
+        return InputProblem<ParallelField>{"Spacing must be greater than the conductor diameter, try again", ParallelField::Spacing};
     Values v;
     v.vf = 1;
     v.e = 1;
     v.zo = 276 * std::log10(2 * spacing / diameter);
-    return checked(v, watch);
+    return checked<ParallelField>(v, watch);
 }
 
-Outcome<Values> shielded(double conductorDia, double shieldDia, double spacing)
+Outcome<Values, ShieldedField> shielded(double conductorDia, double shieldDia, double spacing)
 {
     const FloatingPointCheck watch;
     if (!(conductorDia > 0))
-        return InputProblem{"Inner diameter must be greater than zero, try again", ShieldedInner};
+        return InputProblem<ShieldedField>{"Inner diameter must be greater than zero, try again", ShieldedField::Inner};
     if (!(shieldDia > conductorDia))
-        return InputProblem{"Outer diameter must be larger than the inner diameter, try again", ShieldedOuter};
+        return InputProblem<ShieldedField>{"Outer diameter must be larger than the inner diameter, try again", ShieldedField::Outer};
     if (!(spacing > conductorDia))
-        return InputProblem{"Spacing must be greater than the inner diameter, try again", ShieldedSpacing};
+        return InputProblem<ShieldedField>{"Spacing must be greater than the inner diameter, try again", ShieldedField::Spacing};
     // Both conductors inside the shield; this also keeps the logarithm's
     // argument above 1, so the impedance is positive.
     if (!(spacing + conductorDia < shieldDia))
-        return InputProblem{"Spacing is too large: both conductors must fit inside the shield, try again",
-                            ShieldedSpacing};
+        return InputProblem<ShieldedField>{"Spacing is too large: both conductors must fit inside the shield, try again",
+                            ShieldedField::Spacing};
     const double sigma = spacing / shieldDia;
     const double v = spacing / conductorDia;
     const double a = std::fabs((1 - sigma * sigma) / (1 + sigma * sigma) * 2 * v);
@@ -69,7 +70,7 @@ Outcome<Values> shielded(double conductorDia, double shieldDia, double spacing)
     out.vf = kShieldedVelocityFactor;
     out.e = 1 / (out.vf * out.vf);
     out.zo = 276 / std::sqrt(out.e) * std::log10(a);
-    return checked(out, watch);
+    return checked<ShieldedField>(out, watch);
 }
 
 double microstripEffectiveEr(double thickness, double width, double er)
@@ -81,37 +82,37 @@ double microstripEffectiveEr(double thickness, double width, double er)
     return eeff;
 }
 
-Outcome<Values> microstrip(double thickness, double width, double er)
+Outcome<Values, MicrostripField> microstrip(double thickness, double width, double er)
 {
     const FloatingPointCheck watch;
     if (!(thickness > 0))
-        return InputProblem{"Thickness must be greater than zero, try again", MicrostripThickness};
+        return InputProblem<MicrostripField>{"Thickness must be greater than zero, try again", MicrostripField::Thickness};
     if (!(width > 0))
-        return InputProblem{"Width must be greater than zero, try again", MicrostripWidth};
+        return InputProblem<MicrostripField>{"Width must be greater than zero, try again", MicrostripField::Width};
     const double z1 = 377 * thickness / (std::sqrt(er) * width);
     const double k = 1 + std::pow(width / thickness, -0.836) * 1.735 * std::pow(er, -0.0724);
     Values v;
     v.vf = 1 / std::sqrt(microstripEffectiveEr(thickness, width, er));
     v.e = er;
     v.zo = z1 / k;
-    return checked(v, watch);
+    return checked<MicrostripField>(v, watch);
 }
 
-Outcome<Spacing> openWireSpacing(double zo, double diameter)
+Outcome<Spacing, SpacingField> openWireSpacing(double zo, double diameter)
 {
     if (!(diameter > 0))
-        return InputProblem{"User diameter must be greater than zero, try again", SpacingDiameter};
+        return InputProblem<SpacingField>{"User diameter must be greater than zero, try again", SpacingField::Diameter};
     Spacing s;
     s.zo = zo;
     s.diameter = diameter;
     s.spacing = std::pow(10.0, zo / 276) * diameter / 2;
     // Below 276 log10(2), about 83 ohms, the wires would have to overlap.
     if (!(s.spacing > diameter))
-        return InputProblem{"Impedance is too low for an open-wire line: the spacing would not exceed the "
+        return InputProblem<SpacingField>{"Impedance is too low for an open-wire line: the spacing would not exceed the "
                             "conductor diameter, try again",
-                            SpacingImpedance};
+                            SpacingField::Impedance};
     if (!std::isfinite(s.spacing))
-        return InputProblem{"Impedance is too high to compute a spacing, try again", SpacingImpedance};
+        return InputProblem<SpacingField>{"Impedance is too high to compute a spacing, try again", SpacingField::Impedance};
     return s;
 }
 

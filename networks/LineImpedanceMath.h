@@ -14,7 +14,7 @@
 //                    constant eeff = (Er + 1) / 2 + (Er - 1) / 2 (1 + 12 H/W)^-0.5
 //                    (+ 0.04 (1 - W/H)^2 (Er - 1) / 2 for W < H)
 // Dimensions may be in any unit, the same for all of one line.
-#include "app/Outcome.h"
+#include "Outcome.h"
 
 namespace lineimp {
 
@@ -24,30 +24,30 @@ struct Values {
     double e = 0;  // dielectric constant
 };
 
-enum CoaxField { CoaxInner = 0, CoaxOuter = 1 };
-Outcome<Values> coax(double innerDia, double outerDia, double vf);
+enum class CoaxField { Inner, Outer };
+Outcome<Values, CoaxField> coax(double innerDia, double outerDia, double vf);
 
-enum ParallelField { ParallelDiameter = 0, ParallelSpacing = 1 };
-Outcome<Values> parallel(double diameter, double spacing);
+enum class ParallelField { Diameter, Spacing };
+Outcome<Values, ParallelField> parallel(double diameter, double spacing);
 
 // The pair's velocity factor is fixed at that of its dielectric (0.8).
 constexpr double kShieldedVelocityFactor = 0.8;
-enum ShieldedField { ShieldedInner = 0, ShieldedOuter = 1, ShieldedSpacing = 2 };
-Outcome<Values> shielded(double conductorDia, double shieldDia, double spacing);
+enum class ShieldedField { Inner, Outer, Spacing };
+Outcome<Values, ShieldedField> shielded(double conductorDia, double shieldDia, double spacing);
 
-enum MicrostripField { MicrostripThickness = 0, MicrostripWidth = 1 };
+enum class MicrostripField { Thickness, Width };
 // The velocity factor is the line's own: part of the field runs in air.
-Outcome<Values> microstrip(double thickness, double width, double er);
+Outcome<Values, MicrostripField> microstrip(double thickness, double width, double er);
 
 // Hammerstad's effective dielectric constant of a microstrip.
 double microstripEffectiveEr(double thickness, double width, double er);
 
 struct Spacing {
     double zo = 0;       // ohms
-    double diameter = 0; // inches
-    double spacing = 0;  // inches, centre to centre
+    double diameter = 0; // metres
+    double spacing = 0;  // metres, centre to centre
 };
-enum SpacingField { SpacingImpedance = 0, SpacingDiameter = 1 };
-Outcome<Spacing> openWireSpacing(double zo, double diameter);
+enum class SpacingField { Impedance, Diameter };
+Outcome<Spacing, SpacingField> openWireSpacing(double zo, double diameter);
 
 } // namespace lineimp

@@ -1,6 +1,7 @@
 #include "LineMatchingMath.h"
 
-#include "app/FloatingPoint.h"
+#include "FloatingPoint.h"
+#include "Units.h"
 
 #include <cmath>
 
@@ -8,9 +9,10 @@ namespace linematch {
 
 namespace {
 
-constexpr double kDegreesPerRadian = 57.295779513082320877;
-// Free-space wavelength in feet is 984 / f(MHz).
-constexpr double kFeetPerWavelengthMHz = 984;
+using units::kDegreesPerRadian;
+// The handbook's free-space wavelength, 984 feet / f(MHz): its lengths are
+// the ones a ham cuts to, and 0.04 % longer than c0 / f.
+constexpr double kHandbookWaveSpeed = 984 * units::kFoot * units::kMHz; // m/s
 
 // The distance and length as angles along the line, from 0 up to (not
 // including) 180 degrees: the tangent repeats every half wave, and a negative
@@ -25,34 +27,34 @@ double lineAngle(double num, double den)
 
 } // namespace
 
-std::optional<InputProblem> velocityFactorProblem(double vf)
+std::optional<InputProblem<Field>> velocityFactorProblem(double vf)
 {
     // No wave is faster on a line than in free space.
     if (vf > 0 && vf <= 1)
         return std::nullopt;
-    return InputProblem{"The velocity factor must be greater than 0 and not more than 1, try again",
-                        FieldVelocityFactor};
+    return InputProblem<Field>{"The velocity factor must be greater than 0 and not more than 1, try again",
+                        Field::VelocityFactor};
 }
 
-Outcome<Values> compute(const Input& in)
+Outcome<Values, Field> compute(const Input& in)
 {
     const FloatingPointCheck watch;
-    if (auto problem = firstNotPositive({{in.rl, "RL", FieldRL},
-                                         {in.zo, "ZO", FieldZO},
-                                         {in.freqMHz, "Frequency", FieldFrequency}}))
+    if (auto problem = firstNotPositive<Field>({{in.rl, "RL", Field::RL},
+                                                {in.zo, "ZO", Field::ZO},
+                                                {in.frequency, "Frequency", Field::Frequency}}))
         return *problem;
     if (in.rl == in.zo && in.zx == 0)
-        return InputProblem{"The load already matches the line, no matching section is needed", FieldRL};
+        return InputProblem<Field>{"The load already matches the line, no matching section is needed", Field::RL};
     // Without a line there is no velocity factor, and no length in feet.
     if (!in.vf)
-        return InputProblem{"Choose a transmission line type, try again"};
+        return InputProblem<Field>{"Choose a transmission line type, try again"};
     if (auto problem = velocityFactorProblem(*in.vf))
         return *problem;
 
     const double ratio = in.rl / in.zo;
     const double s = ratio > 1 ? ratio : 1 / ratio;
     if (in.z1 < std::sqrt(s) * in.zo)
-        return InputProblem{"Select another value of surge impeadence for this matching section", FieldZ1};
+        return InputProblem<Field>{"Select another value of surge impeadence for this matching section", Field::Z1};
 
     const double n = in.z1 / in.zo;
     const double r = in.rl / in.zo;
@@ -61,7 +63,7 @@ Outcome<Values> compute(const Input& in)
     const double spread = n - 1 / n;
     const double denominator = r * spread * spread - mismatch;
     Values v;
-    v.freqMHz = in.freqMHz;
+    v.frequency = in.frequency;
     if (denominator > 0) {
         const double t2 = std::sqrt(mismatch / denominator);
         v.l2Degrees = std::atan(t2) * kDegreesPerRadian;
@@ -75,14 +77,14 @@ Outcome<Values> compute(const Input& in)
     } else {
         // A reactive load needs more than sqrt(S) x ZO: the surge impedance
         // must rise until the section's transformation reaches the load.
-        return InputProblem{"Surge impeadence Z1 is too low to match this load, select a higher value", FieldZ1};
+        return InputProblem<Field>{"Surge impeadence Z1 is too low to match this load, select a higher value", Field::Z1};
     }
-    const double wavelengthFeet = kFeetPerWavelengthMHz * *in.vf / in.freqMHz;
-    v.l1Feet = v.l1Degrees * wavelengthFeet / 360;
-    v.l2Feet = v.l2Degrees * wavelengthFeet / 360;
-    if (watch.raised() || !std::isfinite(v.l1Degrees) || !std::isfinite(v.l2Degrees) || !std::isfinite(v.l1Feet)
-        || !std::isfinite(v.l2Feet))
-        return InputProblem{"The values entered are out of range, try again"};
+    const double wavelength = kHandbookWaveSpeed * *in.vf / in.frequency;
+    v.l1 = v.l1Degrees * wavelength / 360;
+    v.l2 = v.l2Degrees * wavelength / 360;
+    if (watch.raised(v) || !std::isfinite(v.l1Degrees) || !std::isfinite(v.l2Degrees) || !std::isfinite(v.l1)
+        || !std::isfinite(v.l2))
+        return InputProblem<Field>{"The values entered are out of range, try again"};
     return v;
 }
 

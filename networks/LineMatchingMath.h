@@ -9,37 +9,36 @@
 //   tan(L2) = sqrt(((r-1)^2 + x^2) / (r (n - 1/n)^2 - (r-1)^2 - x^2))
 //   tan(L1) = (tan(L2) (n - r/n) + x) / (r + x n tan(L2) - 1)
 // Both angles are taken in [0, 180): a distance or length is never negative.
-#include "app/Outcome.h"
+#include "Outcome.h"
 
 #include <optional>
 
 namespace linematch {
 
-// In the order the panel reads its fields.
-enum Field { FieldRL = 0, FieldZx = 1, FieldZO = 2, FieldFrequency = 3, FieldZ1 = 4, FieldVelocityFactor = 5 };
+enum class Field { RL, Zx, ZO, Frequency, Z1, VelocityFactor };
 
 struct Input {
     double rl = 0;      // load resistance, ohms
     double zx = 0;      // load reactance, ohms
     double zo = 0;      // line impedance, ohms
-    double freqMHz = 0; // MHz
+    double frequency = 0; // Hz
     double z1 = 0;      // surge impedance of the matching section, ohms
     std::optional<double> vf; // velocity factor of the line, in (0, 1]; none without a line chosen
 };
 
 struct Values {
-    double freqMHz = 0;
-    double l1Feet = 0;     // distance of the section from the load
-    double l2Feet = 0;     // length of the section
+    double frequency = 0; // Hz
+    double l1 = 0;        // distance of the section from the load, metres
+    double l2 = 0;        // length of the section, metres
     double l1Degrees = 0;
     double l2Degrees = 0;
 };
 
 // The complaint about a velocity factor outside (0, 1], if it is.
-std::optional<InputProblem> velocityFactorProblem(double vf);
+std::optional<InputProblem<Field>> velocityFactorProblem(double vf);
 
-// A problem with field FieldZ1 means no section of that surge impedance can
+// A problem with field Field::Z1 means no section of that surge impedance can
 // match the load: the panel then clears the Z1 field for a new choice.
-Outcome<Values> compute(const Input& in);
+Outcome<Values, Field> compute(const Input& in);
 
 } // namespace linematch

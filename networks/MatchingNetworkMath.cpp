@@ -1,28 +1,33 @@
 #include "MatchingNetworkMath.h"
 
+#include "Units.h"
+
 #include <cmath>
 
 namespace matching {
 
 namespace {
 
-constexpr long double kTwoPi = 6.283185307179586L;
+using Problem = InputProblem<Field>;
+using Result = Outcome<Values, Field>;
+
+constexpr long double kTwoPi = 2 * std::numbers::pi_v<long double>;
 
 const char* const kQTooLow = "Circuit Q out of range:  Value of Q is too LOW, Select a higher value";
 
-Outcome<Values> pi(const Input& in)
+Result pi(const Input& in)
 {
     const long double r1 = in.r1, r2 = in.r2, q = in.q;
     if (r2 > r1)
-        return InputProblem{"Impedance Error: R1 must be greater thatn R2"};
+        return Problem{"Impedance Error: R1 must be greater thatn R2"};
     // Q must exceed Qmin = sqrt(R1 / R2 - 1), exactly when Q2 squared is
     // positive. At Q = Qmin the output side needs no capacitor (Q2 = 0): the
     // pi has collapsed into an L network and C2's reactance is infinite.
     const long double q2Squared = (r2 * (q * q + 1) - r1) / r1;
     if (!(q2Squared > 0))
-        return InputProblem{kQTooLow};
+        return Problem{kQTooLow};
 
-    const long double omega = kTwoPi * (in.freqMHz * 1000000.0L);
+    const long double omega = kTwoPi * in.frequency;
     const long double c1 = q / (omega * r1);
     const long double q2 = std::sqrt(q2Squared);
     const long double c2 = q2 / (omega * r2);
@@ -32,65 +37,65 @@ Outcome<Values> pi(const Input& in)
     v.xl = double(omega * l);
     v.xc1 = double(1 / (omega * c1));
     v.xc2 = double(1 / (omega * c2));
-    v.inductanceUH = double(l * 1000000.0L);
-    v.c1PF = double(c1 * 1000000000000.0L);
-    v.c2PF = double(c2 * 1000000000000.0L);
+    v.inductance = double(l);
+    v.c1 = double(c1);
+    v.c2 = double(c2);
     return v;
 }
 
 // The split-capacitor and three-element networks give reactances; the
 // components follow from them at the working frequency.
-Values fromReactances(double freqMHz, double xl, double xc1, double xc2)
+Values fromReactances(double frequency, double xl, double xc1, double xc2)
 {
-    const double omega = double(kTwoPi) * (freqMHz * 1000000.0);
+    const double omega = units::kTwoPi * frequency;
     Values v;
     v.xl = xl;
     v.xc1 = xc1;
     v.xc2 = xc2;
-    v.inductanceUH = xl / omega * 1000000.0;
-    v.c1PF = 1 / (omega * xc1) * 1000000000000.0;
-    v.c2PF = 1 / (omega * xc2) * 1000000000000.0;
+    v.inductance = xl / omega;
+    v.c1 = 1 / (omega * xc1);
+    v.c2 = 1 / (omega * xc2);
     return v;
 }
 
-Outcome<Values> splitCapacitor(const Input& in)
+Result splitCapacitor(const Input& in)
 {
     const double r1 = double(in.r1), r2 = double(in.r2), q = double(in.q);
     // Equal resistances would leave C1 with no reactance (an infinite
     // capacitance), so they are refused along with R2 < R1.
     if (!(r2 > r1))
-        return InputProblem{"Impedance Error: R2 must be greater thatn R1"};
+        return Problem{"Impedance Error: R2 must be greater thatn R1"};
     // Q must exceed Qmin = sqrt(R2 / R1 - 1), exactly when this is positive;
     // at Q = Qmin C2 would need an infinite reactance.
     const double radicand = r1 * (q * q + 1) / r2 - 1;
     if (!(radicand > 0))
-        return InputProblem{kQTooLow};
+        return Problem{kQTooLow};
 
     const double xl = r2 / q;
     const double xc2 = r1 / std::sqrt(radicand);
     const double xc1 = (r2 * q / (q * q + 1)) * (1 - r1 / (q * xc2));
-    return fromReactances(double(in.freqMHz), xl, xc1, xc2);
+    return fromReactances(double(in.frequency), xl, xc1, xc2);
 }
 
-Outcome<Values> threeElement(const Input& in)
+Result threeElement(const Input& in)
 {
     const double r1 = double(in.r1), r2 = double(in.r2), q = double(in.q);
     if (!(r1 < r2))
-        return InputProblem{"Impedance Error: R1 must be less than R2"};
+        return Problem{"Impedance Error: R1 must be less than R2"};
     const double xc1 = q * r1;
     const double xc2 = std::sqrt(r1 / (r2 - r1)) * r2;
     const double xl = r1 * r2 / xc2 + xc1;
-    return fromReactances(double(in.freqMHz), xl, xc1, xc2);
+    return fromReactances(double(in.frequency), xl, xc1, xc2);
 }
 
 } // namespace
 
-Outcome<Values> compute(Topology topology, const Input& in)
+Outcome<Values, Field> compute(Topology topology, const Input& in)
 {
-    if (auto problem = firstNotPositive({{in.r1, "Impedance R1", FieldR1},
-                                         {in.r2, "Impedance R2", FieldR2},
-                                         {in.freqMHz, "Frequency", FieldFrequency},
-                                         {in.q, "Q", FieldQ}}))
+    if (auto problem = firstNotPositive<Field>({{in.r1, "Impedance R1", Field::R1},
+                                                {in.r2, "Impedance R2", Field::R2},
+                                                {in.frequency, "Frequency", Field::Frequency},
+                                                {in.q, "Q", Field::Q}}))
         return *problem;
 
     switch (topology) {
@@ -101,7 +106,7 @@ Outcome<Values> compute(Topology topology, const Input& in)
     case Topology::ThreeElement:
         return threeElement(in);
     }
-    return InputProblem{"Unknown network"};
+    return Problem{"Unknown network"};
 }
 
 } // namespace matching

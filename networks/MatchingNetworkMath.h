@@ -6,7 +6,8 @@
 // matching networks chapter; Q2 of the output side from Q of the input side),
 // the tapped-capacitor ("split capacitor") transformer, and the series-C /
 // series-L / shunt-C section used to feed end-fed longwire antennas.
-#include "app/Outcome.h"
+// SI units throughout: ohms, hertz, henries, farads.
+#include "Outcome.h"
 
 namespace matching {
 
@@ -16,15 +17,14 @@ enum class Topology {
     ThreeElement,   // series C1 and series L from R1, C2 across R2; needs R1 < R2
 };
 
-// The order in which the panels read their fields.
-enum Field { FieldR1 = 0, FieldR2 = 1, FieldFrequency = 2, FieldQ = 3 };
+enum class Field { R1, R2, Frequency, Q };
 
 // Held in extended precision so that the pi network keeps what its fields
 // hold; the other two round to double before they compute.
 struct Input {
     long double r1 = 0;      // ohms
     long double r2 = 0;      // ohms
-    long double freqMHz = 0; // MHz
+    long double frequency = 0; // Hz
     long double q = 0;       // loaded Q
 };
 
@@ -32,11 +32,11 @@ struct Values {
     double xl = 0;           // ohms
     double xc1 = 0;          // ohms
     double xc2 = 0;          // ohms
-    double inductanceUH = 0; // microhenries
-    double c1PF = 0;         // picofarads
-    double c2PF = 0;         // picofarads
+    double inductance = 0;   // henries
+    double c1 = 0;           // farads
+    double c2 = 0;           // farads
 };
 
-Outcome<Values> compute(Topology topology, const Input& in);
+Outcome<Values, Field> compute(Topology topology, const Input& in);
 
 } // namespace matching

@@ -23,50 +23,50 @@ Names namesOf(Measure measure)
     return {"", ""};
 }
 
-InputProblem problem(const char* name, const char* what, Field field)
+InputProblem<Field> problem(const char* name, const char* what, Field field)
 {
-    return InputProblem{std::string(name) + what + ", try again", field};
+    return InputProblem<Field>{std::string(name) + what + ", try again", field};
 }
 
 } // namespace
 
-Outcome<double> compute(Measure measure, double first, double second)
+Outcome<double, Field> compute(Measure measure, double first, double second)
 {
     const Names names = namesOf(measure);
     double result = 0;
     if (measure == Measure::Power) {
         if (!(first > 0))
-            return problem(names.first, " must be greater than zero", FieldFirst);
+            return problem(names.first, " must be greater than zero", Field::First);
         if (second < 0)
-            return problem(names.second, " must not be negative", FieldSecond);
+            return problem(names.second, " must not be negative", Field::Second);
         // All power reflected would be an infinite SWR.
         if (second >= first)
-            return problem(names.second, " must be less than forward power", FieldSecond);
+            return problem(names.second, " must be less than forward power", Field::Second);
         const double rho = std::sqrt(second / first);
         result = (1 + rho) / (1 - rho);
     } else {
         if (first < 0)
-            return problem(names.first, " must not be negative", FieldFirst);
+            return problem(names.first, " must not be negative", Field::First);
         if (!(second > 0))
-            return problem(names.second, " must be greater than zero", FieldSecond);
+            return problem(names.second, " must be greater than zero", Field::Second);
         if (measure == Measure::Impedance) {
             // A shorted load reflects everything: no finite SWR.
             if (first == 0)
-                return InputProblem{"The SWR is too large to show, check the values entered", FieldFirst};
+                return InputProblem<Field>{"The SWR is too large to show, check the values entered", Field::First};
             // A load below the line's impedance mismatches as much as one above it.
             result = first > second ? first / second : second / first;
         } else {
             // A maximum below the minimum is a slip of the keyboard, not an SWR below one.
             if (first < second)
-                return InputProblem{std::string(names.first) + " must not be less than " + names.second
+                return InputProblem<Field>{std::string(names.first) + " must not be less than " + names.second
                                         + ", try again",
-                                    FieldFirst};
+                                    Field::First};
             result = first / second;
         }
     }
     // A reverse power a hair below the forward power, or a tiny divisor.
     if (!std::isfinite(result))
-        return InputProblem{"The SWR is too large to show, check the values entered", FieldSecond};
+        return InputProblem<Field>{"The SWR is too large to show, check the values entered", Field::Second};
     return result;
 }
 

@@ -1,24 +1,23 @@
 #include "TunedCircuitMath.h"
 
+#include "Units.h"
+
 #include <cmath>
-#include <numbers>
 
 namespace tuned {
 
 namespace {
 
-constexpr double kTwoPi = 6.283185307179586;
-
 const char* positiveMessage(Field field)
 {
     switch (field) {
-    case FieldFrequency:
+    case Field::Frequency:
         return "Frequency must be greater than zero, try again";
-    case FieldCapacitance:
+    case Field::Capacitance:
         return "Capacitance must be greater than zero, try again";
-    case FieldInductance:
+    case Field::Inductance:
         return "Inductance must be greater than zero, try again";
-    case FieldImpedance:
+    case Field::Impedance:
         return "Impedance must be greater than zero, try again";
     }
     return "";
@@ -26,72 +25,81 @@ const char* positiveMessage(Field field)
 
 } // namespace
 
+double Input::*member(Field field)
+{
+    switch (field) {
+    case Field::Frequency:
+        return &Input::frequency;
+    case Field::Capacitance:
+        return &Input::capacitance;
+    case Field::Inductance:
+        return &Input::inductance;
+    case Field::Impedance:
+        return &Input::impedance;
+    }
+    return &Input::frequency;
+}
+
 Reads readsOf(Function function)
 {
     switch (function) {
     case Function::ResonantFrequency:
-        return {FieldCapacitance, FieldInductance};
+        return {Field::Capacitance, Field::Inductance};
     case Function::InductanceForFrequency:
     case Function::CapacitiveReactance:
-        return {FieldCapacitance, FieldFrequency};
+        return {Field::Capacitance, Field::Frequency};
     case Function::CapacitanceForFrequency:
     case Function::InductiveReactance:
-        return {FieldInductance, FieldFrequency};
+        return {Field::Inductance, Field::Frequency};
     case Function::LAndCForImpedance:
-        return {FieldFrequency, FieldImpedance};
+        return {Field::Frequency, Field::Impedance};
     }
-    return {FieldFrequency, FieldFrequency};
+    return {Field::Frequency, Field::Frequency};
 }
 
-Outcome<Values> compute(Function function, const Input& in)
+Outcome<Values, Field> compute(Function function, const Input& in)
 {
     // A circuit with no (or negative) inductance, capacitance, frequency or
     // impedance has no resonance and no meaningful reactance.
     const Reads reads = readsOf(function);
     for (Field f : {reads.first, reads.second})
         if (!(in.*member(f) > 0))
-            return InputProblem{positiveMessage(f), f};
+            return InputProblem<Field>{positiveMessage(f), f};
 
-    const double fourPiSquared = std::pow(std::numbers::pi, 2) * 4;
-    const double F = in.freqMHz, C = in.capacitancePF, L = in.inductanceUH, Z = in.impedance;
+    const double f = in.frequency, c = in.capacitance, l = in.inductance, z = in.impedance;
+    const double omega = units::kTwoPi * f;
     Values v;
     switch (function) {
-    case Function::ResonantFrequency: {
-        const double c = C * 1e-12, l = L * 1e-6;
-        const double f = 1 / (std::sqrt(l * c) * kTwoPi);
-        v.freqMHz = f * 1e-6;
-        v.impedance = 1 / (f * kTwoPi * c);
-        v.capacitancePF = c * 1e12;
-        v.inductanceUH = l * 1e6;
+    case Function::ResonantFrequency:
+        v.frequency = 1 / (std::sqrt(l * c) * units::kTwoPi);
+        v.impedance = 1 / (v.frequency * units::kTwoPi * c);
+        v.capacitance = c;
+        v.inductance = l;
         break;
-    }
     case Function::InductanceForFrequency:
-        v.freqMHz = F;
-        v.capacitancePF = C;
-        v.inductanceUH = 1 / (F * F * fourPiSquared * C) * 1e6;
-        v.impedance = v.inductanceUH * kTwoPi * F;
+        v.frequency = f;
+        v.capacitance = c;
+        v.inductance = 1 / (omega * omega * c);
+        v.impedance = omega * v.inductance;
         break;
     case Function::CapacitanceForFrequency:
-        v.freqMHz = F;
-        v.inductanceUH = L;
-        v.capacitancePF = 1 / (F * F * fourPiSquared * L) * 1e6;
-        v.impedance = 1 / (F * kTwoPi * v.capacitancePF) * 1e6;
+        v.frequency = f;
+        v.inductance = l;
+        v.capacitance = 1 / (omega * omega * l);
+        v.impedance = 1 / (omega * v.capacitance);
         break;
     case Function::InductiveReactance:
-        v.reactance = L * 1e-6 * kTwoPi * F * 1e6;
+        v.reactance = omega * l;
         break;
     case Function::CapacitiveReactance:
-        v.reactance = 1 / (F * 1e6 * kTwoPi * C * 1e-12);
+        v.reactance = 1 / (omega * c);
         break;
-    case Function::LAndCForImpedance: {
-        const double f = F * 1e6;
-        const double omega = kTwoPi * f;
-        v.freqMHz = f / 1e6;
-        v.impedance = Z;
-        v.inductanceUH = Z / omega * 1e6;
-        v.capacitancePF = 1 / (omega * Z) * 1e12;
+    case Function::LAndCForImpedance:
+        v.frequency = f;
+        v.impedance = z;
+        v.inductance = z / omega;
+        v.capacitance = 1 / (omega * z);
         break;
-    }
     }
     return v;
 }

@@ -5,7 +5,8 @@
 //
 // Formulas: Thomson's f = 1 / (2 pi sqrt(L C)), XL = 2 pi f L and
 // XC = 1 / (2 pi f C), as in the ARRL Handbook's electrical fundamentals.
-#include "app/Outcome.h"
+// SI units throughout: hertz, farads, henries, ohms.
+#include "Outcome.h"
 
 namespace tuned {
 
@@ -19,7 +20,7 @@ enum class Function {
     LAndCForImpedance,       // from F and Z
 };
 
-enum Field { FieldFrequency = 0, FieldCapacitance = 1, FieldInductance = 2, FieldImpedance = 3 };
+enum class Field { Frequency, Capacitance, Inductance, Impedance };
 
 // Which entries a function reads, in the order it reads them.
 struct Reads {
@@ -29,30 +30,24 @@ struct Reads {
 Reads readsOf(Function function);
 
 struct Input {
-    double freqMHz = 0;       // MHz
-    double capacitancePF = 0; // picofarads
-    double inductanceUH = 0;  // microhenries
-    double impedance = 0;     // ohms
+    double frequency = 0;   // Hz
+    double capacitance = 0; // farads
+    double inductance = 0;  // henries
+    double impedance = 0;   // ohms
 };
 
 // The member of Input that holds a field's value.
-inline double Input::*member(Field field)
-{
-    constexpr double Input::*members[] = {&Input::freqMHz, &Input::capacitancePF, &Input::inductanceUH,
-                                          &Input::impedance};
-    return members[field];
-}
+double Input::*member(Field field);
 
-// Every quantity the answer speaks of, in the units it shows them in; a
-// function fills the ones it names.
+// Every quantity the answer speaks of; a function fills the ones it names.
 struct Values {
-    double freqMHz = 0;
-    double capacitancePF = 0;
-    double inductanceUH = 0;
-    double impedance = 0; // ohms
-    double reactance = 0; // ohms
+    double frequency = 0;   // Hz
+    double capacitance = 0; // farads
+    double inductance = 0;  // henries
+    double impedance = 0;   // ohms
+    double reactance = 0;   // ohms
 };
 
-Outcome<Values> compute(Function function, const Input& in);
+Outcome<Values, Field> compute(Function function, const Input& in);
 
 } // namespace tuned

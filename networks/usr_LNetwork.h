@@ -1,7 +1,7 @@
 #pragma once
-#include "networks/LNetworkPanel.h"
+#include "FormPanel.h"
 
-class TUserLNetwork : public TLNetworkPanel {
+class TUserLNetwork : public TFormPanel {
     Q_OBJECT
 public:
     explicit TUserLNetwork(QWidget* owner);

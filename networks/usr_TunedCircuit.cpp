@@ -1,8 +1,9 @@
 #include "usr_TunedCircuit.h"
 
-#include "app/NumberText.h"
-#include "app/Picture.h"
-#include "app/RadioGroup.h"
+#include "NumberText.h"
+#include "Picture.h"
+#include "RadioGroup.h"
+#include "Units.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -30,29 +31,28 @@ TUserTunedCircuit::TUserTunedCircuit(QWidget* owner)
 
     auto* gbUserInput = new QGroupBox(QStringLiteral("User Input"), this);
     gbUserInput->setObjectName(QStringLiteral("gbUserInput"));
-    const auto entry = [&](const char* name, const char* caption, const char* captionName, const char* message) {
+    const auto entry = [&](const char* name, const char* caption, const char* captionName, const char* message,
+                           double scale) {
         auto* edit = new QLineEdit(gbUserInput);
         edit->setObjectName(QString::fromLatin1(name));
         edit->setMaximumWidth(160);
         auto* label = new QLabel(QString::fromLatin1(caption), gbUserInput);
         label->setObjectName(QString::fromLatin1(captionName));
         label->setBuddy(edit);
-        return Entry{edit, label, QString::fromLatin1(message)};
+        return Entry{edit, label, QString::fromLatin1(message), scale};
     };
-    entries_[tuned::FieldFrequency] =
-        entry("ed_f", "Frequency in Mhz", "lbl_f", "Frequency value is not a numerical value, try again");
-    entries_[tuned::FieldCapacitance] =
-        entry("ed_c", "Capicatance in pf", "lbl_c", "Capicatance value is not a numerical value, try again");
-    entries_[tuned::FieldInductance] =
-        entry("ed_l", "Inductance in uH", "lbl_l", "Inductance value is not a numerical value, try again");
-    entries_[tuned::FieldImpedance] =
-        entry("ed_z", "Impedance", "lbl_z", "Impedance value is not a numerical value, try again");
+    entries_ = {
+        entry("ed_f", "Frequency in Mhz", "lbl_f", "Frequency value is not a numerical value, try again", units::kMHz),
+        entry("ed_c", "Capicatance in pf", "lbl_c", "Capicatance value is not a numerical value, try again",
+              units::kPicofarad),
+        entry("ed_l", "Inductance in uH", "lbl_l", "Inductance value is not a numerical value, try again",
+              units::kMicrohenry),
+        entry("ed_z", "Impedance", "lbl_z", "Impedance value is not a numerical value, try again", 1),
+    };
     btnCompute = new QPushButton(QStringLiteral("Compute"), gbUserInput);
     btnCompute->setObjectName(QStringLiteral("btnCompute"));
 
-    auto* inputs = new QGridLayout(gbUserInput);
-    inputs->setHorizontalSpacing(12);
-    inputs->setVerticalSpacing(8);
+    QGridLayout* inputs = formGrid(gbUserInput);
     int row = 0;
     for (const Entry& e : entries_) {
         inputs->addWidget(e.caption, row, 0, Qt::AlignRight);
@@ -99,8 +99,7 @@ TUserTunedCircuit::TUserTunedCircuit(QWidget* owner)
     top->addSpacing(24);
     top->addWidget(new Picture(QStringLiteral("imgSchematic"), QStringLiteral(":/pictures/tunedcircuit.svg"), this), 1);
 
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(20, 16, 20, 16);
+    QVBoxLayout* v = panelLayout();
     v->addLayout(top, 1);
     v->addSpacing(12);
     v->addWidget(lblMsg);
@@ -110,13 +109,29 @@ TUserTunedCircuit::TUserTunedCircuit(QWidget* owner)
     onClick(btnCompute, [this] { btnComputeClick(); });
 }
 
+TUserTunedCircuit::Entry& TUserTunedCircuit::entry(tuned::Field field)
+{
+    switch (field) {
+    case tuned::Field::Frequency:
+        return entries_[0];
+    case tuned::Field::Capacitance:
+        return entries_[1];
+    case tuned::Field::Inductance:
+        return entries_[2];
+    case tuned::Field::Impedance:
+        return entries_[3];
+    }
+    return entries_[0];
+}
+
 void TUserTunedCircuit::RadioGroup1Click()
 {
     const tuned::Reads reads = tuned::readsOf(Function(RadioGroup1->itemIndex()));
-    for (int f = 0; f < int(entries_.size()); ++f) {
+    for (tuned::Field f : {tuned::Field::Frequency, tuned::Field::Capacitance, tuned::Field::Inductance,
+                           tuned::Field::Impedance}) {
         const bool shown = f == reads.first || f == reads.second;
-        entries_[f].edit->setVisible(shown);
-        entries_[f].caption->setVisible(shown);
+        entry(f).edit->setVisible(shown);
+        entry(f).caption->setVisible(shown);
     }
     lblMsg->clear();
     for (const Entry& e : entries_)
@@ -133,43 +148,49 @@ void TUserTunedCircuit::btnComputeClick()
     const auto function = Function(index);
     const tuned::Reads reads = tuned::readsOf(function);
     tuned::Input in;
-    for (tuned::Field f : {reads.first, reads.second})
-        if (!readNumber(entries_[f].edit, entries_[f].notNumber, in.*tuned::member(f)))
+    for (tuned::Field f : {reads.first, reads.second}) {
+        double typed = 0;
+        if (!readNumber(entry(f).edit, entry(f).notNumber, typed))
             return;
+        in.*tuned::member(f) = typed * entry(f).scale;
+    }
 
-    const auto result = calculate([&] { return tuned::compute(function, in); },
-                                  {entries_[0].edit, entries_[1].edit, entries_[2].edit, entries_[3].edit});
+    const auto result =
+        calculate([&] { return tuned::compute(function, in); }, [this](tuned::Field f) { return entry(f).edit; });
     if (result)
         lblMsg->setText(answer(function, *result));
 }
 
 QString TUserTunedCircuit::answer(Function function, const tuned::Values& v) const
 {
+    const double mhz = v.frequency / units::kMHz;
+    const double pf = v.capacitance / units::kPicofarad;
+    const double uh = v.inductance / units::kMicrohenry;
     const auto F4 = [](double x) { return numtext::fixed(x, 4); };
     const auto F5 = [](double x) { return numtext::fixed(x, 5); };
     const auto F6 = [](double x) { return numtext::fixed(x, 6); };
     const QString nl = QStringLiteral("\n");
     switch (function) {
     case Function::ResonantFrequency:
-        return "The resonant frequency of this circuit is " + F6(v.freqMHz) + " Mhz" + nl
+        return "The resonant frequency of this circuit is " + F6(mhz) + " Mhz" + nl
             + "with an impedeance of: " + F5(v.impedance) + " ohms" + nl + "Given a capacitance of: "
-            + F5(v.capacitancePF) + " pf" + nl + "  and an inductance of: " + F5(v.inductanceUH) + " uH";
+            + F5(pf) + " pf" + nl + "  and an inductance of: " + F5(uh) + " uH";
     case Function::InductanceForFrequency:
-        return "The inductance required to resonate a circuit at " + F6(v.freqMHz) + " Mhz with" + nl
-            + F5(v.capacitancePF) + " pf of capacitance is " + F5(v.inductanceUH) + " uh" + nl
+        return "The inductance required to resonate a circuit at " + F6(mhz) + " Mhz with" + nl
+            + F5(pf) + " pf of capacitance is " + F5(uh) + " uh" + nl
             + "resulting in a circuit impedeance of " + F5(v.impedance) + " ohms";
     case Function::CapacitanceForFrequency:
-        return "The capacitance required to resonate a circuit at " + F6(v.freqMHz) + " Mhz with" + nl
-            + F5(v.inductanceUH) + " uh of inductance is " + F5(v.capacitancePF) + " pf" + nl
+        return "The capacitance required to resonate a circuit at " + F6(mhz) + " Mhz with" + nl
+            + F5(uh) + " uh of inductance is " + F5(pf) + " pf" + nl
             + "resulting in a circuit impedeance of " + F5(v.impedance) + " ohms";
     case Function::InductiveReactance:
         return "The inductive reactance of this circuit is " + F5(v.reactance) + " ohms";
     case Function::CapacitiveReactance:
         return "The capacitive reactance of this circuit is " + F5(v.reactance) + " ohms";
     case Function::LAndCForImpedance:
-        return "To resonate a circuit at " + F4(v.freqMHz) + " Mhz with " + numtext::general(v.impedance)
-            + " Ohms impedance will require: " + nl + "Inductance = " + F5(v.inductanceUH) + " uh" + nl
-            + "Capicatance = " + F5(v.capacitancePF) + " pf";
+        return "To resonate a circuit at " + F4(mhz) + " Mhz with " + numtext::general(v.impedance)
+            + " Ohms impedance will require: " + nl + "Inductance = " + F5(uh) + " uh" + nl
+            + "Capicatance = " + F5(pf) + " pf";
     }
     return {};
 }

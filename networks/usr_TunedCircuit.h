@@ -1,8 +1,8 @@
 #pragma once
 // The "Tuned Circuit" calculator: six questions about a parallel LC circuit,
 // answered in a sentence of several lines.
-#include "app/UserPanel.h"
-#include "networks/TunedCircuitMath.h"
+#include "UserPanel.h"
+#include "TunedCircuitMath.h"
 
 #include <array>
 
@@ -25,10 +25,13 @@ private:
         QLineEdit* edit;
         QLabel* caption;
         QString notNumber; // the message for text that is no number
+        double scale;      // SI value of one unit as typed
     };
+    // The entry of each of the calculator's fields.
+    Entry& entry(tuned::Field field);
 
     RadioGroup* RadioGroup1;
-    std::array<Entry, 4> entries_; // indexed by tuned::Field
+    std::array<Entry, 4> entries_; // in the order they are laid out
     QPushButton* btnCompute;
     QLabel* lblMsg;
 };

@@ -1,10 +1,11 @@
 #include "usr_customtransmission.h"
 
-#include "networks/LineImpedanceMath.h"
+#include "LineImpedanceMath.h"
 
-#include "app/NumberText.h"
-#include "app/Picture.h"
-#include "app/RadioGroup.h"
+#include "NumberText.h"
+#include "Picture.h"
+#include "RadioGroup.h"
+#include "Units.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -46,9 +47,7 @@ TUserCustomTransmission::TUserCustomTransmission(QWidget* owner)
     edCTL_di = makeEdit(QStringLiteral("edCTL_di"));
     lblctl_dia->hide();
     edCTL_di->hide();
-    auto* inGrid = new QGridLayout(input);
-    inGrid->setHorizontalSpacing(12);
-    inGrid->setVerticalSpacing(8);
+    QGridLayout* inGrid = formGrid(input);
     inGrid->addWidget(captionLabel(QStringLiteral("Required Impedeance (Zo)")), 0, 0);
     inGrid->addWidget(edCTL_zo, 0, 1);
     inGrid->addWidget(rgctl_user, 1, 0, 1, 2);
@@ -61,9 +60,7 @@ TUserCustomTransmission::TUserCustomTransmission(QWidget* owner)
     lblCTL_zo = resultLabel(QStringLiteral("lblCTL_zo"), QStringLiteral("000"));
     lblCTL_di = resultLabel(QStringLiteral("lblCTL_di"), QStringLiteral("000"));
     lblCTL_sp = resultLabel(QStringLiteral("lblCTL_sp"), QStringLiteral("000"));
-    auto* outGrid = new QGridLayout;
-    outGrid->setHorizontalSpacing(12);
-    outGrid->setVerticalSpacing(8);
+    QGridLayout* outGrid = formGrid();
     addCaptionedRows(outGrid, 0,
                      {{"For an impedance of:", lblCTL_zo},
                       {"Conductor diameter:", lblCTL_di},
@@ -85,8 +82,7 @@ TUserCustomTransmission::TUserCustomTransmission(QWidget* owner)
     body->addSpacing(24);
     body->addWidget(new Picture(QStringLiteral("imgLadderLine"), QStringLiteral(":/pictures/ladderline.svg"), this), 1);
 
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(20, 16, 20, 16);
+    QVBoxLayout* v = panelLayout();
     v->addWidget(addDescription(QStringLiteral("Calculates the spacing required for a parallel transmission line "
                                                "when the characteristic impedance and conductor diameter are known.")));
     v->addSpacing(12);
@@ -126,15 +122,21 @@ void TUserCustomTransmission::btnComputeClick()
     double zo = 0;
     if (!readNumber(edCTL_zo, QStringLiteral("Impedance is not a numerical value, try again"), zo))
         return;
-    const auto result = calculate([&] { return lineimp::openWireSpacing(zo, D); }, {edCTL_zo, edCTL_di});
+    const auto field = [this](lineimp::SpacingField f) {
+        switch (f) {
+        case lineimp::SpacingField::Impedance:
+            return edCTL_zo;
+        case lineimp::SpacingField::Diameter:
+            return edCTL_di;
+        }
+        return edCTL_zo;
+    };
+    const auto result = calculate([&] { return lineimp::openWireSpacing(zo, D * units::kInch); }, field);
     if (!result)
         return;
     const lineimp::Spacing& s = *result;
-    // Every text is made before any label changes, so an error leaves all three as they were.
-    const QString di = numtext::fixed(s.diameter, 4) + QStringLiteral(" in");
-    const QString sp = numtext::fixed(s.spacing, 2) + QStringLiteral(" in");
-    const QString z = numtext::fixed(s.zo, 2) + QStringLiteral(" ohms");
-    lblCTL_di->setText(di);
-    lblCTL_sp->setText(sp);
-    lblCTL_zo->setText(z);
+    const QString inches = QStringLiteral(" in");
+    showResults({{lblCTL_di, numtext::withUnit(s.diameter / units::kInch, 4, inches)},
+                 {lblCTL_sp, numtext::withUnit(s.spacing / units::kInch, 2, inches)},
+                 {lblCTL_zo, numtext::withUnit(s.zo, 2, QStringLiteral(" ohms"))}});
 }

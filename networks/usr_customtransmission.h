@@ -1,7 +1,7 @@
 #pragma once
 // "Custom Transmission Lines": the conductor spacing of an open-wire line
 // that gives the required impedance.
-#include "app/UserPanel.h"
+#include "UserPanel.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,7 +1,7 @@
 #pragma once
-#include "networks/LNetworkPanel.h"
+#include "FormPanel.h"
 
-class TUserInvertedL : public TLNetworkPanel {
+class TUserInvertedL : public TFormPanel {
     Q_OBJECT
 public:
     explicit TUserInvertedL(QWidget* owner);

@@ -1,7 +1,7 @@
 #pragma once
-#include "networks/MatchingNetworkPanel.h"
+#include "FormPanel.h"
 
-class TUserPiNetwork : public TMatchingNetworkPanel {
+class TUserPiNetwork : public TFormPanel {
     Q_OBJECT
 public:
     explicit TUserPiNetwork(QWidget* owner);

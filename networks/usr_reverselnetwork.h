@@ -1,7 +1,7 @@
 #pragma once
-#include "networks/LNetworkPanel.h"
+#include "FormPanel.h"
 
-class TUserReverseLNetwork : public TLNetworkPanel {
+class TUserReverseLNetwork : public TFormPanel {
     Q_OBJECT
 public:
     explicit TUserReverseLNetwork(QWidget* owner);

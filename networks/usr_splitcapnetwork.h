@@ -1,7 +1,7 @@
 #pragma once
-#include "networks/MatchingNetworkPanel.h"
+#include "FormPanel.h"
 
-class TUserSplitCapNetwork : public TMatchingNetworkPanel {
+class TUserSplitCapNetwork : public TFormPanel {
     Q_OBJECT
 public:
     explicit TUserSplitCapNetwork(QWidget* owner);

@@ -1,9 +1,9 @@
 #include "usr_swr.h"
 
-#include "networks/SwrMath.h"
+#include "SwrMath.h"
 
-#include "app/NumberText.h"
-#include "app/RadioGroup.h"
+#include "NumberText.h"
+#include "RadioGroup.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -46,9 +46,7 @@ TUserSWR::TUserSWR(QWidget* owner)
     edswr_Vmin = makeEdit(QStringLiteral("edswr_Vmin"));
     bnt_swr_calc = new QPushButton(QStringLiteral("Calculate"), this);
     bnt_swr_calc->setObjectName(QStringLiteral("bnt_swr_calc"));
-    auto* grid = new QGridLayout(input);
-    grid->setHorizontalSpacing(12);
-    grid->setVerticalSpacing(8);
+    QGridLayout* grid = formGrid(input);
     grid->addWidget(lblSWR_Vmax, 0, 0);
     grid->addWidget(edswr_Vmax, 0, 1);
     grid->addWidget(lblswr_Vmin, 1, 0);
@@ -62,8 +60,7 @@ TUserSWR::TUserSWR(QWidget* owner)
     big.setPointSizeF(big.pointSizeF() * 2);
     lblSWR->setFont(big);
 
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(20, 16, 20, 16);
+    QVBoxLayout* v = panelLayout();
     v->setSpacing(14);
     v->addWidget(addDescription(QStringLiteral(
         "Computes the standing wave ratio (SWR) of a transmission line and load from either: voltage, power, "
@@ -95,8 +92,17 @@ void TUserSWR::bnt_swr_calcClick()
         || !readNumber(edswr_Vmin, QStringLiteral("The Minimum value is not a numerical value, try again"), second))
         return;
 
-    const auto result = calculate([&] { return swr::compute(swr::Measure(rgswr_type->itemIndex()), first, second); },
-                                  {edswr_Vmax, edswr_Vmin});
+    const auto field = [this](swr::Field f) {
+        switch (f) {
+        case swr::Field::First:
+            return edswr_Vmax;
+        case swr::Field::Second:
+            return edswr_Vmin;
+        }
+        return edswr_Vmax;
+    };
+    const auto result =
+        calculate([&] { return swr::compute(swr::Measure(rgswr_type->itemIndex()), first, second); }, field);
     if (result)
-        lblSWR->setText(QStringLiteral("The SWR is ") + numtext::fixed(*result, 2) + QStringLiteral(":1"));
+        lblSWR->setText(QStringLiteral("The SWR is ") + numtext::withUnit(*result, 2, QStringLiteral(":1")));
 }

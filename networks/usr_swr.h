@@ -1,6 +1,6 @@
 #pragma once
 // "SWR": the standing-wave ratio from voltages, currents, powers or impedances.
-#include "app/UserPanel.h"
+#include "UserPanel.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,11 +1,13 @@
 #include "usr_threeelementnetwork.h"
 
+#include "NetworkForms.h"
+
 TUserThreeElement::TUserThreeElement(QWidget* owner)
-    : TMatchingNetworkPanel(owner, matching::Topology::ThreeElement,
-                            {"edR1", "edR2", "EdFreq", "edQ", "btnCompute", "lblXL", "lblXC1", "lblXC2", "LBLL",
-                             "lblC1", "lblC2"},
-                            {QStringLiteral(":/pictures/threeelementnetwork.svg"),
-                             describe(QStringLiteral("R1 < R2.  Used to match longwire type antennas.")),
-                             QStringLiteral("  ")})
+    : TFormPanel(owner, networkforms::matchingNetwork(matching::Topology::ThreeElement,
+                                                 {"edR1", "edR2", "EdFreq", "edQ", "btnCompute", "lblXL", "lblXC1",
+                                                  "lblXC2", "LBLL", "lblC1", "lblC2"},
+                                                 QStringLiteral(":/pictures/threeelementnetwork.svg"),
+                                                 QStringLiteral("R1 < R2.  Used to match longwire type antennas."),
+                                                 QStringLiteral("  ")))
 {
 }

@@ -1,7 +1,7 @@
 #pragma once
-#include "networks/MatchingNetworkPanel.h"
+#include "FormPanel.h"
 
-class TUserThreeElement : public TMatchingNetworkPanel {
+class TUserThreeElement : public TFormPanel {
     Q_OBJECT
 public:
     explicit TUserThreeElement(QWidget* owner);

@@ -1,7 +1,7 @@
 #include "usr_tlimp.h"
 
-#include "app/NumberText.h"
-#include "app/RadioGroup.h"
+#include "NumberText.h"
+#include "RadioGroup.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -26,8 +26,7 @@ constexpr double kTeflonGlassEr = 2.5;
 QGridLayout* TUserTLImp::entryGrid(std::initializer_list<std::pair<const char*, QWidget*>> rows, bool unitsNote,
                                    QPushButton* button)
 {
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(12);
+    QGridLayout* grid = formGrid();
     int row = addCaptionedRows(grid, 0, rows);
     if (unitsNote)
         grid->addWidget(captionLabel(QStringLiteral("Dimensions must be same units")), row++, 0, 1, 2);
@@ -65,8 +64,7 @@ TUserTLImp::TUserTLImp(QWidget* owner)
     lbltl_zo = resultLabel(QStringLiteral("lbltl_zo"), QStringLiteral("00"));
     lbltl_vf = resultLabel(QStringLiteral("lbltl_vf"), QStringLiteral("00"));
     lbltl_e = resultLabel(QStringLiteral("lbltl_e"), QStringLiteral("00"));
-    auto* resultGrid = new QGridLayout;
-    resultGrid->setHorizontalSpacing(12);
+    QGridLayout* resultGrid = formGrid();
     resultGrid->setVerticalSpacing(10);
     addCaptionedRows(resultGrid, 0,
                      {{"Impedance (Zo):", lbltl_zo},
@@ -145,8 +143,7 @@ TUserTLImp::TUserTLImp(QWidget* owner)
     top->addLayout(resultGrid);
     top->addStretch(1);
 
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(20, 16, 20, 16);
+    QVBoxLayout* v = panelLayout();
     v->setSpacing(16);
     v->addLayout(top);
     v->addLayout(place);
@@ -182,21 +179,11 @@ double TUserTLImp::boardEr() const
     return RadioButton1->isChecked() ? kGlassEpoxyEr : kTeflonGlassEr;
 }
 
-bool TUserTLImp::computeAndShow(const std::function<Outcome<lineimp::Values>()>& compute,
-                                std::initializer_list<QWidget*> fields)
+void TUserTLImp::showLine(const lineimp::Values& v)
 {
-    const auto result = calculate(compute, fields);
-    if (!result)
-        return false;
-    const lineimp::Values& v = *result;
-    // Every text is made before any label changes, so an error leaves all three as they were.
-    const QString zo = numtext::fixed(v.zo, 2) + QStringLiteral(" ohms");
-    const QString vf = numtext::fixed(v.vf, 2);
-    const QString e = numtext::fixed(v.e, 2);
-    lbltl_zo->setText(zo);
-    lbltl_vf->setText(vf);
-    lbltl_e->setText(e);
-    return true;
+    showResults({{lbltl_zo, numtext::withUnit(v.zo, 2, QStringLiteral(" ohms"))},
+                 {lbltl_vf, numtext::fixed(v.vf, 2)},
+                 {lbltl_e, numtext::fixed(v.e, 2)}});
 }
 
 void TUserTLImp::btnTL_coax_computeClick()
@@ -206,7 +193,17 @@ void TUserTLImp::btnTL_coax_computeClick()
     if (!readNumber(edTL_coax_id, QStringLiteral("Inner Diameter is not a numerical value, try again"), id)
         || !readNumber(edTL_coax_od, QStringLiteral("Outer Diameter is not a numerical value, try again"), od))
         return;
-    computeAndShow([&] { return lineimp::coax(id, od, coaxVelocityFactor()); }, {edTL_coax_id, edTL_coax_od});
+    const auto field = [this](lineimp::CoaxField f) {
+        switch (f) {
+        case lineimp::CoaxField::Inner:
+            return edTL_coax_id;
+        case lineimp::CoaxField::Outer:
+            return edTL_coax_od;
+        }
+        return edTL_coax_id;
+    };
+    if (const auto v = calculate([&] { return lineimp::coax(id, od, coaxVelocityFactor()); }, field))
+        showLine(*v);
 }
 
 void TUserTLImp::btntl_parallel_computeClick()
@@ -216,7 +213,17 @@ void TUserTLImp::btntl_parallel_computeClick()
     if (!readNumber(edTL_par_dia, QStringLiteral("Diameter is not a numerical value, try again"), dia)
         || !readNumber(edTL_par_space, QStringLiteral("Spacing is not a numerical value, try again"), space))
         return;
-    computeAndShow([&] { return lineimp::parallel(dia, space); }, {edTL_par_dia, edTL_par_space});
+    const auto field = [this](lineimp::ParallelField f) {
+        switch (f) {
+        case lineimp::ParallelField::Diameter:
+            return edTL_par_dia;
+        case lineimp::ParallelField::Spacing:
+            return edTL_par_space;
+        }
+        return edTL_par_dia;
+    };
+    if (const auto v = calculate([&] { return lineimp::parallel(dia, space); }, field))
+        showLine(*v);
 }
 
 void TUserTLImp::btnTL_Shield_ComputeClick()
@@ -228,7 +235,19 @@ void TUserTLImp::btnTL_Shield_ComputeClick()
         || !readNumber(edTL_sh_od, QStringLiteral("Outer diameter is not a numerical value, try again"), od)
         || !readNumber(edTL_sh_sp, QStringLiteral("Spacing is not a numerical value, try again"), space))
         return;
-    computeAndShow([&] { return lineimp::shielded(id, od, space); }, {edTL_sh_id, edTL_sh_od, edTL_sh_sp});
+    const auto field = [this](lineimp::ShieldedField f) {
+        switch (f) {
+        case lineimp::ShieldedField::Inner:
+            return edTL_sh_id;
+        case lineimp::ShieldedField::Outer:
+            return edTL_sh_od;
+        case lineimp::ShieldedField::Spacing:
+            return edTL_sh_sp;
+        }
+        return edTL_sh_id;
+    };
+    if (const auto v = calculate([&] { return lineimp::shielded(id, od, space); }, field))
+        showLine(*v);
 }
 
 void TUserTLImp::btntl_micro_computeClick()
@@ -238,5 +257,15 @@ void TUserTLImp::btntl_micro_computeClick()
     if (!readNumber(edTL_pc_th, QStringLiteral("Thickness is not a numerical value, try again"), thickness)
         || !readNumber(edTL_PC_w, QStringLiteral("Width is not a numerical value, try again"), width))
         return;
-    computeAndShow([&] { return lineimp::microstrip(thickness, width, boardEr()); }, {edTL_pc_th, edTL_PC_w});
+    const auto field = [this](lineimp::MicrostripField f) {
+        switch (f) {
+        case lineimp::MicrostripField::Thickness:
+            return edTL_pc_th;
+        case lineimp::MicrostripField::Width:
+            return edTL_PC_w;
+        }
+        return edTL_pc_th;
+    };
+    if (const auto v = calculate([&] { return lineimp::microstrip(thickness, width, boardEr()); }, field))
+        showLine(*v);
 }

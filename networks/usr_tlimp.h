@@ -1,8 +1,8 @@
 #pragma once
 // "Transmission Line Impedance": impedance, velocity factor and dielectric
 // constant of coax, open-wire, shielded-pair and microstrip lines.
-#include "app/UserPanel.h"
-#include "networks/LineImpedanceMath.h"
+#include "UserPanel.h"
+#include "LineImpedanceMath.h"
 
 class QGridLayout;
 class QGroupBox;
@@ -31,10 +31,7 @@ private:
     // A group's caption and entry rows, the units note when asked for, and its button.
     QGridLayout* entryGrid(std::initializer_list<std::pair<const char*, QWidget*>> rows, bool unitsNote,
                            QPushButton* button);
-    // Runs one line's arithmetic and shows its results, or its complaint;
-    // true when the results were shown.
-    bool computeAndShow(const std::function<Outcome<lineimp::Values>()>& compute,
-                        std::initializer_list<QWidget*> fields);
+    void showLine(const lineimp::Values& v);
 
     RadioGroup* gblt_linetype;
     QLabel* lbltl_zo;

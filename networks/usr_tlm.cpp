@@ -1,11 +1,10 @@
 #include "usr_tlm.h"
 
-#include "networks/LineMatchingMath.h"
-
-#include "app/FloatingPoint.h"
-#include "app/NumberText.h"
-#include "app/Picture.h"
-#include "app/RadioGroup.h"
+#include "FloatingPoint.h"
+#include "NumberText.h"
+#include "Picture.h"
+#include "RadioGroup.h"
+#include "Units.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -28,9 +27,7 @@ TUserTLM::TUserTLM(QWidget* owner)
     : TUserPanel(owner)
 {
     auto* inputs = new QGroupBox(QStringLiteral("User Inputs"), this);
-    auto* inGrid = new QGridLayout(inputs);
-    inGrid->setHorizontalSpacing(12);
-    inGrid->setVerticalSpacing(8);
+    QGridLayout* inGrid = formGrid(inputs);
     edtlm_rl = makeEdit(QStringLiteral("edtlm_rl"));
     edtlm_zx = makeEdit(QStringLiteral("edtlm_zx"));
     edtlm_zo = makeEdit(QStringLiteral("edtlm_zo"));
@@ -68,8 +65,7 @@ TUserTLM::TUserTLM(QWidget* owner)
     lineColumn->addStretch(1);
 
     auto* results = new QGroupBox(QStringLiteral("Matching Section Construction"), this);
-    auto* outGrid = new QGridLayout(results);
-    outGrid->setHorizontalSpacing(12);
+    QGridLayout* outGrid = formGrid(results);
     outGrid->setVerticalSpacing(6);
     int row = 0;
     for (auto [name, caption, label] :
@@ -92,8 +88,7 @@ TUserTLM::TUserTLM(QWidget* owner)
     top->addSpacing(12);
     top->addLayout(lineColumn, 1);
 
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(20, 16, 20, 16);
+    QVBoxLayout* v = panelLayout();
     v->setSpacing(10);
     v->addWidget(addDescription(QStringLiteral(
         "This program will calculate the impedance required of a matching section used in a transmission line "
@@ -106,6 +101,25 @@ TUserTLM::TUserTLM(QWidget* owner)
     onPick(rgtlm_linetype, [this] { rgtlm_linetypeClick(); });
     onExit(edtlm_vf, [this] { edtlm_vfExit(); });
     onClick(tlm_btnCalc, [this] { tlm_btnCalcClick(); });
+}
+
+QLineEdit* TUserTLM::control(linematch::Field field) const
+{
+    switch (field) {
+    case linematch::Field::RL:
+        return edtlm_rl;
+    case linematch::Field::Zx:
+        return edtlm_zx;
+    case linematch::Field::ZO:
+        return edtlm_zo;
+    case linematch::Field::Frequency:
+        return edtlm_freq;
+    case linematch::Field::Z1:
+        return edtlm_z1;
+    case linematch::Field::VelocityFactor:
+        return edtlm_vf;
+    }
+    return edtlm_rl;
 }
 
 void TUserTLM::rgtlm_linetypeClick()
@@ -131,7 +145,7 @@ void TUserTLM::edtlm_vfExit()
     if (!readNumber(edtlm_vf, QStringLiteral("Velocity Factor is not a numerical value, try again"), value))
         return;
     if (auto problem = linematch::velocityFactorProblem(value)) {
-        complain(*problem, {edtlm_rl, edtlm_zx, edtlm_zo, edtlm_freq, edtlm_z1, edtlm_vf});
+        complain(*problem, [this](linematch::Field f) { return control(f); });
         return;
     }
     VF = value;
@@ -142,33 +156,29 @@ void TUserTLM::tlm_btnCalcClick()
     linematch::Input in;
     if (rgtlm_linetype->itemIndex() >= 0)
         in.vf = VF;
+    double mhz = 0;
     if (!readNumber(edtlm_rl, QStringLiteral("RL is not a numerical value, try again"), in.rl)
         || !readNumber(edtlm_zx, QStringLiteral("ZX is not a numerical value, try again"), in.zx)
         || !readNumber(edtlm_zo, QStringLiteral("ZO is not a numerical value, try again"), in.zo)
-        || !readNumber(edtlm_freq, QStringLiteral("Frequency is not a numerical value, try again"), in.freqMHz)
+        || !readNumber(edtlm_freq, QStringLiteral("Frequency is not a numerical value, try again"), mhz)
         || !readNumber(edtlm_z1, QStringLiteral("Z1 is not a numerical value, try again"), in.z1))
         return;
+    in.frequency = mhz * units::kMHz;
 
     const FloatingPointCheck fp;
     const auto result = linematch::compute(in);
     if (!result.ok()) {
         // A surge impedance that cannot match is cleared for the next choice.
-        if (result.problem().field == linematch::FieldZ1)
+        if (result.problem().field == linematch::Field::Z1)
             edtlm_z1->clear();
-        complain(result.problem(), {edtlm_rl, edtlm_zx, edtlm_zo, edtlm_freq, edtlm_z1, edtlm_vf});
+        complain(result.problem(), [this](linematch::Field f) { return control(f); });
         return;
     }
-    fp.raiseIfAny();
+    fp.raiseIfAny(result);
     const linematch::Values& v = result.value();
-    // Every text is made before any label changes, so an error leaves all five as they were.
-    const QString freq = numtext::fixed(v.freqMHz, 2);
-    const QString l1ft = numtext::fixed(v.l1Feet, 3);
-    const QString l2ft = numtext::fixed(v.l2Feet, 3);
-    const QString l1deg = numtext::fixed(v.l1Degrees, 2);
-    const QString l2deg = numtext::fixed(v.l2Degrees, 2);
-    LBLtlm_Freq->setText(freq);
-    lblTLM_L1ft->setText(l1ft);
-    lblTLM_L2ft->setText(l2ft);
-    lblTLM_L1deg->setText(l1deg);
-    lblTLM_L2Deg->setText(l2deg);
+    showResults({{LBLtlm_Freq, numtext::fixed(v.frequency / units::kMHz, 2)},
+                 {lblTLM_L1ft, numtext::fixed(v.l1 / units::kFoot, 3)},
+                 {lblTLM_L2ft, numtext::fixed(v.l2 / units::kFoot, 3)},
+                 {lblTLM_L1deg, numtext::fixed(v.l1Degrees, 2)},
+                 {lblTLM_L2Deg, numtext::fixed(v.l2Degrees, 2)}});
 }

@@ -1,7 +1,8 @@
 #pragma once
 // "Transmission Line Matching": the series-section transformer that matches
 // a load to a line, its position and length.
-#include "app/UserPanel.h"
+#include "LineMatchingMath.h"
+#include "UserPanel.h"
 
 class QLabel;
 class QLineEdit;
@@ -13,6 +14,7 @@ public:
     explicit TUserTLM(QWidget* owner);
 
 private:
+    QLineEdit* control(linematch::Field field) const;
     void rgtlm_linetypeClick();
     void edtlm_vfExit();
     void tlm_btnCalcClick();

@@ -1,7 +1,7 @@
 // Charts as scripts and tests see them: series filled in one step and
 // described with their extent, and every point on request.
-#include "app/Chart.h"
-#include "app/ControlDescription.h"
+#include "Chart.h"
+#include "ControlDescription.h"
 
 #include <QJsonArray>
 

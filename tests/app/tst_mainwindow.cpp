@@ -1,10 +1,10 @@
 // The main window: catalogue, panel replacement, start-up reports, window
 // position, clock.
-#include "app/Catalogue.h"
-#include "app/MyFunc.h"
-#include "app/UserPanel.h"
-#include "app/WindowPlacement.h"
-#include "tests/support/PanelHarness.h"
+#include "Catalogue.h"
+#include "MyFunc.h"
+#include "UserPanel.h"
+#include "WindowPlacement.h"
+#include "PanelHarness.h"
 
 #include <QApplication>
 #include <QDir>

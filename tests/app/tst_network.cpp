@@ -2,12 +2,12 @@
 // character sets, redirects and errors; certificate validation; the size cap
 // and the deadline that keep a misbehaving server from flooding or hanging
 // the program; and callbacks that never reach an owner that is gone.
-#include "app/Main.h"
-#include "app/MyFunc.h"
-#include "app/QtNetworkService.h"
-#include "app/RecordingUi.h"
-#include "app/SolarData.h"
-#include "tests/support/LocalHttpServer.h"
+#include "Main.h"
+#include "MyFunc.h"
+#include "QtNetworkService.h"
+#include "RecordingUi.h"
+#include "SolarData.h"
+#include "LocalHttpServer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -16,6 +16,10 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstring>
+#include <new>
 
 #include <optional>
 
@@ -134,6 +138,31 @@ TEST(NetworkService, NoCallbackReachesAGoneOwnerOrACancelledRequest)
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_EQ(calls, 0);
+}
+
+TEST(NetworkService, RequestsOutlivingTheServiceNeverCallIntoIt)
+{
+    // Sockets and timers of aborted requests live on until their deferred
+    // delete. The service's memory is overwritten once it is destroyed, so
+    // anything that still calls into it fails at once.
+    LocalHttpServer server;
+    server.route("/text/wwv.txt", {200, "text/plain", "Solar flux 179", {}, 0, true});
+    alignas(QtNetworkService) std::byte storage[sizeof(QtNetworkService)];
+    NetworkLimits limits;
+    limits.probeTimeoutMs = 100;
+    limits.deadlineMs = 100;
+    auto* service = new (storage) QtNetworkService(limits);
+    QObject owner;
+    int calls = 0;
+    service->getText(server.url(QStringLiteral("/text/wwv.txt")), &owner, [&](const TextReply&) { ++calls; });
+    service->probe(QStringLiteral("127.0.0.1:%1").arg(server.port()), &owner, [&](bool) { ++calls; });
+    service->~QtNetworkService();
+    std::memset(storage, 0xA5, sizeof storage);
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 400)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     EXPECT_EQ(calls, 0);
 }

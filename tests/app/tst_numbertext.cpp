@@ -1,8 +1,8 @@
 // Number texts: the general format, fixed decimals and the locale
 // conversion, in a point and a comma locale.
-#include "app/Errors.h"
-#include "app/NumberText.h"
-#include "tests/support/PanelHarness.h"
+#include "Errors.h"
+#include "NumberText.h"
+#include "PanelHarness.h"
 
 #include <gtest/gtest.h>
 

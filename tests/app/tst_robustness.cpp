@@ -1,7 +1,7 @@
 // Any text in any field of any calculator gives a result or a clear message:
 // never a crash, an error the program did not expect, or inf / nan on screen.
-#include "app/Catalogue.h"
-#include "tests/support/PanelHarness.h"
+#include "Catalogue.h"
+#include "PanelHarness.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 // The settings store over its INI file with the empty-named section.
-#include "app/Errors.h"
-#include "app/Settings.h"
+#include "Errors.h"
+#include "Settings.h"
 
 #include <QFile>
 #include <QTemporaryDir>

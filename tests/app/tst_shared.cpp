@@ -1,14 +1,14 @@
 // Shared routines: the numeric-entry check, interpolation, date-time texts,
 // the version block and the solar line.
-#include "app/About.h"
-#include "app/DateTime.h"
-#include "app/Errors.h"
-#include "app/Interpolate.h"
-#include "app/MyFunc.h"
-#include "app/QtUiServices.h"
-#include "app/RecordingUi.h"
-#include "app/SolarData.h"
-#include "tests/support/PanelHarness.h"
+#include "About.h"
+#include "DateTime.h"
+#include "Errors.h"
+#include "Interpolate.h"
+#include "MyFunc.h"
+#include "QtUiServices.h"
+#include "RecordingUi.h"
+#include "SolarData.h"
+#include "PanelHarness.h"
 
 #include <QApplication>
 #include <QFile>

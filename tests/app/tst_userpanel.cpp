@@ -1,7 +1,7 @@
 // The panel framework: exit handlers, guarded handlers, field reading.
-#include "app/Errors.h"
-#include "app/RecordingUi.h"
-#include "app/UserPanel.h"
+#include "Errors.h"
+#include "RecordingUi.h"
+#include "UserPanel.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include "tests/support/LocalHttpServer.h"
+#include "LocalHttpServer.h"
 
 #include <QEventLoop>
 #include <QProcess>

@@ -1,8 +1,7 @@
-// Tuned circuit: the six functions against Thomson's formula and the
-// reactance formulas, the entries each function shows, the answer sentences
-// and the messages for entries that are no number or no positive value.
-#include "networks/TunedCircuitMath.h"
-#include "tests/support/PanelHarness.h"
+// The tuned circuit panel: the entries each function shows, the answer
+// sentences and the messages for entries that are no number or no positive
+// value.
+#include "PanelHarness.h"
 
 #include <QRegularExpression>
 
@@ -11,78 +10,7 @@
 #include <cmath>
 #include <cstring>
 
-using tuned::Function;
-
 namespace {
-
-constexpr double kTwoPi = 2 * M_PI;
-
-TEST(TunedCircuitMath, EachFunctionAgreesWithTheResonanceFormulas)
-{
-    // 100 pF with 10 uH: f = 1 / (2 pi sqrt(1e-15)) and Z = sqrt(L / C) = sqrt(1e5).
-    auto r = tuned::compute(Function::ResonantFrequency, {0, 100, 10, 0});
-    ASSERT_TRUE(r.ok());
-    EXPECT_NEAR(r.value().freqMHz, 1 / (kTwoPi * std::sqrt(1e-15)) / 1e6, 1e-9);
-    EXPECT_NEAR(r.value().impedance, std::sqrt(1e5), 1e-9);
-
-    // The L that resonates with 100 pF at 7.1 MHz has XL = XC there.
-    const double xc = 1 / (kTwoPi * 7.1e6 * 100e-12);
-    r = tuned::compute(Function::InductanceForFrequency, {7.1, 100, 0, 0});
-    ASSERT_TRUE(r.ok());
-    EXPECT_NEAR(r.value().inductanceUH, xc / (kTwoPi * 7.1e6) * 1e6, 1e-9);
-    EXPECT_NEAR(r.value().impedance, xc, 1e-9);
-    EXPECT_NEAR(xc, 224.16189, 0.000005);
-
-    // And the C that resonates with 5 uH: XC = XL = 2 pi f L.
-    const double xl = kTwoPi * 7.1e6 * 5e-6;
-    r = tuned::compute(Function::CapacitanceForFrequency, {7.1, 0, 5, 0});
-    ASSERT_TRUE(r.ok());
-    EXPECT_NEAR(r.value().capacitancePF, 1 / (kTwoPi * 7.1e6 * xl) * 1e12, 1e-9);
-    EXPECT_NEAR(r.value().impedance, xl, 1e-9);
-
-    r = tuned::compute(Function::InductiveReactance, {7.1, 0, 5, 0});
-    ASSERT_TRUE(r.ok());
-    EXPECT_NEAR(r.value().reactance, xl, 1e-9);
-    r = tuned::compute(Function::CapacitiveReactance, {7.1, 100, 0, 0});
-    ASSERT_TRUE(r.ok());
-    EXPECT_NEAR(r.value().reactance, xc, 1e-9);
-
-    // L and C whose reactances both equal Z at F.
-    r = tuned::compute(Function::LAndCForImpedance, {14.2, 0, 0, 50});
-    ASSERT_TRUE(r.ok());
-    EXPECT_NEAR(kTwoPi * 14.2e6 * r.value().inductanceUH * 1e-6, 50, 1e-9);
-    EXPECT_NEAR(1 / (kTwoPi * 14.2e6 * r.value().capacitancePF * 1e-12), 50, 1e-9);
-}
-
-TEST(TunedCircuitMath, RefusesNonPositiveValuesInReadingOrder)
-{
-    struct Row {
-        Function function;
-        tuned::Input in;
-        const char* message;
-        int field;
-    };
-    const Row rows[] = {
-        {Function::ResonantFrequency, {0, 0, 0, 0}, "Capacitance must be greater than zero, try again",
-         tuned::FieldCapacitance},
-        {Function::ResonantFrequency, {0, 100, -10, 0}, "Inductance must be greater than zero, try again",
-         tuned::FieldInductance},
-        {Function::InductiveReactance, {0, 0, 5, 0}, "Frequency must be greater than zero, try again",
-         tuned::FieldFrequency},
-        {Function::CapacitiveReactance, {7.1, 0, 5, 0}, "Capacitance must be greater than zero, try again",
-         tuned::FieldCapacitance},
-        {Function::LAndCForImpedance, {14.2, 0, 0, 0}, "Impedance must be greater than zero, try again",
-         tuned::FieldImpedance},
-        {Function::LAndCForImpedance, {-14.2, 0, 0, -50}, "Frequency must be greater than zero, try again",
-         tuned::FieldFrequency},
-    };
-    for (const Row& row : rows) {
-        const auto r = tuned::compute(row.function, row.in);
-        ASSERT_FALSE(r.ok()) << row.message;
-        EXPECT_EQ(r.problem().message, row.message);
-        EXPECT_EQ(r.problem().field, row.field) << row.message;
-    }
-}
 
 class TunedCircuitPanel : public ::testing::Test {
 protected:

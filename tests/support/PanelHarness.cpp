@@ -1,6 +1,6 @@
 #include "PanelHarness.h"
 
-#include "app/NumberText.h"
+#include "NumberText.h"
 
 #include <QApplication>
 #include <QJsonDocument>

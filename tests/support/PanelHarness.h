@@ -2,9 +2,9 @@
 // Drives one calculator panel in-process exactly as the automation mode does:
 // a main window over a temporary data folder, the recording UI services, and
 // the automation steps ("set:NAME=TEXT", "click:NAME", ...).
-#include "app/Automation.h"
-#include "app/Main.h"
-#include "app/RecordingUi.h"
+#include "Automation.h"
+#include "Main.h"
+#include "RecordingUi.h"
 
 #include <QJsonObject>
 #include <QTemporaryDir>

@@ -14,10 +14,20 @@ class FloatingPointCheck {
 public:
     FloatingPointCheck() { std::feclearexcept(FE_ALL_EXCEPT); }
 
-    bool raised() const { return std::fetestexcept(kWatched) != 0; }
-
-    void raiseIfAny() const
+    // The results named are complete before the flags are read: the compiler
+    // knows nothing of the flags and would otherwise be free to finish the
+    // arithmetic after the test.
+    template <class... Results>
+    bool raised(const Results&... results) const
     {
+        (settle(results), ...);
+        return std::fetestexcept(kWatched) != 0;
+    }
+
+    template <class... Results>
+    void raiseIfAny(const Results&... results) const
+    {
+        (settle(results), ...);
         const int flags = std::fetestexcept(kWatched);
         std::feclearexcept(FE_ALL_EXCEPT);
         if (flags & FE_DIVBYZERO)
@@ -29,5 +39,11 @@ public:
     }
 
 private:
+    template <class T>
+    static void settle(const T& result)
+    {
+        asm volatile("" : : "r"(&result) : "memory");
+    }
+
     static constexpr int kWatched = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
 };

@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -116,11 +117,32 @@ bool TUserPanel::readNumber(QLineEdit* field, const QString& message, long doubl
     return readField(field, message, value, numtext::tryToExtended);
 }
 
-void TUserPanel::complain(const InputProblem& problem, std::initializer_list<QWidget*> fields)
+void TUserPanel::showComplaint(const std::string& message, QWidget* field)
 {
-    ui().message(QString::fromStdString(problem.message));
-    if (problem.field >= 0 && size_t(problem.field) < fields.size())
-        (*(fields.begin() + problem.field))->setFocus(Qt::OtherFocusReason);
+    ui().message(QString::fromStdString(message));
+    if (field)
+        field->setFocus(Qt::OtherFocusReason);
+}
+
+void TUserPanel::showResults(const std::vector<std::pair<QLabel*, QString>>& results)
+{
+    for (const auto& [label, text] : results)
+        label->setText(text);
+}
+
+QVBoxLayout* TUserPanel::panelLayout()
+{
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(20, 16, 20, 16);
+    return v;
+}
+
+QGridLayout* TUserPanel::formGrid(QWidget* parent)
+{
+    auto* grid = new QGridLayout(parent);
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(8);
+    return grid;
 }
 
 QLabel* TUserPanel::addDescription(const QString& text, const QString& name)
@@ -164,6 +186,7 @@ QLabel* TUserPanel::resultLabel(const QString& name, const QString& initial)
 {
     auto* l = new QLabel(initial, this);
     l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText);
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
     l->setMinimumWidth(120);
     l->setMaximumWidth(320);

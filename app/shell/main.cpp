@@ -1,6 +1,6 @@
-#include "app/About.h"
-#include "app/Automation.h"
-#include "app/Main.h"
+#include "About.h"
+#include "Automation.h"
+#include "Main.h"
 
 #include <QApplication>
 #include <QFile>

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include <map>
+#include <memory>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -32,6 +33,10 @@ private:
     bool finish(int id);
 
     NetworkLimits limits_;
+    // The receiver of every connection that calls back into the service: a
+    // reply or socket that outlives it (aborted, waiting for its deferred
+    // delete) then has nobody left to call.
+    std::unique_ptr<QObject> context_;
     QPointer<QNetworkAccessManager> manager_;
     std::map<int, Request> inFlight_;
     int nextId_ = 1;

@@ -1,16 +1,16 @@
 #include "Catalogue.h"
 
-#include "networks/usr_LNetwork.h"
-#include "networks/usr_TunedCircuit.h"
-#include "networks/usr_customtransmission.h"
-#include "networks/usr_invertedL.h"
-#include "networks/usr_pinetwork.h"
-#include "networks/usr_reverselnetwork.h"
-#include "networks/usr_splitcapnetwork.h"
-#include "networks/usr_swr.h"
-#include "networks/usr_threeelementnetwork.h"
-#include "networks/usr_tlimp.h"
-#include "networks/usr_tlm.h"
+#include "usr_LNetwork.h"
+#include "usr_TunedCircuit.h"
+#include "usr_customtransmission.h"
+#include "usr_invertedL.h"
+#include "usr_pinetwork.h"
+#include "usr_reverselnetwork.h"
+#include "usr_splitcapnetwork.h"
+#include "usr_swr.h"
+#include "usr_threeelementnetwork.h"
+#include "usr_tlimp.h"
+#include "usr_tlm.h"
 
 #include <algorithm>
 

@@ -20,6 +20,10 @@ QString general(double value);
 // result ever shows inf or nan.
 QString fixed(double value, int decimals);
 
+// A value with its unit, as results show them: fixed decimals, then the
+// unit text as given (" ohms", " pf", ":1").
+QString withUnit(double value, int decimals, const QString& unit);
+
 // Locale number conversion, checking form: blanks around, an optional sign,
 // digits with at most one locale decimal separator and an optional exponent.
 // Values outside the double range are not numbers; values below it read as 0.

@@ -13,11 +13,13 @@
 #include <optional>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 class QAbstractButton;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QVBoxLayout;
 class RadioGroup;
 
 class TUserPanel : public QFrame {
@@ -48,28 +50,41 @@ protected:
     bool readNumber(QLineEdit* field, const QString& message, double& value);
     // The same in 80-bit precision and range.
     bool readNumber(QLineEdit* field, const QString& message, long double& value);
-    // Shows a calculation's complaint and focuses the field it names (its
-    // index into fields).
-    void complain(const InputProblem& problem, std::initializer_list<QWidget*> fields = {});
+
+    // Shows a calculation's complaint and focuses the control of the field it
+    // names; control maps each of the calculator's field enumerators to its
+    // control (a switch over the enum class, so a missing one does not compile).
+    template <class Field, class FieldControl>
+    void complain(const InputProblem<Field>& problem, FieldControl control)
+    {
+        showComplaint(problem.message, problem.field ? static_cast<QWidget*>(control(*problem.field)) : nullptr);
+    }
 
     // Runs a calculation under the floating-point check: its values, or
     // nothing once its complaint is shown. A floating-point error raises
     // before any result can be written.
-    template <class Calculation>
-    auto calculate(Calculation calculation, std::initializer_list<QWidget*> fields)
+    template <class Calculation, class FieldControl>
+    auto calculate(Calculation calculation, FieldControl control)
         -> std::optional<std::decay_t<decltype(calculation().value())>>
     {
         const FloatingPointCheck fp;
         const auto result = calculation();
         if (!result.ok()) {
-            complain(result.problem(), fields);
+            complain(result.problem(), control);
             return std::nullopt;
         }
-        fp.raiseIfAny();
+        fp.raiseIfAny(result);
         return result.value();
     }
 
-    // Layout helpers.
+    // Writes results that are all made before the first is written (the
+    // arguments are built first), so a failure making any changes no label.
+    static void showResults(const std::vector<std::pair<QLabel*, QString>>& results);
+
+    // Layout helpers. The panel's own layout, with the standard margins.
+    QVBoxLayout* panelLayout();
+    // A caption-and-control grid with the standard spacing.
+    static QGridLayout* formGrid(QWidget* parent = nullptr);
     QLabel* addDescription(const QString& text, const QString& name = {});
     QLabel* captionLabel(const QString& text, const QString& name = {});
     // Caption-and-control rows of a grid from row `row` on: the caption in
@@ -83,6 +98,7 @@ protected:
 
 private:
     void run(const std::function<void()>& handler);
+    void showComplaint(const std::string& message, QWidget* field);
 
     std::shared_ptr<bool> alive_;
 };

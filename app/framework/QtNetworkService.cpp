@@ -90,6 +90,7 @@ void splitHostPort(const QString& hostPort, QString& host, quint16& port)
 
 QtNetworkService::QtNetworkService(NetworkLimits limits)
     : limits_(limits)
+    , context_(std::make_unique<QObject>())
 {
 }
 
@@ -151,7 +152,7 @@ void QtNetworkService::getText(const QString& url, QObject* owner, std::function
     }, deadline);
     deadline->setParent(reply);
     deadline->setInterval(limits_.deadlineMs);
-    QObject::connect(deadline, &QTimer::timeout, reply, [cut, this, url] {
+    QObject::connect(deadline, &QTimer::timeout, context_.get(), [cut, this, url] {
         cut(QStringLiteral("The server at %1 did not answer within %2 seconds")
                 .arg(QUrl(url).host())
                 .arg(limits_.deadlineMs / 1000.0));
@@ -171,7 +172,7 @@ void QtNetworkService::getText(const QString& url, QObject* owner, std::function
         if (reply->bytesAvailable() > cap)
             cut(tooLarge());
     });
-    QObject::connect(reply, &QNetworkReply::finished, reply, [this, id, reply, reason, done = std::move(done)] {
+    QObject::connect(reply, &QNetworkReply::finished, context_.get(), [this, id, reply, reason, done = std::move(done)] {
         reply->deleteLater();
         if (!finish(id))
             return;
@@ -215,9 +216,9 @@ void QtNetworkService::probe(const QString& hostPort, QObject* owner, std::funct
         if (finish(id))
             guarded([&] { done(connected); });
     };
-    QObject::connect(socket, &QTcpSocket::connected, socket, [answer] { answer(true); });
-    QObject::connect(socket, &QAbstractSocket::errorOccurred, socket, [answer] { answer(false); });
-    QObject::connect(timeout, &QTimer::timeout, socket, [answer] { answer(false); });
+    QObject::connect(socket, &QTcpSocket::connected, context_.get(), [answer] { answer(true); });
+    QObject::connect(socket, &QAbstractSocket::errorOccurred, context_.get(), [answer] { answer(false); });
+    QObject::connect(timeout, &QTimer::timeout, context_.get(), [answer] { answer(false); });
     timeout->start();
     socket->connectToHost(host, port);
 }

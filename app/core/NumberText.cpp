@@ -221,4 +221,9 @@ double toDouble(const QString& text)
     return v;
 }
 
+QString withUnit(double value, int decimals, const QString& unit)
+{
+    return fixed(value, decimals) + unit;
+}
+
 } // namespace numtext

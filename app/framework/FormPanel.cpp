@@ -1,0 +1,54 @@
+#include "FormPanel.h"
+
+#include "Picture.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+void TFormPanel::build(const QString& description, const QString& picture, const char* computeName,
+                       const QString& initialResult, const std::vector<Row>& inputs, const std::vector<Row>& results)
+{
+    auto* grid = formGrid();
+    int row = 0;
+    for (const Row& in : inputs) {
+        QLineEdit* edit = makeEdit(QString::fromLatin1(in.name));
+        edits_.push_back(edit);
+        row = addCaptionedRows(grid, row, {{in.caption, edit}}, Qt::AlignRight);
+    }
+    auto* compute = new QPushButton(QStringLiteral("Compute"), this);
+    compute->setObjectName(QString::fromLatin1(computeName));
+    grid->addWidget(compute, row++, 1, Qt::AlignLeft);
+    grid->setRowMinimumHeight(row++, 12);
+    for (const Row& out : results) {
+        QLabel* label = resultLabel(QString::fromLatin1(out.name), initialResult);
+        labels_.push_back(label);
+        row = addCaptionedRows(grid, row, {{out.caption, label}}, Qt::AlignRight);
+    }
+    grid->setRowStretch(row, 1);
+
+    auto* body = new QHBoxLayout;
+    body->addLayout(grid);
+    body->addSpacing(24);
+    body->addWidget(new Picture(QStringLiteral("imgSchematic"), picture, this), 1);
+
+    QVBoxLayout* v = panelLayout();
+    v->addWidget(addDescription(description));
+    v->addSpacing(12);
+    v->addLayout(body, 1);
+
+    onClick(compute, [this] { compute_(); });
+}
+
+bool TFormPanel::readEntry(QLineEdit* edit, const QString& message, bool extended, long double& value)
+{
+    if (extended)
+        return readNumber(edit, message, value);
+    // Entries of double precision round to double as they are read.
+    double d = 0;
+    if (!readNumber(edit, message, d))
+        return false;
+    value = d;
+    return true;
+}
