@@ -1,5 +1,6 @@
 #pragma once
 // Shared routines and the application-wide values that any panel may reach.
+#include "AppContext.h"
 #include "DateTime.h"
 #include "NetworkService.h"
 #include "Settings.h"
@@ -14,14 +15,6 @@
 #include <vector>
 
 class QWidget;
-
-// Application-wide values, set up by the main window at start-up.
-inline std::unique_ptr<TSettings> AppSettings;
-inline std::vector<long double> StandardCapacitorValues; // pF, in file order (ascending)
-inline QStringList CountryNames;
-inline QString DocumentsFolder;
-inline QString LTspiceFolder;
-inline bool LTspiceFolderExists = false;
 
 // Numeric-entry check: on a bad entry shows "The value entered for <name> is
 // not a numerical value. Try again" and returns false.

@@ -176,9 +176,9 @@ void TMainForm::buildStatusBar(QWidget* bar)
 
 void TMainForm::FormCreate()
 {
-    DocumentsFolder = folders::documentsFolder();
-    LTspiceFolder = DocumentsFolder + QStringLiteral("/LTspiceXVII/MyCircuits/");
-    LTspiceFolderExists = QFileInfo(LTspiceFolder).isDir();
+    DocumentsFolder() = folders::documentsFolder();
+    LTspiceFolder() = DocumentsFolder() + QStringLiteral("/LTspiceXVII/MyCircuits/");
+    LTspiceFolderExists() = QFileInfo(LTspiceFolder()).isDir();
 
     // A data folder that cannot be made is reported; the rest of the start-up
     // still runs, so the window and every calculator stay usable.
@@ -189,18 +189,18 @@ void TMainForm::FormCreate()
     });
 
     guarded([this] {
-        AppSettings = std::make_unique<TSettings>(folders::configFile());
-        if (const QString problem = AppSettings->problem(); !problem.isEmpty())
+        AppSettings() = std::make_unique<TSettings>(folders::configFile());
+        if (const QString problem = AppSettings()->problem(); !problem.isEmpty())
             ui().error(problem);
-        const int left = AppSettings->GetSetting(QStringLiteral("Left"), x());
-        const int top = AppSettings->GetSetting(QStringLiteral("Top"), y());
+        const int left = AppSettings()->GetSetting(QStringLiteral("Left"), x());
+        const int top = AppSettings()->GetSetting(QStringLiteral("Top"), y());
         if (left != x() || top != y()) {
             layout()->activate(); // the window takes its fixed size now, not at its first showing
             move(placement::onScreenPosition(QPoint(left, top), frameGeometry().size()));
         }
         if (networkAllowed_)
             SolarTimer->start();
-        LoadStandardCapacitorValues(folders::locateDataFile(QStringLiteral("scv.csv")), StandardCapacitorValues);
+        LoadStandardCapacitorValues(folders::locateDataFile(QStringLiteral("scv.csv")), StandardCapacitorValues());
     });
     Timer1Timer();
 }
@@ -211,12 +211,12 @@ void TMainForm::FormClose()
     // Nothing in flight outlives the window or keeps it waiting.
     net().cancelAll();
     guarded([this] {
-        if (!AppSettings || !storeOnClose_)
+        if (!AppSettings() || !storeOnClose_)
             return;
-        AppSettings->SaveSetting(QStringLiteral("Top"), y());
-        AppSettings->SaveSetting(QStringLiteral("Left"), x());
+        AppSettings()->SaveSetting(QStringLiteral("Top"), y());
+        AppSettings()->SaveSetting(QStringLiteral("Left"), x());
     });
-    AppSettings.reset();
+    AppSettings().reset();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 // The main window: catalogue on the left, one calculator panel on the right,
 // the status bar with the clocks and the solar line at the bottom.
+#include "AppContext.h"
 #include "CatalogueList.h"
 
 #include <QMainWindow>
@@ -68,4 +69,8 @@ private:
     bool closed_ = false;
     bool storeOnClose_ = true;
     bool firstFrameReported_ = false;
+
+    // The application-wide values, current while this window lives.
+    AppContext context_;
+    CurrentAppContext currentContext_{context_};
 };

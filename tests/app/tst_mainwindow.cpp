@@ -315,7 +315,7 @@ TEST(Startup, ReportsProblemsAndKeepsRunning)
             const auto errors = w.ui->texts(QStringLiteral("error"));
             ASSERT_EQ(errors.size(), 1u) << row.name;
             EXPECT_TRUE(errors[0].contains(QString::fromUtf8(row.expected))) << errors[0].toStdString();
-            EXPECT_EQ(StandardCapacitorValues.size(), row.values) << row.name;
+            EXPECT_EQ(StandardCapacitorValues().size(), row.values) << row.name;
             EXPECT_TRUE(w.form->selectEntry(QStringLiteral("L Network"))) << "still usable: " << row.name;
         }
         QDir::setCurrent(oldCwd);
@@ -366,6 +366,26 @@ TEST(Window, FixedClientAreaAndNamedControls)
     h.step(QStringLiteral("click:LinkLabel1"));
     ASSERT_EQ(h.ui().texts(QStringLiteral("open")).size(), 1u);
     EXPECT_TRUE(h.ui().texts(QStringLiteral("open"))[0].startsWith(QStringLiteral("https://")));
+}
+
+} // namespace
+
+namespace {
+
+TEST(ApplicationValues, EachWindowHasItsOwnAndTakesThemAlong)
+{
+    std::size_t shipped = 0;
+    {
+        PanelHarness first(QStringLiteral("L Network"));
+        shipped = StandardCapacitorValues().size();
+        ASSERT_GT(shipped, 0u);
+        EXPECT_TRUE(AppSettings());
+        EXPECT_FALSE(DocumentsFolder().isEmpty());
+    }
+    EXPECT_TRUE(StandardCapacitorValues().empty()) << "the window's values went with it";
+    EXPECT_FALSE(AppSettings());
+    PanelHarness second(QStringLiteral("L Network"));
+    EXPECT_EQ(StandardCapacitorValues().size(), shipped) << "read afresh, not added to the first window's";
 }
 
 } // namespace
