@@ -35,6 +35,14 @@ TextReply fetch(NetworkService& service, const QString& url)
     return got.value_or(TextReply{false, {}, QStringLiteral("no answer")});
 }
 
+void runEventsFor(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+}
+
 bool probe(NetworkService& service, const QString& hostPort)
 {
     QObject owner;
@@ -135,10 +143,7 @@ TEST(NetworkService, NoCallbackReachesAGoneOwnerOrACancelledRequest)
     service.cancelAll();
     EXPECT_EQ(service.pending(), 0);
     // The first request still runs to its end; its owner is gone.
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 500)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    runEventsFor(500);
     EXPECT_EQ(calls, 0);
 }
 
@@ -160,10 +165,7 @@ TEST(NetworkService, RequestsOutlivingTheServiceNeverCallIntoIt)
     service->probe(QStringLiteral("127.0.0.1:%1").arg(server.port()), &owner, [&](bool) { ++calls; });
     service->~QtNetworkService();
     std::memset(storage, 0xA5, sizeof storage);
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 400)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    runEventsFor(400);
     EXPECT_EQ(calls, 0);
 }
 
