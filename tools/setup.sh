@@ -10,6 +10,7 @@ packages=(
     googletest libgtest-dev libbenchmark-dev
     xvfb xauth imagemagick fonts-dejavu-core
     python3 openssl
+    ngspice
 )
 
 missing=()

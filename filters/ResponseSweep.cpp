@@ -1,0 +1,143 @@
+#include "ResponseSweep.h"
+
+#include "ComplexMath.h"
+#include "Units.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace filters {
+
+namespace {
+
+TComplex impedanceOf(const Component& c, double omega)
+{
+    if (c.part == Part::Inductor)
+        return TComplex::From(0, omega * c.value);
+    return TComplex::From(0, -1 / (omega * c.value));
+}
+
+TComplex admittanceOf(const Component& c, double omega)
+{
+    if (c.part == Part::Inductor)
+        return TComplex::From(0, -1 / (omega * c.value));
+    return TComplex::From(0, omega * c.value);
+}
+
+// A trap at its resonance is open: an impedance far beyond any termination.
+constexpr double kOpen = 1e15;
+
+// What a branch puts in the chain: a series branch its impedance, a shunt
+// branch its admittance. Parallel parts add their admittances, so a shunt
+// resonator at resonance is simply no admittance at all.
+TComplex elementOf(const Branch& b, double omega)
+{
+    if (b.joint == Joint::Parallel) {
+        TComplex y = admittanceOf(b.parts.front(), omega);
+        for (std::size_t i = 1; i < b.parts.size(); ++i)
+            y = Add(y, admittanceOf(b.parts[i], omega));
+        if (b.placement == Placement::Shunt)
+            return y;
+        return complexmath::countsAsZero(y.Real * y.Real + y.Imaginary * y.Imaginary) ? TComplex::From(0, kOpen)
+                                                                                       : Reciprocal(y);
+    }
+    TComplex z = impedanceOf(b.parts.front(), omega);
+    for (std::size_t i = 1; i < b.parts.size(); ++i)
+        z = Add(z, impedanceOf(b.parts[i], omega));
+    return b.placement == Placement::Series ? z : Reciprocal(z);
+}
+
+// Source EMF over load voltage, by the continuant of the chain of series
+// impedances and shunt admittances: P(k) = P(k-2) + P(k-1) E(k). The source
+// resistance opens the chain and the load's admittance closes it.
+TComplex voltageRatio(const std::vector<TComplex>& elements, const Circuit& circuit)
+{
+    std::vector<TComplex> chain;
+    TComplex series = TComplex::From(circuit.impedance, 0);
+    TComplex shunt;
+    bool inSeries = true;
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const bool isSeries = circuit.branches[i].placement == Placement::Series;
+        if (isSeries != inSeries) {
+            chain.push_back(inSeries ? series : shunt);
+            series = shunt = TComplex();
+            inSeries = isSeries;
+        }
+        if (isSeries)
+            series = Add(series, elements[i]);
+        else
+            shunt = Add(shunt, elements[i]);
+    }
+    const TComplex load = Reciprocal(TComplex::From(circuit.impedance, 0));
+    if (inSeries) {
+        chain.push_back(series);
+        chain.push_back(load);
+    } else {
+        chain.push_back(Add(shunt, load));
+    }
+    TComplex before = TComplex::From(0, 0);
+    TComplex current = TComplex::From(1, 0);
+    for (const TComplex& e : chain) {
+        const TComplex next = Add(before, Multiply(current, e));
+        before = current;
+        current = next;
+    }
+    return current;
+}
+
+TComplex inputImpedance(const std::vector<TComplex>& elements, const Circuit& circuit)
+{
+    TComplex z = TComplex::From(circuit.impedance, 0);
+    for (std::size_t i = elements.size(); i-- > 0;)
+        z = circuit.branches[i].placement == Placement::Series ? Add(z, elements[i])
+                                                               : Reciprocal(Add(Reciprocal(z), elements[i]));
+    return z;
+}
+
+} // namespace
+
+std::vector<TFrec> sweep(const Circuit& circuit, double swrCeiling)
+{
+    const TComplex r = TComplex::From(circuit.impedance, 0);
+    std::vector<TFrec> samples;
+    samples.reserve(kSweepSamples);
+    std::vector<TComplex> elements(circuit.branches.size());
+    for (int n = 0; n < kSweepSamples; ++n) {
+        // Counted, not summed, so the last sample is exactly 30 MHz.
+        const double f = kSweepStartHz + n * kSweepStepHz;
+        const double omega = units::kTwoPi * f;
+        for (std::size_t i = 0; i < elements.size(); ++i)
+            elements[i] = elementOf(circuit.branches[i], omega);
+        const TComplex ratio = voltageRatio(elements, circuit);
+        const TComplex zin = inputImpedance(elements, circuit);
+        const double rho = Divide(Subtract(zin, r), Add(zin, r)).Z();
+
+        TFrec s;
+        s.Frequency = f / units::kMHz;
+        // A matched source delivers half its EMF to the load.
+        s.loss = std::min(0.0, -20 * std::log10(ratio.Z() / 2));
+        s.phase = ratio.Degree();
+        s.reflection = rho;
+        s.swr = rho < 1 ? std::min(swrCeiling, (1 + rho) / (1 - rho)) : swrCeiling;
+        samples.push_back(s);
+    }
+    return samples;
+}
+
+std::optional<double> cutoff(const std::vector<TFrec>& samples, double edgeDb)
+{
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        if (samples[i].loss > edgeDb)
+            continue;
+        if (i == 0)
+            return samples[0].Frequency;
+        const TFrec& a = samples[i - 1];
+        const TFrec& b = samples[i];
+        const double t = (a.loss - edgeDb) / (a.loss - b.loss);
+        return a.Frequency + t * (b.Frequency - a.Frequency);
+    }
+    return std::nullopt;
+}
+
+} // namespace filters

@@ -1,0 +1,37 @@
+#pragma once
+// The response of a ladder filter from 1 MHz to 30 MHz in 10 kHz steps, as
+// the designers chart it. The ladder is driven from a source of the design
+// impedance and loaded with it, so a matched filter's pass band is 0 dB; the
+// SWR is the input's against the design impedance.
+#include "LadderCircuit.h"
+
+#include <optional>
+#include <vector>
+
+namespace filters {
+
+struct TFrec {
+    double Frequency = 0;  // MHz
+    double loss = 0;       // dB, 0 in a matched pass band, negative in the stop band
+    double swr = 1;        // input SWR, limited to the designer's ceiling
+    double delay = 0;      // not computed
+    double phase = 0;      // degrees, of the source-to-load voltage ratio
+    double reflection = 0; // magnitude of the input reflection coefficient
+};
+
+inline constexpr double kSweepStartHz = 1e6;
+inline constexpr double kSweepStopHz = 30e6;
+inline constexpr double kSweepStepHz = 1e4;
+inline constexpr int kSweepSamples = 2901;
+
+// Raises RbError "Division by zero" (from the complex arithmetic) or the
+// floating-point errors for a component of 0 or an impedance of 0; the
+// samples are then not returned.
+std::vector<TFrec> sweep(const Circuit& circuit, double swrCeiling);
+
+// The frequency (MHz) where the response first falls to edgeDb, interpolated
+// linearly in dB between the two samples that straddle it; none when it
+// never does.
+std::optional<double> cutoff(const std::vector<TFrec>& samples, double edgeDb = -3.0);
+
+} // namespace filters
