@@ -1,5 +1,6 @@
 #include "Catalogue.h"
 
+#include "usr_Complex.h"
 #include "usr_LNetwork.h"
 #include "usr_TunedCircuit.h"
 #include "usr_customtransmission.h"
@@ -18,6 +19,7 @@ const std::vector<CatalogueEntry>& catalogue()
 {
     static const std::vector<CatalogueEntry> entries = [] {
         std::vector<CatalogueEntry> list = {
+            catalogueEntry<TUserComplex>("Complex Numbers"),
             catalogueEntry<TUserCustomTransmission>("Custom Transmission Lines"),
             catalogueEntry<TUserInvertedL>("Inverted L Network"),
             catalogueEntry<TUserLNetwork>("L Network"),

@@ -1,0 +1,356 @@
+#include "usr_Complex.h"
+
+#include "ComplexMath.h"
+
+#include "FloatingPoint.h"
+#include "MyFunc.h"
+#include "NumberText.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace {
+
+// The operands of both halves belong to the program, not to the panel: they
+// are still there when the calculator is opened again, and "Clear" keeps them.
+TComplex PolarValueA;
+TComplex PolarValueB;
+TComplex RectValueA;
+TComplex RectValueB;
+
+constexpr long double kRadiansPerDegree = 0.017453292519943295769L;
+
+QString shown(double value)
+{
+    return numtext::fixed(value, 5);
+}
+
+// CheckNumber, and on a bad entry the field emptied and focused for the next try.
+bool checkField(QLineEdit* field, long double& value, const QString& name)
+{
+    if (CheckNumber(field->text(), value, name))
+        return true;
+    field->clear();
+    field->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+QPushButton* makeButton(const QString& caption, const QString& name, QWidget* parent)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+} // namespace
+
+TUserComplex::TUserComplex(QWidget* owner)
+    : TUserPanel(owner)
+{
+    Label9 = addDescription(QStringLiteral("Complex Number Evaluator and Calculator"), QStringLiteral("Label9"));
+
+    // A group of two entries, two outputs and its "Evaluate" button.
+    const auto valueGroup = [this](const QString& title, std::pair<const char*, QLineEdit*> first,
+                                   std::pair<const char*, QLineEdit*> second, std::pair<const char*, QLabel*> out1,
+                                   std::pair<const char*, QLabel*> out2, QPushButton* evaluate) {
+        auto* box = new QGroupBox(title, this);
+        QGridLayout* grid = formGrid(box);
+        int row = addCaptionedRows(grid, 0, {first, second, out1, out2}, Qt::AlignRight);
+        grid->addWidget(evaluate, row, 1, Qt::AlignLeft);
+        grid->setColumnStretch(2, 1);
+        return box;
+    };
+    const auto resultGroup = [this](std::initializer_list<QPushButton*> operations, const ResultFields& fields) {
+        auto* box = new QGroupBox(QStringLiteral("Result"), this);
+        QGridLayout* grid = formGrid(box);
+        auto* buttons = new QHBoxLayout;
+        for (QPushButton* b : operations) {
+            b->setFixedWidth(44);
+            buttons->addWidget(b);
+        }
+        buttons->addStretch(1);
+        grid->addLayout(buttons, 0, 0, 1, 3);
+        addCaptionedRows(grid, 1,
+                         {{"Magnitude", fields.magnitude},
+                          {"Phase Angle", fields.phaseAngle},
+                          {"Real Value", fields.real},
+                          {"Imaginary Value", fields.imaginary}},
+                         Qt::AlignRight);
+        grid->setColumnStretch(2, 1);
+        return box;
+    };
+    const auto resultFields = [this](const char* magnitude, const char* phaseAngle, const char* real,
+                                     const char* imaginary) {
+        ResultFields f{makeEdit(QString::fromLatin1(magnitude)), makeEdit(QString::fromLatin1(phaseAngle)),
+                       makeEdit(QString::fromLatin1(real)), makeEdit(QString::fromLatin1(imaginary))};
+        for (QLineEdit* e : {f.magnitude, f.phaseAngle, f.real, f.imaginary})
+            e->setReadOnly(true);
+        return f;
+    };
+    const auto half = [this](const QString& title, const QString& name, std::initializer_list<QWidget*> groups,
+                             QPushButton* clear) {
+        auto* box = new QGroupBox(title, this);
+        box->setObjectName(name);
+        auto* v = new QVBoxLayout(box);
+        for (QWidget* g : groups)
+            v->addWidget(g);
+        v->addWidget(clear, 0, Qt::AlignLeft);
+        v->addStretch(1);
+        return box;
+    };
+
+    edMagA = makeEdit(QStringLiteral("edMagA"));
+    edAngleA = makeEdit(QStringLiteral("edAngleA"));
+    lblRealA = resultLabel(QStringLiteral("lblRealA"));
+    lblImgA = resultLabel(QStringLiteral("lblImgA"));
+    btnPolarA = makeButton(QStringLiteral("Evaluate"), QStringLiteral("btnPolarA"), this);
+    edMagB = makeEdit(QStringLiteral("edMagB"));
+    edAngleB = makeEdit(QStringLiteral("edAngleB"));
+    lblRealB = resultLabel(QStringLiteral("lblRealB"));
+    lblImgB = resultLabel(QStringLiteral("lblImgB"));
+    btnPolarB = makeButton(QStringLiteral("Evaluate"), QStringLiteral("btnPolarB"), this);
+    btnPolarAdd = makeButton(QStringLiteral("+"), QStringLiteral("btnPolarAdd"), this);
+    btnPolarSubtract = makeButton(QStringLiteral("-"), QStringLiteral("btnPolarSubtract"), this);
+    btnPolarMultiply = makeButton(QStringLiteral("X"), QStringLiteral("btnPolarMultiply"), this);
+    btnPolarDivide = makeButton(QStringLiteral("÷"), QStringLiteral("btnPolarDivide"), this);
+    btnPolarParalllel = makeButton(QStringLiteral("||"), QStringLiteral("btnPolarParalllel"), this);
+    polarResult_ = resultFields("edPolarResultMag", "edPolarResultPhaseAngle", "edPolarResultReal",
+                                "edPolarResultImaginary");
+    Button1 = makeButton(QStringLiteral("Clear"), QStringLiteral("Button1"), this);
+
+    edRealA = makeEdit(QStringLiteral("edRealA"));
+    edImaginaryA = makeEdit(QStringLiteral("edImaginaryA"));
+    lbllMagnitudewA = resultLabel(QStringLiteral("lbllMagnitudewA"));
+    lblPhaseAngleA = resultLabel(QStringLiteral("lblPhaseAngleA"));
+    btnRectA = makeButton(QStringLiteral("Evaluate"), QStringLiteral("btnRectA"), this);
+    edRealB = makeEdit(QStringLiteral("edRealB"));
+    edImaginaryB = makeEdit(QStringLiteral("edImaginaryB"));
+    lblMagnitudeB = resultLabel(QStringLiteral("lblMagnitudeB"));
+    lblPhaseAngB = resultLabel(QStringLiteral("lblPhaseAngB"));
+    btnRectB = makeButton(QStringLiteral("Evaluate"), QStringLiteral("btnRectB"), this);
+    btnRectAdd = makeButton(QStringLiteral("+"), QStringLiteral("btnRectAdd"), this);
+    btnRectSubtract = makeButton(QStringLiteral("-"), QStringLiteral("btnRectSubtract"), this);
+    btnRectMultipy = makeButton(QStringLiteral("X"), QStringLiteral("btnRectMultipy"), this);
+    btnRectDivide = makeButton(QStringLiteral("÷"), QStringLiteral("btnRectDivide"), this);
+    btnRectParallel = makeButton(QStringLiteral("||"), QStringLiteral("btnRectParallel"), this);
+    rectResult_ = resultFields("edRectResultMag", "edRectResultPhaseAngle", "edRectResultReal",
+                               "edRectResultImaginary");
+    Button2 = makeButton(QStringLiteral("Clear"), QStringLiteral("Button2"), this);
+
+    QGroupBox* gbPolar = half(
+        QStringLiteral("Polar"), QStringLiteral("gbPolar"),
+        {valueGroup(QStringLiteral("Value A"), {"Magnitude", edMagA}, {"Phase Angle", edAngleA}, {"Real:", lblRealA},
+                    {"Imaginary:", lblImgA}, btnPolarA),
+         valueGroup(QStringLiteral("Value B"), {"Magnitude", edMagB}, {"Phase Angle", edAngleB}, {"Real:", lblRealB},
+                    {"Imaginary:", lblImgB}, btnPolarB),
+         resultGroup({btnPolarAdd, btnPolarSubtract, btnPolarMultiply, btnPolarDivide, btnPolarParalllel},
+                     polarResult_)},
+        Button1);
+    QGroupBox* gbRect = half(
+        QStringLiteral("Rectangular"), QStringLiteral("gbRect"),
+        {valueGroup(QStringLiteral("Value A"), {"Real", edRealA}, {"Imaginary", edImaginaryA},
+                    {"Magnitude:", lbllMagnitudewA}, {"Phase Angle", lblPhaseAngleA}, btnRectA),
+         valueGroup(QStringLiteral("Value B"), {"Real", edRealB}, {"Imaginary", edImaginaryB},
+                    {"Magnitude:", lblMagnitudeB}, {"Phase Angle", lblPhaseAngB}, btnRectB),
+         resultGroup({btnRectAdd, btnRectSubtract, btnRectMultipy, btnRectDivide, btnRectParallel}, rectResult_)},
+        Button2);
+
+    auto* halves = new QHBoxLayout;
+    halves->setSpacing(16);
+    halves->addWidget(gbPolar);
+    halves->addWidget(gbRect);
+    halves->addStretch(1);
+
+    QVBoxLayout* v = panelLayout();
+    v->setSpacing(12);
+    v->addWidget(Label9);
+    v->addLayout(halves);
+    v->addStretch(1);
+
+    onClick(btnPolarA, [this] { btnPolarAClick(); });
+    onClick(btnPolarB, [this] { btnPolarBClick(); });
+    onClick(btnRectA, [this] { btnRectAClick(); });
+    onClick(btnRectB, [this] { btnRectBClick(); });
+    onClick(btnPolarAdd, [this] { btnPolarAddClick(); });
+    onClick(btnPolarSubtract, [this] { btnPolarSubtractClick(); });
+    onClick(btnPolarMultiply, [this] { btnPolarMultiplyClick(); });
+    onClick(btnPolarDivide, [this] { btnPolarDivideClick(); });
+    onClick(btnPolarParalllel, [this] { btnPolarParalllelClick(); });
+    onClick(btnRectAdd, [this] { btnRectAddClick(); });
+    onClick(btnRectSubtract, [this] { btnRectSubtractClick(); });
+    onClick(btnRectMultipy, [this] { btnRectMultipyClick(); });
+    onClick(btnRectDivide, [this] { btnRectDivideClick(); });
+    onClick(btnRectParallel, [this] { btnRectParallelClick(); });
+    onClick(Button1, [this] { Button1Click(); });
+    onClick(Button2, [this] { Button2Click(); });
+}
+
+// An entry beyond the double range is reported by the floating-point check;
+// the operand then keeps its previous value.
+void TUserComplex::evaluatePolar(QLineEdit* edMag, QLineEdit* edAngle, TComplex& value, QLabel* lblReal,
+                                 QLabel* lblImg)
+{
+    long double magnitude = 0;
+    long double angle = 0;
+    if (!checkField(edMag, magnitude, QStringLiteral("Magnitude")) || !checkField(edAngle, angle, QStringLiteral("Angle")))
+        return;
+    // An entry beyond the double range is an overflow, before its product
+    // with a zero sine could make it an invalid operation instead.
+    const FloatingPointCheck entries;
+    const double mag = double(magnitude);
+    const double radians = double(angle * kRadiansPerDegree);
+    entries.raiseIfAny(mag, radians);
+    const FloatingPointCheck fp;
+    const TComplex v = TComplex::FromPolar(mag, radians);
+    fp.raiseIfAny(v);
+    showResults({{lblReal, shown(v.Real)}, {lblImg, shown(v.Imaginary)}});
+    value = v;
+}
+
+void TUserComplex::evaluateRect(QLineEdit* edReal, QLineEdit* edImaginary, TComplex& value, QLabel* lblMagnitude,
+                                QLabel* lblPhaseAngle)
+{
+    long double real = 0;
+    long double imaginary = 0;
+    if (!checkField(edReal, real, QStringLiteral("Real"))
+        || !checkField(edImaginary, imaginary, QStringLiteral("Imanginary")))
+        return;
+    const FloatingPointCheck fp;
+    const TComplex v = TComplex::From(double(real), double(imaginary));
+    const double magnitude = v.Z();
+    const double degree = v.Degree();
+    fp.raiseIfAny(v, magnitude, degree);
+    showResults({{lblMagnitude, shown(magnitude)}, {lblPhaseAngle, shown(degree)}});
+    value = v;
+}
+
+// All four texts are made before the first is written, so a result that
+// overflows changes none of them.
+void TUserComplex::showResult(const ResultFields& fields, const TComplex& result)
+{
+    const FloatingPointCheck fp;
+    const double magnitude = result.Z();
+    const double degree = result.Degree();
+    fp.raiseIfAny(magnitude, degree);
+    const QString texts[] = {shown(magnitude), shown(result.Real), shown(result.Imaginary), shown(degree)};
+    fields.magnitude->setText(texts[0]);
+    fields.real->setText(texts[1]);
+    fields.imaginary->setText(texts[2]);
+    fields.phaseAngle->setText(texts[3]);
+}
+
+void TUserComplex::clearResult(const ResultFields& fields)
+{
+    for (QLineEdit* e : {fields.magnitude, fields.phaseAngle, fields.real, fields.imaginary})
+        e->clear();
+}
+
+namespace {
+
+// An operation under the floating-point check: a part that overflows is an
+// error, not an "inf" in a result field.
+template <class Operation>
+TComplex checked(Operation operation)
+{
+    const FloatingPointCheck fp;
+    const TComplex result = operation();
+    fp.raiseIfAny(result);
+    return result;
+}
+
+} // namespace
+
+void TUserComplex::btnPolarAClick()
+{
+    evaluatePolar(edMagA, edAngleA, PolarValueA, lblRealA, lblImgA);
+}
+
+void TUserComplex::btnPolarBClick()
+{
+    evaluatePolar(edMagB, edAngleB, PolarValueB, lblRealB, lblImgB);
+}
+
+void TUserComplex::btnRectAClick()
+{
+    evaluateRect(edRealA, edImaginaryA, RectValueA, lbllMagnitudewA, lblPhaseAngleA);
+}
+
+void TUserComplex::btnRectBClick()
+{
+    evaluateRect(edRealB, edImaginaryB, RectValueB, lblMagnitudeB, lblPhaseAngB);
+}
+
+void TUserComplex::btnPolarAddClick()
+{
+    showResult(polarResult_, checked([] { return Add(PolarValueA, PolarValueB); }));
+}
+
+void TUserComplex::btnPolarSubtractClick()
+{
+    showResult(polarResult_, checked([] { return Subtract(PolarValueA, PolarValueB); }));
+}
+
+void TUserComplex::btnPolarMultiplyClick()
+{
+    showResult(polarResult_, checked([] { return Multiply(PolarValueA, PolarValueB); }));
+}
+
+void TUserComplex::btnPolarDivideClick()
+{
+    showResult(polarResult_, checked([] { return Divide(PolarValueA, PolarValueB); }));
+}
+
+void TUserComplex::btnPolarParalllelClick()
+{
+    showResult(polarResult_, checked([] { return Parallel(PolarValueA, PolarValueB); }));
+}
+
+void TUserComplex::btnRectAddClick()
+{
+    showResult(rectResult_, checked([] { return Add(RectValueA, RectValueB); }));
+}
+
+void TUserComplex::btnRectSubtractClick()
+{
+    showResult(rectResult_, checked([] { return Subtract(RectValueA, RectValueB); }));
+}
+
+void TUserComplex::btnRectMultipyClick()
+{
+    showResult(rectResult_, checked([] { return Multiply(RectValueA, RectValueB); }));
+}
+
+void TUserComplex::btnRectDivideClick()
+{
+    showResult(rectResult_, checked([] { return Divide(RectValueA, RectValueB); }));
+}
+
+void TUserComplex::btnRectParallelClick()
+{
+    showResult(rectResult_, checked([] { return Parallel(RectValueA, RectValueB); }));
+}
+
+void TUserComplex::Button1Click()
+{
+    for (QLineEdit* e : {edMagA, edAngleA, edAngleB, edMagB})
+        e->clear();
+    for (QLabel* l : {lblImgA, lblRealA, lblImgB, lblRealB})
+        l->clear();
+    clearResult(polarResult_);
+}
+
+void TUserComplex::Button2Click()
+{
+    for (QLineEdit* e : {edImaginaryA, edRealA, edImaginaryB, edRealB})
+        e->clear();
+    for (QLabel* l : {lbllMagnitudewA, lblPhaseAngleA, lblMagnitudeB, lblPhaseAngB})
+        l->clear();
+    clearResult(rectResult_);
+}
