@@ -63,8 +63,49 @@ void Chart::setAxisTitles(const QString& bottom, const QString& left, const QStr
         axisRight_->setTitleText(right);
 }
 
+void Chart::setAxisTitleColors(const QColor& left, const QColor& right)
+{
+    axisLeft_->setTitleBrush(left);
+    if (axisRight_)
+        axisRight_->setTitleBrush(right);
+}
+
+void Chart::setSeriesColor(int index, const QColor& color)
+{
+    series_[size_t(index)]->setColor(color);
+}
+
+void Chart::fixRanges(const Range& bottom, const Range& left, const Range& right)
+{
+    fixed_ = true;
+    QAbstractAxis* axes[] = {axisX_, axisLeft_, axisRight_};
+    const Range* ranges[] = {&bottom, &left, &right};
+    for (int i = 0; i < 3; ++i) {
+        auto* axis = qobject_cast<QValueAxis*>(axes[i]);
+        if (!axis)
+            continue;
+        axis->setRange(ranges[i]->min, ranges[i]->max);
+        axis->setTickType(QValueAxis::TicksDynamic);
+        axis->setTickAnchor(ranges[i]->min);
+        axis->setTickInterval(ranges[i]->tick);
+    }
+}
+
+void Chart::fillAll(const std::vector<std::vector<QPointF>>& points)
+{
+    // Hidden while it is refilled, so the view is laid out and painted once.
+    const bool updates = updatesEnabled();
+    setUpdatesEnabled(false);
+    for (size_t i = 0; i < points.size() && i < series_.size(); ++i)
+        series_[i]->replace(QList<QPointF>(points[i].begin(), points[i].end()));
+    rescale();
+    setUpdatesEnabled(updates);
+}
+
 void Chart::rescale()
 {
+    if (fixed_)
+        return;
     constexpr double inf = std::numeric_limits<double>::infinity();
     double minX = inf, maxX = -inf;
     double minY[2] = {inf, inf}, maxY[2] = {-inf, -inf};

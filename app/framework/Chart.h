@@ -2,6 +2,7 @@
 // Line chart with series on a left and a right value axis and a linear or
 // logarithmic bottom axis. The program only clears series and fills them.
 #include <QChartView>
+#include <QColor>
 #include <QLineSeries>
 #include <QPointF>
 
@@ -22,6 +23,18 @@ public:
     void fillSeries(int index, const std::vector<QPointF>& points);
     void clearSeries();
     void setAxisTitles(const QString& bottom, const QString& left, const QString& right = {});
+    void setAxisTitleColors(const QColor& left, const QColor& right);
+    void setSeriesColor(int index, const QColor& color);
+
+    // Fixed axes: ranges and tick intervals that no filling changes.
+    struct Range {
+        double min;
+        double max;
+        double tick;
+    };
+    void fixRanges(const Range& bottom, const Range& left, const Range& right);
+    // Replaces every series' points at once: series i gets points[i].
+    void fillAll(const std::vector<std::vector<QPointF>>& points);
 
     int seriesCount() const { return int(series_.size()); }
     const QLineSeries* series(int index) const { return series_[size_t(index)]; }
@@ -34,4 +47,5 @@ private:
     QAbstractAxis* axisX_;
     QAbstractAxis* axisLeft_;
     QAbstractAxis* axisRight_ = nullptr;
+    bool fixed_ = false;
 };

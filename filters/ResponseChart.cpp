@@ -1,0 +1,29 @@
+#include "ResponseChart.h"
+
+Chart* makeResponseChart(QWidget* parent, const Chart::Range& bottom, const Chart::Range& left,
+                         const Chart::Range& right)
+{
+    auto* chart = new Chart(QStringLiteral("Chart1"), QString(), parent);
+    chart->addSeries(QStringLiteral("db Loss"), Chart::Side::Left);
+    chart->addSeries(QStringLiteral("SWR"), Chart::Side::Right);
+    chart->setSeriesColor(0, Qt::red);
+    chart->setSeriesColor(1, Qt::blue);
+    chart->setAxisTitles(QStringLiteral("Frequency (MHZ)"), QStringLiteral("Frequency Response : dB"),
+                         QStringLiteral("SWR"));
+    chart->setAxisTitleColors(Qt::red, Qt::blue);
+    chart->fixRanges(bottom, left, right);
+    chart->setMinimumHeight(260);
+    return chart;
+}
+
+void showResponse(Chart* chart, const std::vector<filters::TFrec>& samples)
+{
+    std::vector<std::vector<QPointF>> points(2);
+    points[0].reserve(samples.size());
+    points[1].reserve(samples.size());
+    for (const filters::TFrec& s : samples) {
+        points[0].emplace_back(s.Frequency, s.loss);
+        points[1].emplace_back(s.Frequency, s.swr);
+    }
+    chart->fillAll(points);
+}
