@@ -67,23 +67,28 @@ TUserComplex::TUserComplex(QWidget* owner)
         grid->setColumnStretch(2, 1);
         return box;
     };
+    // The operations in a column beside the fields they fill: five buttons
+    // in a row would be wider than either half.
     const auto resultGroup = [this](std::initializer_list<QPushButton*> operations, const ResultFields& fields) {
         auto* box = new QGroupBox(QStringLiteral("Result"), this);
-        QGridLayout* grid = formGrid(box);
-        auto* buttons = new QHBoxLayout;
-        for (QPushButton* b : operations) {
-            b->setFixedWidth(44);
+        auto* row = new QHBoxLayout(box);
+        row->setSpacing(16);
+        auto* buttons = new QVBoxLayout;
+        buttons->setSpacing(4);
+        for (QPushButton* b : operations)
             buttons->addWidget(b);
-        }
         buttons->addStretch(1);
-        grid->addLayout(buttons, 0, 0, 1, 3);
-        addCaptionedRows(grid, 1,
+        row->addLayout(buttons);
+        QGridLayout* grid = formGrid();
+        addCaptionedRows(grid, 0,
                          {{"Magnitude", fields.magnitude},
                           {"Phase Angle", fields.phaseAngle},
                           {"Real Value", fields.real},
                           {"Imaginary Value", fields.imaginary}},
                          Qt::AlignRight);
-        grid->setColumnStretch(2, 1);
+        grid->setRowStretch(4, 1);
+        row->addLayout(grid);
+        row->addStretch(1);
         return box;
     };
     const auto resultFields = [this](const char* magnitude, const char* phaseAngle, const char* real,
