@@ -12,6 +12,7 @@ Chart* makeResponseChart(QWidget* parent, const Chart::Range& bottom, const Char
                          QStringLiteral("SWR"));
     chart->setAxisTitleColors(Qt::red, Qt::blue);
     chart->fixRanges(bottom, left, right);
+    chart->chart()->legend()->hide();
     chart->setMinimumHeight(260);
     return chart;
 }

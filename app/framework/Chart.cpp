@@ -5,6 +5,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 Chart::Chart(const QString& name, const QString& title, QWidget* parent, bool logarithmicX)
@@ -85,9 +86,21 @@ void Chart::fixRanges(const Range& bottom, const Range& left, const Range& right
         if (!axis)
             continue;
         axis->setRange(ranges[i]->min, ranges[i]->max);
+        axis->setLabelFormat(QStringLiteral("%g"));
+        // Labels closer than their height are all cut to "...": a chart of
+        // many grid lines labels every k-th one (at most seven labels) and
+        // draws the ones between as minor lines.
+        const double count = (ranges[i]->max - ranges[i]->min) / ranges[i]->tick;
+        int k = 1;
+        for (int candidate : {1, 2, 4, 5, 10, 20, 25, 50, 100}) {
+            k = candidate;
+            if (count / k <= 7)
+                break;
+        }
         axis->setTickType(QValueAxis::TicksDynamic);
-        axis->setTickAnchor(ranges[i]->min);
-        axis->setTickInterval(ranges[i]->tick);
+        axis->setTickAnchor(0);
+        axis->setTickInterval(k * ranges[i]->tick);
+        axis->setMinorTickCount(k - 1);
     }
 }
 

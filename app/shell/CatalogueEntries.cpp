@@ -2,6 +2,7 @@
 
 #include "usr_Complex.h"
 #include "usr_LNetwork.h"
+#include "usr_LowPass.h"
 #include "usr_TunedCircuit.h"
 #include "usr_customtransmission.h"
 #include "usr_invertedL.h"
@@ -23,6 +24,7 @@ const std::vector<CatalogueEntry>& catalogue()
             catalogueEntry<TUserCustomTransmission>("Custom Transmission Lines"),
             catalogueEntry<TUserInvertedL>("Inverted L Network"),
             catalogueEntry<TUserLNetwork>("L Network"),
+            catalogueEntry<TUserLowPass>("Low Pass Filter"),
             catalogueEntry<TUserPiNetwork>("Pi Network"),
             catalogueEntry<TUserReverseLNetwork>("Reverse L Network"),
             catalogueEntry<TUserSplitCapNetwork>("Split Capicator"),

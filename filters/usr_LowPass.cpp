@@ -1,0 +1,225 @@
+#include "usr_LowPass.h"
+
+#include "AppContext.h"
+#include "CircuitExport.h"
+#include "ComponentText.h"
+#include "FloatingPoint.h"
+#include "LowPassMath.h"
+#include "NumberText.h"
+#include "Picture.h"
+#include "RadioGroup.h"
+#include "ResponseChart.h"
+#include "StandardCapacitor.h"
+#include "UiServices.h"
+#include "Units.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+// The design outlives the panel: a panel made again starts with its controls
+// as new but the previous values still in place.
+struct LowPassDesign {
+    double frequency = 0; // Hz
+    lowpass::Prototype g{};
+    lowpass::Values values;
+    QString prefix;
+    QString name;
+};
+
+LowPassDesign& design()
+{
+    static LowPassDesign d;
+    return d;
+}
+
+QString nameFor(const LowPassDesign& d)
+{
+    return d.prefix + numtext::general(d.frequency / units::kMHz) + QStringLiteral(" MHz");
+}
+
+// The schematic is drawn 760 wide; the value labels sit under its components.
+constexpr int kPictureWidth = 700;
+constexpr int kPictureHeight = 184;
+constexpr double kScale = kPictureWidth / 760.0;
+
+} // namespace
+
+TUserLowPass::TUserLowPass(QWidget* owner)
+    : TUserPanel(owner)
+{
+    auto* schematic = new QWidget(this);
+    schematic->setObjectName(QStringLiteral("Panel1"));
+    schematic->setFixedSize(kPictureWidth, kPictureHeight + 26);
+    auto* picture = new Picture(QStringLiteral("Image1"), QStringLiteral(":/pictures/lowpass.svg"), schematic);
+    picture->setGeometry(0, 0, kPictureWidth, kPictureHeight);
+    const auto valueLabel = [&](const char* name, const char* caption, int x) {
+        QLabel* l = captionLabel(QString::fromLatin1(caption), QString::fromLatin1(name));
+        l->setParent(schematic);
+        l->setAlignment(Qt::AlignCenter);
+        l->setGeometry(int(x * kScale) - 70, kPictureHeight, 140, 22);
+        return l;
+    };
+    lblC1 = valueLabel("lblC1", "C1:", 160);
+    lblL1 = valueLabel("lblL1", "L1:", 250);
+    lblC2 = valueLabel("lblC2", "C2:", 340);
+    lblL2 = valueLabel("lblL2", "L2:", 430);
+    lblC3 = valueLabel("lblC3", "c3:", 520);
+
+    gbFilter = new RadioGroup(QStringLiteral("gbFilter"), QStringLiteral("Filter Type"),
+                              {QStringLiteral("Chebyshev"), QStringLiteral("Butterworth"), QStringLiteral("Bessel")},
+                              this);
+    gbFilter->setItemIndex(-1);
+    gbRipple = new RadioGroup(QStringLiteral("gbRipple"), QStringLiteral("Bnndpass Ripple"),
+                              {QStringLiteral("0.01 dB"), QStringLiteral("0.044 dB"), QStringLiteral("0.2 dB")}, this);
+    gbRipple->setItemIndex(1);
+    gbRipple->hide();
+    edFreq = makeEdit(QStringLiteral("edFreq"));
+    edFreq->setEnabled(false);
+    btnPlot = new QPushButton(QStringLiteral("5% Cap"), this);
+    btnPlot->setObjectName(QStringLiteral("btnPlot"));
+    btnExport = new QPushButton(QStringLiteral("Export"), this);
+    btnExport->setObjectName(QStringLiteral("btnExport"));
+    btnExport->setEnabled(LTspiceFolderExists());
+
+    auto* entry = formGrid();
+    entry->addWidget(captionLabel(QStringLiteral("Frrequency (Mhz)")), 0, 0);
+    entry->addWidget(edFreq, 1, 0);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btnPlot);
+    buttons->addWidget(btnExport);
+    entry->addLayout(buttons, 2, 0);
+    entry->setRowStretch(3, 1);
+
+    auto* controls = new QHBoxLayout;
+    controls->addWidget(gbFilter);
+    controls->addWidget(gbRipple);
+    controls->addLayout(entry);
+    controls->addStretch(1);
+
+    Chart1 = makeResponseChart(this, {1, 30, 10}, {-100, 10, 5}, {0, 11, 1});
+
+    QVBoxLayout* v = panelLayout();
+    v->addWidget(schematic, 0, Qt::AlignHCenter);
+    v->addLayout(controls);
+    v->addWidget(Chart1, 1);
+
+    onPick(gbFilter, [this] { gbFilterClick(); });
+    onPick(gbRipple, [this] { gbFilterClick(); });
+    onChange(edFreq, [this] { edFreqChange(); });
+    onClick(btnPlot, [this] { btnPlotClick(); });
+    onClick(btnExport, [this] { btnExportClick(); });
+}
+
+void TUserLowPass::gbFilterClick()
+{
+    LowPassDesign& d = design();
+    const int family = gbFilter->itemIndex();
+    switch (family) {
+    case 0:
+        if (gbRipple->itemIndex() >= 0)
+            d.g = lowpass::prototype(lowpass::Family::Chebyshev, lowpass::Ripple(gbRipple->itemIndex()));
+        d.prefix = QStringLiteral("5th Order Chebyshev Lowpass Filter for ");
+        break;
+    case 1:
+        d.g = lowpass::prototype(lowpass::Family::Butterworth, {});
+        d.prefix = QStringLiteral("5th Order Buterworth Lowpass Filter for ");
+        break;
+    case 2:
+        d.g = lowpass::prototype(lowpass::Family::Bessel, {});
+        d.prefix = QStringLiteral("5th Order Bessel Lowpass Filter for ");
+        break;
+    default:
+        break;
+    }
+    if (family >= 0)
+        d.name = nameFor(d);
+    edFreq->setEnabled(family >= 0);
+    gbRipple->setVisible(family == 0);
+    designAndShow();
+}
+
+void TUserLowPass::edFreqChange()
+{
+    double mhz = 0;
+    if (!readNumber(edFreq, QStringLiteral("Frequency is not a numerical value, try again"), mhz))
+        return;
+    LowPassDesign& d = design();
+    d.frequency = mhz * units::kMHz;
+    d.name = nameFor(d);
+    designAndShow();
+}
+
+void TUserLowPass::designAndShow()
+{
+    const LowPassDesign& d = design();
+    if (!(d.frequency > 0))
+        return;
+    const FloatingPointCheck fp;
+    const lowpass::Values v = lowpass::design(d.g, d.frequency);
+    fp.raiseIfAny(v);
+    design().values = v;
+    showValues();
+    CalcResponse();
+}
+
+void TUserLowPass::showValues()
+{
+    const lowpass::Values& v = design().values;
+    const auto pf = [](double c) { return componenttext::shown(c, units::kPicofarad, 15, 2, QStringLiteral(" pf")); };
+    const auto uh = [](double l) { return componenttext::shown(l, units::kMicrohenry, 15, 2, QStringLiteral(" uh")); };
+    showResults({{lblC1, QStringLiteral("C1: ") + pf(v.c1)},
+                 {lblC2, QStringLiteral("C2: ") + pf(v.c2)},
+                 {lblC3, QStringLiteral("C3: ") + pf(v.c3)},
+                 {lblL1, QStringLiteral("L1: ") + uh(v.l1)},
+                 {lblL2, QStringLiteral("L2: ") + uh(v.l2)}});
+}
+
+void TUserLowPass::CalcResponse()
+{
+    const FloatingPointCheck fp;
+    const auto samples = filters::sweep(lowpass::circuit(design().values), 10);
+    fp.raiseIfAny(samples);
+    if (const auto fc = filters::cutoff(samples))
+        fc_ = *fc;
+    showResponse(Chart1, samples);
+}
+
+void TUserLowPass::btnPlotClick()
+{
+    lowpass::Values& v = design().values;
+    for (double* c : {&v.c1, &v.c2, &v.c3})
+        *c = filters::nearestStandardCapacitor(*c, StandardCapacitorValues());
+    showValues();
+    CalcResponse();
+}
+
+void TUserLowPass::btnExportClick()
+{
+    const LowPassDesign& d = design();
+    const lowpass::Values& v = d.values;
+    const auto pf = [](double c) { return componenttext::exported(c, units::kPicofarad, 1, QStringLiteral("p")); };
+    const auto uh = [](double l) { return componenttext::exported(l, units::kMicrohenry, 2, QStringLiteral("u")); };
+    ExportCircuit({QStringLiteral("PassiveLP.asc"),
+                   QStringLiteral("Elliptical.plt"),
+                   {{QStringLiteral("%IMP%"), QString::number(qint64(lowpass::kImpedance))},
+                    {QStringLiteral("%START%"), QString::number(qint64(std::trunc(d.frequency / 2)))},
+                    {QStringLiteral("%C1%"), pf(v.c1)},
+                    {QStringLiteral("%C2%"), pf(v.c2)},
+                    {QStringLiteral("%C3%"), pf(v.c3)},
+                    {QStringLiteral("%C4%"), QString()},
+                    {QStringLiteral("%C5%"), QString()},
+                    {QStringLiteral("%L1%"), uh(v.l1)},
+                    {QStringLiteral("%L2%"), uh(v.l2)},
+                    {QStringLiteral("%NAME%"), d.name}},
+                   lowpass::circuit(v),
+                   d.name,
+                   filters::kSweepStartHz,
+                   filters::kSweepStopHz});
+}

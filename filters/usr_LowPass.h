@@ -1,0 +1,44 @@
+#pragma once
+// "Low Pass Filter": a fifth-order LC low-pass for 50 ohms, capacitor input,
+// designed from a prototype table as the cut-off frequency is typed, with its
+// response charted and the circuit exported for the circuit simulator.
+#include "UserPanel.h"
+
+#include <vector>
+
+class Chart;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class RadioGroup;
+
+class TUserLowPass : public TUserPanel {
+    Q_OBJECT
+public:
+    explicit TUserLowPass(QWidget* owner);
+
+    // The cut-off (MHz) the last sweep found; 0 until one is found.
+    long double FC() const { return fc_; }
+
+private:
+    void gbFilterClick();
+    void edFreqChange();
+    void btnPlotClick();
+    void btnExportClick();
+    void designAndShow();
+    void showValues();
+    void CalcResponse();
+
+    RadioGroup* gbFilter;
+    RadioGroup* gbRipple;
+    QLineEdit* edFreq;
+    QPushButton* btnPlot;
+    QPushButton* btnExport;
+    QLabel* lblC1;
+    QLabel* lblL1;
+    QLabel* lblC2;
+    QLabel* lblL2;
+    QLabel* lblC3;
+    Chart* Chart1;
+    long double fc_ = 0;
+};
