@@ -1,0 +1,152 @@
+// The low-pass designer: the worked Butterworth, the ripple group, the chart
+// (3 dB down at the cut-off), standard capacitors, values small enough to
+// need more decimals, and the export, whose netlist ngspice simulates.
+#include "Chart.h"
+#include "PanelHarness.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+double lossAt(const Chart& chart, double mhz)
+{
+    for (const QPointF& p : chart.series(0)->points())
+        if (std::fabs(p.x() - mhz) < 0.005)
+            return p.y();
+    return NAN;
+}
+
+// A Documents folder with the simulator's folder in it, for one test.
+class SimulatorFolder {
+public:
+    SimulatorFolder()
+        : old_(qgetenv("FIELDKIT_DOCUMENTS_DIR"))
+    {
+        QDir().mkpath(folder());
+        qputenv("FIELDKIT_DOCUMENTS_DIR", dir_.path().toLocal8Bit());
+    }
+    ~SimulatorFolder() { qputenv("FIELDKIT_DOCUMENTS_DIR", old_); }
+    QString folder() const { return dir_.path() + QStringLiteral("/LTspiceXVII/MyCircuits/"); }
+    QString read(const QString& name) const
+    {
+        QFile f(folder() + name);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+private:
+    QTemporaryDir dir_;
+    QByteArray old_;
+};
+
+TEST(LowPassPanel, ButterworthAtSevenMegahertz)
+{
+    PanelHarness h(QStringLiteral("Low Pass Filter"));
+    EXPECT_FALSE(h.control("edFreq").value("enabled").toBool());
+    h.steps({"pick:gbFilter=Butterworth", "set:edFreq=7"});
+    EXPECT_EQ(h.text("lblC1"), "C1: 281.02 pf");
+    EXPECT_EQ(h.text("lblL1"), "L1: 1.84 uh");
+    EXPECT_EQ(h.text("lblC2"), "C2: 909.46 pf");
+    EXPECT_EQ(h.text("lblC3"), "C3: 281.02 pf");
+    const auto* chart = h.form().findChild<Chart*>(QStringLiteral("Chart1"));
+    ASSERT_TRUE(chart);
+    EXPECT_EQ(chart->series(0)->count(), 2901);
+    EXPECT_EQ(chart->series(1)->count(), 2901);
+    // Driven and loaded with 50 ohms: 0 dB in the pass band, 3 dB down at 7 MHz.
+    EXPECT_NEAR(lossAt(*chart, 1), 0, 0.01);
+    EXPECT_NEAR(lossAt(*chart, 7), -3.0, 0.1);
+    EXPECT_NEAR(chart->series(1)->at(0).y(), 1, 0.01) << "input SWR of a matched pass band";
+    EXPECT_TRUE(h.messages().empty());
+    EXPECT_TRUE(h.errors().empty());
+}
+
+TEST(LowPassPanel, RippleGroupOnlyForChebyshev)
+{
+    PanelHarness h(QStringLiteral("Low Pass Filter"));
+    EXPECT_FALSE(h.control("gbRipple").value("visible").toBool());
+    h.step("pick:gbFilter=Chebyshev");
+    EXPECT_TRUE(h.control("gbRipple").value("visible").toBool());
+    EXPECT_EQ(h.control("gbRipple").value("index").toInt(), 1);
+    h.step("pick:gbFilter=Butterworth");
+    EXPECT_FALSE(h.control("gbRipple").value("visible").toBool());
+}
+
+TEST(LowPassPanel, BadFrequencyKeepsTheDesignAndSmallValuesKeepTheirDigits)
+{
+    PanelHarness h(QStringLiteral("Low Pass Filter"));
+    h.steps({"pick:gbFilter=Butterworth", "set:edFreq=7", "set:edFreq=abc"});
+    EXPECT_EQ(h.messages(), std::vector<QString>{"Frequency is not a numerical value, try again"});
+    EXPECT_EQ(h.focus(), "edFreq");
+    EXPECT_EQ(h.text("lblC1"), "C1: 281.02 pf");
+    h.step("set:edFreq=0");
+    EXPECT_EQ(h.text("lblC1"), "C1: 281.02 pf") << "no design for 0 MHz";
+    // 0.618 x 50 / (2 pi 500 MHz) is 0.0098 uH: "0.01 uh" would lose two digits.
+    h.step("set:edFreq=500");
+    EXPECT_EQ(h.text("lblL1"), "L1: 0.0258 uh");
+    EXPECT_EQ(h.text("lblC1"), "C1: 3.93 pf");
+}
+
+TEST(LowPassPanel, StandardCapacitorsAndTheDesignOutliveThePanel)
+{
+    PanelHarness h(QStringLiteral("Low Pass Filter"));
+    h.steps({"pick:gbFilter=Butterworth", "set:edFreq=7", "click:btnPlot"});
+    // The nearest values of the shipped E24 list: 270, 910, 270 pF.
+    EXPECT_EQ(h.text("lblC1"), "C1: 270.00 pf");
+    EXPECT_EQ(h.text("lblC2"), "C2: 910.00 pf");
+    EXPECT_EQ(h.text("lblL1"), "L1: 1.84 uh") << "inductors unchanged";
+    h.steps({"open:SWR", "open:Low Pass Filter", "click:btnPlot"});
+    EXPECT_EQ(h.text("lblC1"), "C1: 270.00 pf") << "a new panel works on the values left";
+}
+
+TEST(LowPassPanel, ExportWritesTheCircuitAndItsNetlistSimulates)
+{
+    SimulatorFolder sim;
+    PanelHarness h(QStringLiteral("Low Pass Filter"));
+    ASSERT_TRUE(h.control("btnExport").value("enabled").toBool());
+    h.steps({"pick:gbFilter=Bessel", "set:edFreq=14", "pick:gbFilter=Butterworth", "set:edFreq=7",
+             "answer:lp7", "click:btnExport"});
+    const QString asc = sim.read("lp7.asc");
+    ASSERT_FALSE(asc.isEmpty());
+    EXPECT_FALSE(asc.contains(u'%')) << asc.toStdString();
+    EXPECT_TRUE(asc.contains("SYMATTR Value 281.0p"));
+    EXPECT_TRUE(asc.contains("SYMATTR Value 1.839u"));
+    EXPECT_TRUE(asc.contains("!.ac dec 1000 3500000 30Meg"));
+    EXPECT_TRUE(asc.contains("SYMATTR Value 50\n"));
+    EXPECT_TRUE(asc.contains(";5th Order Buterworth Lowpass Filter for 7 MHz"));
+    EXPECT_FALSE(sim.read("lp7.plt").isEmpty());
+    const QString cir = sim.read("lp7.cir");
+    ASSERT_FALSE(cir.isEmpty());
+
+    QProcess ngspice;
+    ngspice.start(QStringLiteral("ngspice"), {QStringLiteral("-b"), sim.folder() + QStringLiteral("lp7.cir")});
+    ASSERT_TRUE(ngspice.waitForFinished(30000));
+    double at7 = NAN;
+    for (const QString& line : QString::fromUtf8(ngspice.readAllStandardOutput()).split(u'\n')) {
+        const QStringList cols = line.split(u'\t', Qt::SkipEmptyParts);
+        if (cols.size() >= 3 && cols[1].toDouble() >= 7e6 && std::isnan(at7))
+            at7 = cols[2].toDouble();
+    }
+    EXPECT_NEAR(at7, -3.0, 0.2) << "the exported netlist is the designed filter";
+
+    EXPECT_EQ(h.ui().texts(QStringLiteral("open")), std::vector<QString>{sim.folder() + QStringLiteral("lp7.asc")});
+}
+
+TEST(LowPassPanel, ANameThatLeavesTheSimulatorFolderIsRefused)
+{
+    SimulatorFolder sim;
+    PanelHarness h(QStringLiteral("Low Pass Filter"));
+    h.steps({"pick:gbFilter=Butterworth", "set:edFreq=7", "answer:../escape", "click:btnExport"});
+    ASSERT_EQ(h.messages().size(), 1u);
+    EXPECT_TRUE(h.messages()[0].contains("may not contain"));
+    EXPECT_FALSE(QFile::exists(sim.folder() + QStringLiteral("../escape.asc")));
+    h.steps({"cancel", "click:btnExport"});
+    EXPECT_TRUE(QDir(sim.folder()).entryList(QDir::Files).isEmpty()) << "a cancelled name writes nothing";
+}
+
+} // namespace
