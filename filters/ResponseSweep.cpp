@@ -50,38 +50,35 @@ TComplex elementOf(const Branch& b, double omega)
 
 // Source EMF over load voltage, by the continuant of the chain of series
 // impedances and shunt admittances: P(k) = P(k-2) + P(k-1) E(k). The source
-// resistance opens the chain and the load's admittance closes it.
-TComplex voltageRatio(const std::vector<TComplex>& elements, const Circuit& circuit)
+// resistance opens the chain and the load's admittance closes it; branches
+// of one kind in a row are one element of the chain.
+TComplex voltageRatio(const std::vector<TComplex>& elements, const Circuit& circuit, const TComplex& source,
+                      const TComplex& loadAdmittance)
 {
-    std::vector<TComplex> chain;
-    TComplex series = TComplex::From(circuit.impedance, 0);
-    TComplex shunt;
-    bool inSeries = true;
-    for (std::size_t i = 0; i < elements.size(); ++i) {
-        const bool isSeries = circuit.branches[i].placement == Placement::Series;
-        if (isSeries != inSeries) {
-            chain.push_back(inSeries ? series : shunt);
-            series = shunt = TComplex();
-            inSeries = isSeries;
-        }
-        if (isSeries)
-            series = Add(series, elements[i]);
-        else
-            shunt = Add(shunt, elements[i]);
-    }
-    const TComplex load = Reciprocal(TComplex::From(circuit.impedance, 0));
-    if (inSeries) {
-        chain.push_back(series);
-        chain.push_back(load);
-    } else {
-        chain.push_back(Add(shunt, load));
-    }
     TComplex before = TComplex::From(0, 0);
     TComplex current = TComplex::From(1, 0);
-    for (const TComplex& e : chain) {
+    const auto step = [&](const TComplex& e) {
         const TComplex next = Add(before, Multiply(current, e));
         before = current;
         current = next;
+    };
+    TComplex pending = source;
+    bool pendingIsSeries = true;
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const bool isSeries = circuit.branches[i].placement == Placement::Series;
+        if (isSeries == pendingIsSeries) {
+            pending = Add(pending, elements[i]);
+            continue;
+        }
+        step(pending);
+        pending = elements[i];
+        pendingIsSeries = isSeries;
+    }
+    if (pendingIsSeries) {
+        step(pending);
+        step(loadAdmittance);
+    } else {
+        step(Add(pending, loadAdmittance));
     }
     return current;
 }
@@ -89,9 +86,11 @@ TComplex voltageRatio(const std::vector<TComplex>& elements, const Circuit& circ
 TComplex inputImpedance(const std::vector<TComplex>& elements, const Circuit& circuit)
 {
     TComplex z = TComplex::From(circuit.impedance, 0);
+    const TComplex one = TComplex::From(1, 0);
+    // Across a shunt admittance Y: z || 1/Y = z / (1 + z Y).
     for (std::size_t i = elements.size(); i-- > 0;)
         z = circuit.branches[i].placement == Placement::Series ? Add(z, elements[i])
-                                                               : Reciprocal(Add(Reciprocal(z), elements[i]));
+                                                               : Divide(z, Add(one, Multiply(z, elements[i])));
     return z;
 }
 
@@ -100,6 +99,7 @@ TComplex inputImpedance(const std::vector<TComplex>& elements, const Circuit& ci
 std::vector<TFrec> sweep(const Circuit& circuit, double swrCeiling)
 {
     const TComplex r = TComplex::From(circuit.impedance, 0);
+    const TComplex loadAdmittance = Reciprocal(r);
     std::vector<TFrec> samples;
     samples.reserve(kSweepSamples);
     std::vector<TComplex> elements(circuit.branches.size());
@@ -109,7 +109,7 @@ std::vector<TFrec> sweep(const Circuit& circuit, double swrCeiling)
         const double omega = units::kTwoPi * f;
         for (std::size_t i = 0; i < elements.size(); ++i)
             elements[i] = elementOf(circuit.branches[i], omega);
-        const TComplex ratio = voltageRatio(elements, circuit);
+        const TComplex ratio = voltageRatio(elements, circuit, r, loadAdmittance);
         const TComplex zin = inputImpedance(elements, circuit);
         const double rho = Divide(Subtract(zin, r), Add(zin, r)).Z();
 

@@ -1,0 +1,98 @@
+// The passive filter designers' costs: one response sweep (arithmetic only),
+// the sweep with the refill of both chart series and the chart's repaint,
+// and each designer's complete compute including the panel's repaint.
+#include "Automation.h"
+#include "LowPassMath.h"
+#include "Main.h"
+#include "RecordingUi.h"
+#include "ResponseChart.h"
+#include "Units.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+const filters::Circuit& butterworth()
+{
+    static const filters::Circuit circuit = lowpass::circuit(
+        lowpass::design(lowpass::prototype(lowpass::Family::Butterworth, {}), 7 * units::kMHz));
+    return circuit;
+}
+
+void sweepOnly(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(filters::sweep(butterworth(), 10));
+}
+
+void sweepAndRefill(benchmark::State& state)
+{
+    Chart* chart = makeResponseChart(nullptr, {1, 30, 10}, {-100, 10, 5}, {0, 11, 1});
+    chart->resize(800, 300);
+    chart->show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        showResponse(chart, filters::sweep(butterworth(), 10));
+        chart->repaint();
+    }
+    delete chart;
+}
+
+struct Designer {
+    const char* entry;
+    std::vector<const char*> setup;
+    // Two steps that each compute, taken in turn: a text set twice to the
+    // same value would not change and compute nothing.
+    const char* compute[2];
+};
+
+void compute(benchmark::State& state, TMainForm* form, RecordingUi* ui, const Designer& d)
+{
+    AutomationDriver driver(*form, *ui, false);
+    driver.open(QString::fromLatin1(d.entry));
+    for (const char* s : d.setup)
+        driver.step(QString::fromLatin1(s));
+    int turn = 0;
+    for (auto _ : state) {
+        driver.step(QString::fromLatin1(d.compute[turn ^= 1]));
+        form->repaint();
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir data;
+    qputenv("FIELDKIT_DATA_DIR", data.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    auto* ui = new RecordingUi;
+    installUiServices(std::unique_ptr<UiServices>(ui));
+    TMainForm window(false);
+    window.setStoreOnClose(false);
+    window.show();
+    QCoreApplication::processEvents();
+
+    benchmark::RegisterBenchmark("sweep", sweepOnly)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("sweep+refill", sweepAndRefill)->Unit(benchmark::kMillisecond);
+    static const Designer designers[] = {
+        {"Low Pass Filter", {"pick:gbFilter=Butterworth"}, {"set:edFreq=7", "set:edFreq=7.5"}},
+        {"Elliptic Filter", {"set:edFreq=7", "set:edRF1=50"}, {"click:btnCompute", "click:btnCompute"}},
+        {"Band Pass Filter", {"pick:rgFamily=Butterworth", "set:edFC=14", "set:edBW=1", "set:edZimp=50"},
+         {"click:btnCompute", "click:btnCompute"}},
+    };
+    for (const Designer& d : designers)
+        benchmark::RegisterBenchmark((std::string("compute/") + d.entry).c_str(),
+                                     [&window, ui, &d](benchmark::State& s) { compute(s, &window, ui, d); })
+            ->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
