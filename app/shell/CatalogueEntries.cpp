@@ -1,6 +1,7 @@
 #include "Catalogue.h"
 
 #include "usr_Complex.h"
+#include "usr_Elliptical.h"
 #include "usr_LNetwork.h"
 #include "usr_LowPass.h"
 #include "usr_TunedCircuit.h"
@@ -22,6 +23,7 @@ const std::vector<CatalogueEntry>& catalogue()
         std::vector<CatalogueEntry> list = {
             catalogueEntry<TUserComplex>("Complex Numbers"),
             catalogueEntry<TUserCustomTransmission>("Custom Transmission Lines"),
+            catalogueEntry<TUserElliptical>("Elliptic Filter"),
             catalogueEntry<TUserInvertedL>("Inverted L Network"),
             catalogueEntry<TUserLNetwork>("L Network"),
             catalogueEntry<TUserLowPass>("Low Pass Filter"),

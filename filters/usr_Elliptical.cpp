@@ -1,0 +1,398 @@
+#include "usr_Elliptical.h"
+
+#include "AppContext.h"
+#include "CircuitExport.h"
+#include "ComponentText.h"
+#include "NumberText.h"
+#include "Picture.h"
+#include "RadioGroup.h"
+#include "ResponseChart.h"
+#include "StandardCapacitor.h"
+#include "UiServices.h"
+#include "Units.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <initializer_list>
+#include <vector>
+
+namespace {
+
+constexpr double kSwrCeiling = 10;
+
+QString& filterNameStore()
+{
+    static QString name;
+    return name;
+}
+
+// The schematic with controls pinned to points of the drawing: the picture
+// is scaled to fit and centred, and each control keeps its size and follows
+// its point, so the boxes stay beside their components at any panel size.
+class SchematicBoard : public QWidget {
+public:
+    enum class Pin { Centre, LeftEdge, RightEdge };
+
+    SchematicBoard(const QString& resource, const QSizeF& drawing, QWidget* parent)
+        : QWidget(parent)
+        , picture_(new Picture(QStringLiteral("Image1"), resource, this))
+        , drawing_(drawing)
+    {
+        setObjectName(QStringLiteral("Panel2"));
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    }
+
+    // point in the drawing's own coordinates
+    void pin(QWidget* control, QPointF point, Pin pin = Pin::Centre)
+    {
+        control->setParent(this);
+        pins_.push_back({control, point, pin});
+    }
+    QSize sizeHint() const override { return (drawing_ * 0.85).toSize(); }
+    QSize minimumSizeHint() const override { return (drawing_ * 0.7).toSize(); }
+
+protected:
+    void resizeEvent(QResizeEvent*) override
+    {
+        picture_->setGeometry(rect());
+        const double scale = std::min(width() / drawing_.width(), height() / drawing_.height());
+        const QPointF origin((width() - drawing_.width() * scale) / 2, (height() - drawing_.height() * scale) / 2);
+        for (const Pinned& p : pins_) {
+            const QSize size = p.control->sizeHint().expandedTo(p.control->minimumSize());
+            const QPointF at = origin + p.point * scale;
+            const double left = p.pin == Pin::Centre     ? at.x() - size.width() / 2.0
+                                : p.pin == Pin::LeftEdge ? at.x()
+                                                         : at.x() - size.width();
+            p.control->setGeometry(int(std::lround(left)), int(std::lround(at.y() - size.height() / 2.0)),
+                                   size.width(), size.height());
+        }
+    }
+
+private:
+    struct Pinned {
+        QWidget* control;
+        QPointF point;
+        Pin pin;
+    };
+    Picture* picture_;
+    QSizeF drawing_;
+    std::vector<Pinned> pins_;
+};
+
+QString componentText(double value, bool inductor)
+{
+    return inductor ? componenttext::shown(value, units::kMicrohenry, 6, 4, QStringLiteral(" uH"))
+                    : componenttext::shown(value, units::kPicofarad, 6, 2, QStringLiteral(" pF"));
+}
+
+// Only a circuit with every value and its termination can be swept.
+bool sweepable(const elliptic::Values& v, double impedance)
+{
+    for (double x : {v.c1, v.l1, v.c2, v.c3, v.l2, v.c4, v.c5})
+        if (!(x > 0))
+            return false;
+    return impedance > 0;
+}
+
+void refuse(QLineEdit* field, const QString& message)
+{
+    ui().message(message);
+    field->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace
+
+QString TUserElliptical::filterName()
+{
+    return filterNameStore();
+}
+
+TUserElliptical::TUserElliptical(QWidget* owner)
+    : TUserPanel(owner)
+{
+    // Panel1: the design's inputs and commands in one strip.
+    auto* Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    edFreq = makeEdit(QStringLiteral("edFreq"));
+    edRF1 = makeEdit(QStringLiteral("edRF1"));
+    for (QLineEdit* e : {edFreq, edRF1})
+        e->setFixedWidth(90);
+    btn5Caps = new QPushButton(QStringLiteral("5% Caps"), Panel1);
+    btn5Caps->setObjectName(QStringLiteral("btn5Caps"));
+    btnCompute = new QPushButton(QStringLiteral("Compute"), Panel1);
+    btnCompute->setObjectName(QStringLiteral("btnCompute"));
+    CheckBox1 = new QCheckBox(QStringLiteral("Optiomal"), Panel1);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setFocusPolicy(Qt::ClickFocus);
+    btnExport = new QPushButton(QStringLiteral("Export"), Panel1);
+    btnExport->setObjectName(QStringLiteral("btnExport"));
+    btnExport->setEnabled(LTspiceFolderExists());
+    RadioGroup2 = new RadioGroup(QStringLiteral("RadioGroup2"), QStringLiteral("Stop Band Depth"),
+                                 {QStringLiteral("40 dB"), QStringLiteral("50 dB"), QStringLiteral("60 dB")}, Panel1, 3);
+    RadioGroup2->setItemIndex(2);
+    RadioGroup1 = new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("Passband Ripple"),
+                                 {QStringLiteral("0.01 dB"), QStringLiteral("0.044 dB"), QStringLiteral("0.2 dB")},
+                                 Panel1, 3);
+    RadioGroup1->setItemIndex(1);
+
+    // The entries and commands on one line, the two table choices under them.
+    const auto caption = [this](const char* text, const char* name, QLineEdit* edit) {
+        QLabel* l = captionLabel(QString::fromLatin1(text), QString::fromLatin1(name));
+        l->setMinimumWidth(l->sizeHint().width());
+        l->setBuddy(edit);
+        return l;
+    };
+    auto* commands = new QHBoxLayout;
+    commands->addWidget(caption("Frequecny (Mhz)", "lbFreq", edFreq));
+    commands->addWidget(edFreq);
+    commands->addSpacing(12);
+    commands->addWidget(caption("Impeance Ohms", "lbRF1", edRF1));
+    commands->addWidget(edRF1);
+    commands->addSpacing(12);
+    for (QWidget* w : std::initializer_list<QWidget*>{btn5Caps, btnCompute, CheckBox1, btnExport})
+        commands->addWidget(w);
+    commands->addStretch(1);
+    auto* tables = new QHBoxLayout;
+    tables->addWidget(RadioGroup2);
+    tables->addWidget(RadioGroup1);
+    tables->addStretch(1);
+    auto* strip = new QVBoxLayout(Panel1);
+    strip->setContentsMargins(0, 0, 0, 0);
+    strip->addLayout(commands);
+    strip->addLayout(tables);
+
+    // Panel2: the schematic with the component boxes beside their parts and
+    // the notch frequencies under the two traps.
+    auto* Panel2 = new SchematicBoard(QStringLiteral(":/pictures/elliptic.svg"), QSizeF(980, 300), this);
+    const auto box = [this](const char* name) {
+        QLineEdit* e = makeEdit(QString::fromLatin1(name));
+        e->setFixedWidth(96);
+        return e;
+    };
+    using V = elliptic::Values;
+    components_ = {{
+        {Part::C1, box("Edc1"), &V::c1, false},
+        {Part::L1, box("edL1"), &V::l1, true},
+        {Part::C2, box("edC2"), &V::c2, false},
+        {Part::C3, box("edC3"), &V::c3, false},
+        {Part::L2, box("edL2"), &V::l2, true},
+        {Part::C4, box("edC4"), &V::c4, false},
+        {Part::C5, box("edC5"), &V::c5, false},
+    }};
+    using Pin = SchematicBoard::Pin;
+    // Points of elliptic.svg: shunt capacitors at x 230, 530 and 870 with
+    // their plates at y 215; the traps centred at x 350 and 690, their
+    // capacitors above the line and their inductors on it.
+    Panel2->pin(components_[int(Part::C1)].edit, {220, 215}, Pin::RightEdge);
+    Panel2->pin(components_[int(Part::C2)].edit, {350, 22});
+    Panel2->pin(components_[int(Part::L1)].edit, {350, 150});
+    Panel2->pin(components_[int(Part::C3)].edit, {520, 215}, Pin::RightEdge);
+    Panel2->pin(components_[int(Part::C4)].edit, {690, 22});
+    Panel2->pin(components_[int(Part::L2)].edit, {690, 150});
+    Panel2->pin(components_[int(Part::C5)].edit, {860, 215}, Pin::RightEdge);
+    const auto notchLabel = [this](const char* name) {
+        QLabel* l = resultLabel(QString::fromLatin1(name));
+        l->setStyleSheet(QStringLiteral("color: blue;"));
+        l->setAlignment(Qt::AlignCenter);
+        l->setFixedWidth(120);
+        return l;
+    };
+    lbF1 = notchLabel("lbF1");
+    lbF2 = notchLabel("lbF2");
+    Panel2->pin(lbF1, {350, 182});
+    Panel2->pin(lbF2, {690, 182});
+    lbFC = resultLabel(QStringLiteral("lbFC"));
+    lbFC->setStyleSheet(QStringLiteral("color: red;"));
+    lbFC->setFixedWidth(240);
+    Panel2->pin(lbFC, {4, 14}, Pin::LeftEdge);
+
+    Chart1 = makeResponseChart(this, {1, 30, 5}, {-100, 0, 10}, {0, 10, 1});
+
+    QVBoxLayout* v = panelLayout();
+    v->addWidget(Panel1);
+    v->addWidget(Panel2, 3);
+    v->addWidget(Chart1, 4);
+
+    onClick(btnCompute, [this] { btnComputeClick(); });
+    onClick(CheckBox1, [this] { CheckBox1Click(); });
+    onClick(btn5Caps, [this] { btn5CapsClick(); });
+    onClick(btnExport, [this] { btnExportClick(); });
+    for (const Component& c : components_)
+        onExit(c.edit, [this, &c] { componentExit(c); });
+}
+
+void TUserElliptical::btnComputeClick()
+{
+    double frequency = 0;
+    double impedance = 0;
+    if (!readNumber(edFreq, QStringLiteral("Frequency is not a numerical value, try again"), frequency)
+        || !readNumber(edRF1, QStringLiteral("Impedance is not a numerical value, try again"), impedance))
+        return;
+    // The design scales by both, so neither may be zero or negative.
+    if (!(frequency > 0))
+        return refuse(edFreq, QStringLiteral("Frequency must be greater than zero, try again"));
+    if (!(impedance > 0))
+        return refuse(edRF1, QStringLiteral("Impedance must be greater than zero, try again"));
+
+    const elliptic::Coefficients k =
+        CheckBox1->isChecked() ? elliptic::optimal()
+                               : elliptic::coefficients(elliptic::Ripple(RadioGroup1->itemIndex()),
+                                                        elliptic::StopBand(RadioGroup2->itemIndex()));
+    // Everything is worked out before anything is shown, so an entry too
+    // large or too small for the arithmetic changes nothing.
+    const FloatingPointCheck fp;
+    const double hz = frequency * units::kMHz;
+    const elliptic::Values values = elliptic::design(k, hz, impedance);
+    const double notch1 = elliptic::notch(values.l1, values.c2);
+    const double notch2 = elliptic::notch(values.l2, values.c4);
+    const std::vector<filters::TFrec> samples = filters::sweep(elliptic::circuit(values, impedance), kSwrCeiling);
+    fp.raiseIfAny(hz, values, notch1, notch2, samples);
+
+    filterNameStore() =
+        QStringLiteral("5th Order Elliptical Low Pass Filter for ") + numtext::general(frequency) + QStringLiteral(" MHz");
+    fFreq = hz;
+    fZR = impedance;
+    setValues(values);
+    setFC(filters::cutoff(samples).value_or(0));
+    showResponse(Chart1, samples);
+}
+
+void TUserElliptical::CheckBox1Click()
+{
+    const bool tables = !CheckBox1->isChecked();
+    RadioGroup1->setEnabled(tables);
+    RadioGroup2->setEnabled(tables);
+}
+
+void TUserElliptical::btn5CapsClick()
+{
+    elliptic::Values snapped = values_;
+    for (double elliptic::Values::*c : {&elliptic::Values::c1, &elliptic::Values::c2, &elliptic::Values::c3,
+                                        &elliptic::Values::c4, &elliptic::Values::c5})
+        snapped.*c = filters::nearestStandardCapacitor(snapped.*c, StandardCapacitorValues());
+    setValues(snapped);
+    setFC(0);
+    CalcResponse();
+}
+
+void TUserElliptical::componentExit(const Component& c)
+{
+    // A refused entry puts the value in use back in the box.
+    const auto restore = [this, &c] {
+        const double kept = values_.*c.value;
+        c.edit->setText(kept > 0 ? componentText(kept, c.inductor) : QString());
+    };
+    try {
+        const double value = double(componenttext::StrToValue(c.edit->text()));
+        if (!(value > 0)) {
+            ui().message(c.inductor ? QStringLiteral("Inductance must be greater than zero, try again")
+                                    : QStringLiteral("Capacitance must be greater than zero, try again"));
+            return restore();
+        }
+        if (!std::isfinite(value)) {
+            ui().message(c.inductor ? QStringLiteral("Inductance is too large, try again")
+                                    : QStringLiteral("Capacitance is too large, try again"));
+            return restore();
+        }
+        elliptic::Values trial = values_;
+        trial.*c.value = value;
+        const FloatingPointCheck fp;
+        const double notch1 = elliptic::notch(trial.l1, trial.c2);
+        const double notch2 = elliptic::notch(trial.l2, trial.c4);
+        std::vector<filters::TFrec> samples;
+        if (sweepable(trial, fZR))
+            samples = filters::sweep(elliptic::circuit(trial, fZR), kSwrCeiling);
+        fp.raiseIfAny(notch1, notch2, samples);
+
+        setComponent(c, value);
+        if (!samples.empty()) {
+            setFC(filters::cutoff(samples).value_or(0));
+            showResponse(Chart1, samples);
+        }
+    } catch (...) {
+        restore();
+        throw;
+    }
+}
+
+void TUserElliptical::btnExportClick()
+{
+    if (!sweepable(values_, fZR)) {
+        ui().message(QStringLiteral("There is no filter to export yet, compute one first"));
+        return;
+    }
+    const auto whole = [](double x) { return QString::number(static_cast<long long>(x)); };
+    const auto pf = [](double c) { return componenttext::exported(c, units::kPicofarad, 1, QStringLiteral("p")); };
+    const auto uh = [](double l) { return componenttext::exported(l, units::kMicrohenry, 2, QStringLiteral("u")); };
+    CircuitExport job;
+    job.schematicTemplate = QStringLiteral("Elliptical.asc");
+    job.plotTemplate = QStringLiteral("Elliptical.plt");
+    job.replacements = {
+        {QStringLiteral("%IMP%"), whole(fZR)},
+        {QStringLiteral("%START%"), whole(fFreq / 2)},
+        {QStringLiteral("%C1%"), pf(values_.c1)},
+        {QStringLiteral("%C2%"), pf(values_.c2)},
+        {QStringLiteral("%C3%"), pf(values_.c3)},
+        {QStringLiteral("%C4%"), pf(values_.c4)},
+        {QStringLiteral("%C5%"), pf(values_.c5)},
+        {QStringLiteral("%L1%"), uh(values_.l1)},
+        {QStringLiteral("%L2%"), uh(values_.l2)},
+        {QStringLiteral("%NAME%"), filterName()},
+    };
+    job.circuit = elliptic::circuit(values_, fZR);
+    job.title = filterName();
+    job.startHz = filters::kSweepStartHz;
+    job.stopHz = filters::kSweepStopHz;
+    ExportCircuit(job);
+}
+
+void TUserElliptical::setComponent(const Component& c, double value)
+{
+    values_.*c.value = value;
+    c.edit->setText(componentText(value, c.inductor));
+    if (c.part == Part::L1 || c.part == Part::C2 || c.part == Part::L2 || c.part == Part::C4)
+        setNotches();
+}
+
+void TUserElliptical::setValues(const elliptic::Values& values)
+{
+    for (const Component& c : components_)
+        setComponent(c, values.*c.value);
+}
+
+void TUserElliptical::setNotches()
+{
+    // A trap with one of its parts still missing has no notch; its label
+    // keeps what it showed.
+    const auto set = [](double& field, QLabel* label, double hz) {
+        if (!(hz > 0) || !std::isfinite(hz))
+            return;
+        field = hz;
+        label->setText(componenttext::shown(hz, units::kMHz, 6, 3, QStringLiteral(" Mhz")));
+    };
+    set(fF1, lbF1, elliptic::notch(values_.l1, values_.c2));
+    set(fF2, lbF2, elliptic::notch(values_.l2, values_.c4));
+}
+
+void TUserElliptical::setFC(double megahertz)
+{
+    ffc = megahertz;
+    lbFC->setText(QStringLiteral("3 dB Cutoff: ") + componenttext::shown(megahertz, 1, 3, 6, QStringLiteral(" Mhz")));
+}
+
+void TUserElliptical::CalcResponse()
+{
+    if (!sweepable(values_, fZR))
+        return;
+    const FloatingPointCheck fp;
+    const std::vector<filters::TFrec> samples = filters::sweep(elliptic::circuit(values_, fZR), kSwrCeiling);
+    fp.raiseIfAny(samples);
+    setFC(filters::cutoff(samples).value_or(0));
+    showResponse(Chart1, samples);
+}
