@@ -1,5 +1,6 @@
 #include "Catalogue.h"
 
+#include "usr_BandPass.h"
 #include "usr_Complex.h"
 #include "usr_Elliptical.h"
 #include "usr_LNetwork.h"
@@ -21,6 +22,7 @@ const std::vector<CatalogueEntry>& catalogue()
 {
     static const std::vector<CatalogueEntry> entries = [] {
         std::vector<CatalogueEntry> list = {
+            catalogueEntry<TUserBandPass>("Band Pass Filter"),
             catalogueEntry<TUserComplex>("Complex Numbers"),
             catalogueEntry<TUserCustomTransmission>("Custom Transmission Lines"),
             catalogueEntry<TUserElliptical>("Elliptic Filter"),

@@ -1,0 +1,390 @@
+#include "usr_BandPass.h"
+
+#include "AppContext.h"
+#include "CircuitExport.h"
+#include "ComponentText.h"
+#include "MyFunc.h"
+#include "NumberText.h"
+#include "Picture.h"
+#include "RadioGroup.h"
+#include "ResponseChart.h"
+#include "StandardCapacitor.h"
+#include "UiServices.h"
+#include "Units.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+using bandpass::Family;
+
+namespace {
+
+// The module's state outlives its panels: a panel opened again designs with
+// the coefficient row and exports under the filter name the last one left.
+bandpass::Prototype coefficients{};
+QString filterName;
+
+enum class Input { Impedance, Centre, Bandwidth };
+
+const char* const kFilterNames[] = {"5th Order Butterworth Bandpass Filter", "5th Order Bessel Bandpass Filter",
+                                    "5th Order Chebyshev Bandpass Filter", "5th Order Constant-K Bandpass Filter"};
+
+// Where the fields sit on the schematic picture (bandpass.svg is drawn to
+// the same coordinates and shown unscaled).
+constexpr int kSchematicWidth = 825;
+constexpr int kSchematicHeight = 200;
+constexpr int kSeriesArmX[] = {95, 375, 655}; // arms 1, 3, 5
+constexpr int kShuntArmX[] = {210, 490};      // arms 2, 4
+constexpr int kCaptionWidth = 22;
+constexpr int kRowHeight = 24;
+
+QString capacitorText(long double farads)
+{
+    return componenttext::shown(double(farads), units::kPicofarad, 6, 2, QStringLiteral(" pF"));
+}
+
+QString inductorText(long double henries)
+{
+    return componenttext::shown(double(henries), units::kMicrohenry, 6, 2, QStringLiteral(" uH"));
+}
+
+// A value the ladder can hold: above zero and an ordinary double, so that
+// neither the fields nor the sweep ever meet inf, nan or a denormal.
+bool usable(long double value)
+{
+    return value > 0 && std::isnormal(double(value));
+}
+
+} // namespace
+
+TUserBandPass::TUserBandPass(QWidget* owner)
+    : TUserPanel(owner)
+{
+    QVBoxLayout* v = panelLayout();
+    v->setSpacing(6);
+    v->addWidget(buildSchematic(), 0, Qt::AlignHCenter);
+    // The selection beside the chart leaves the chart the height its axis
+    // titles need.
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(buildSelection(), 0, Qt::AlignTop);
+    Chart1 = makeResponseChart(this, {1, 30, 10}, {-100, 10, 5}, {0, 11, 1});
+    bottom->addWidget(Chart1, 1);
+    v->addLayout(bottom, 1);
+
+    rgRipple->setEnabled(false);
+    for (QWidget* w : {static_cast<QWidget*>(edFC), static_cast<QWidget*>(edBW), static_cast<QWidget*>(edZimp),
+                       static_cast<QWidget*>(btnStdCaps), static_cast<QWidget*>(btnCompute)})
+        w->setEnabled(false);
+    btnExport->setEnabled(LTspiceFolderExists());
+
+    onPick(rgFamily, [this] { rgFamilyClick(); });
+    onPick(rgRipple, [this] { rgRippleClick(); });
+    onClick(btnCompute, [this] { btnComputeClick(); });
+    onClick(btnStdCaps, [this] { btnStdCapsClick(); });
+    onClick(btnExport, [this] { btnExportClick(); });
+    for (int k = 0; k < 5; ++k) {
+        onExit(edC[k], [this, k] { componentExit(false, k); });
+        onExit(edL[k], [this, k] { componentExit(true, k); });
+    }
+}
+
+QWidget* TUserBandPass::buildSchematic()
+{
+    auto* area = new QWidget(this);
+    area->setObjectName(QStringLiteral("pnlSchematic"));
+    area->setFixedSize(kSchematicWidth, kSchematicHeight);
+    auto* Image1 = new Picture(QStringLiteral("Image1"), QStringLiteral(":/pictures/bandpass.svg"), area);
+    Image1->setGeometry(0, 0, kSchematicWidth, kSchematicHeight);
+
+    QFont bold = font();
+    bold.setBold(true);
+    const auto field = [&](const QString& name, int x, int y, int width) {
+        auto* caption = new QLabel(name, area);
+        caption->setFont(bold);
+        caption->setGeometry(x, y, kCaptionWidth, kRowHeight);
+        auto* edit = new QLineEdit(area);
+        edit->setObjectName(QStringLiteral("ed") + name);
+        edit->setGeometry(x + kCaptionWidth, y, width - kCaptionWidth, kRowHeight);
+        caption->setBuddy(edit);
+        return edit;
+    };
+    QPalette blue = palette();
+    blue.setColor(QPalette::WindowText, Qt::blue);
+    const auto resonance = [&](int arm, int x, int y, int width) {
+        auto* label = new QLabel(QStringLiteral("0"), area);
+        label->setObjectName(QStringLiteral("lblFO%1").arg(arm + 1));
+        label->setFont(bold);
+        label->setPalette(blue);
+        label->setGeometry(x + kCaptionWidth, y, width - kCaptionWidth, 20);
+        return label;
+    };
+    // Series arms: the inductor's field above the line, the capacitor's and
+    // the resonance below it.
+    for (int i = 0; i < 3; ++i) {
+        const int arm = 2 * i, x = kSeriesArmX[i] + 3;
+        edL[arm] = field(QStringLiteral("L%1").arg(arm + 1), x, 14, 110);
+        edC[arm] = field(QStringLiteral("C%1").arg(arm + 1), x, 80, 110);
+        lblFO[arm] = resonance(arm, x, 110, 110);
+    }
+    // Shunt arms: the fields beside the parallel pair.
+    for (int i = 0; i < 2; ++i) {
+        const int arm = 2 * i + 1, x = kShuntArmX[i] + 60;
+        edL[arm] = field(QStringLiteral("L%1").arg(arm + 1), x, 76, 102);
+        edC[arm] = field(QStringLiteral("C%1").arg(arm + 1), x, 108, 102);
+        lblFO[arm] = resonance(arm, x, 140, 102);
+    }
+    lblZimpIn = new QLabel(QStringLiteral("0"), area);
+    lblZimpIn->setObjectName(QStringLiteral("lblZimpIn"));
+    lblZimpIn->setAlignment(Qt::AlignCenter);
+    lblZimpIn->setGeometry(30, 72, 64, 18);
+    lblZimpOut = new QLabel(QStringLiteral("0"), area);
+    lblZimpOut->setObjectName(QStringLiteral("lblZimpOut"));
+    lblZimpOut->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblZimpOut->setGeometry(730, 160, 64, 18);
+    return area;
+}
+
+QWidget* TUserBandPass::buildSelection()
+{
+    auto* GroupBox1 = new QGroupBox(QStringLiteral("Selection Parameters"), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+
+    rgFamily = new RadioGroup(QStringLiteral("rgFamily"), QStringLiteral("Filter Family"),
+                              {QStringLiteral("Butterworth"), QStringLiteral("Bessel"), QStringLiteral("Chebyshev"),
+                               QStringLiteral("Constant-K")},
+                              GroupBox1, 2);
+    rgFamily->setItemIndex(-1);
+    rgRipple = new RadioGroup(QStringLiteral("rgRipple"), QStringLiteral("Pass Band Ripple"),
+                              {QStringLiteral("0.01 dB"), QStringLiteral("0.04 4dB"), QStringLiteral("0.2 dB")},
+                              GroupBox1, 3);
+    rgRipple->setItemIndex(-1);
+
+    edFC = makeEdit(QStringLiteral("edFC"));
+    edBW = makeEdit(QStringLiteral("edBW"));
+    edZimp = makeEdit(QStringLiteral("edZimp"));
+    for (QLineEdit* e : {edFC, edBW, edZimp})
+        e->setFixedWidth(90);
+    QGridLayout* inputs = formGrid();
+    addCaptionedRows(inputs, 0,
+                     {{"Center Frequency MHz", edFC}, {"Bandwifth (MHz)", edBW}, {"Impedance", edZimp}},
+                     Qt::AlignRight);
+
+    const auto button = [&](const char* caption, const char* name) {
+        auto* b = new QPushButton(QString::fromLatin1(caption), GroupBox1);
+        b->setObjectName(QString::fromLatin1(name));
+        return b;
+    };
+    btnStdCaps = button("Std Caps", "btnStdCaps");
+    btnCompute = button("Compute", "btnCompute");
+    btnExport = button("Export", "btnExport");
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {btnStdCaps, btnCompute, btnExport})
+        buttons->addWidget(b);
+
+    auto* column = new QVBoxLayout(GroupBox1);
+    column->addWidget(rgFamily);
+    column->addWidget(rgRipple);
+    column->addSpacing(6);
+    column->addLayout(inputs);
+    column->addSpacing(6);
+    column->addLayout(buttons);
+    GroupBox1->setFixedWidth(320);
+    return GroupBox1;
+}
+
+void TUserBandPass::rgFamilyClick()
+{
+    const int family = rgFamily->itemIndex();
+    rgRipple->setEnabled(family == int(Family::Chebyshev));
+    for (QWidget* w : {static_cast<QWidget*>(edZimp), static_cast<QWidget*>(edBW), static_cast<QWidget*>(edFC),
+                       static_cast<QWidget*>(btnCompute), static_cast<QWidget*>(btnStdCaps)})
+        w->setEnabled(family != -1);
+    // The Chebyshev rows wait for the ripple; constant-k needs none.
+    if (family == int(Family::Butterworth) || family == int(Family::Bessel))
+        coefficients = bandpass::prototype(Family(family), bandpass::Ripple::Db001);
+    if (!rgRipple->isEnabled())
+        rgRipple->setItemIndex(-1);
+}
+
+void TUserBandPass::rgRippleClick()
+{
+    const int ripple = rgRipple->itemIndex();
+    if (ripple >= 0)
+        coefficients = bandpass::prototype(Family::Chebyshev, bandpass::Ripple(ripple));
+}
+
+void TUserBandPass::btnComputeClick()
+{
+    long double zimp = 0, fc = 0, bw = 0;
+    if (!CheckNumber(edZimp->text(), zimp, QStringLiteral("Impedance"))
+        || !CheckNumber(edFC->text(), fc, QStringLiteral("Ccenter Frequency"))
+        || !CheckNumber(edBW->text(), bw, QStringLiteral("Bandwidth")))
+        return;
+    const auto control = [this](Input in) -> QWidget* {
+        switch (in) {
+        case Input::Impedance:
+            return edZimp;
+        case Input::Centre:
+            return edFC;
+        case Input::Bandwidth:
+            return edBW;
+        }
+        return nullptr;
+    };
+    if (const auto problem = firstNotPositive<Input>({{zimp, "Impedance", Input::Impedance},
+                                                      {fc, "Center frequency", Input::Centre},
+                                                      {bw, "Bandwidth", Input::Bandwidth}})) {
+        complain(*problem, control);
+        return;
+    }
+    const int index = rgFamily->itemIndex();
+    if (index < 0)
+        return;
+    const auto family = Family(index);
+    // Only a Chebyshev design can meet a row never loaded: its rows come with
+    // the ripple.
+    if (family != Family::ConstantK
+        && std::all_of(coefficients.begin(), coefficients.end(), [](long double g) { return g == 0; })) {
+        ui().message(QStringLiteral("Choose the Pass Band Ripple of the Chebyshev filter, then Compute again"));
+        return;
+    }
+
+    const FloatingPointCheck fp;
+    const bandpass::Values designed = bandpass::design(family, coefficients, fc * units::kMHz, bw * units::kMHz, zimp);
+    const auto allUsable = [](const std::array<long double, 5>& a) { return std::all_of(a.begin(), a.end(), usable); };
+    if (fp.raised(designed) || !usable(zimp) || !allUsable(designed.c) || !allUsable(designed.l)) {
+        ui().message(QStringLiteral("These values give components out of range, try again"));
+        return;
+    }
+
+    setZimp(zimp);
+    fc_ = fc * units::kMHz;
+    bw_ = bw * units::kMHz;
+    for (int k = 0; k < 5; ++k) {
+        setC(k, designed.c[k]);
+        setL(k, designed.l[k]);
+    }
+    CalcResponse();
+}
+
+void TUserBandPass::componentExit(bool inductor, int arm)
+{
+    QLineEdit* edit = inductor ? edL[arm] : edC[arm];
+    long double& property = inductor ? values_.l[arm] : values_.c[arm];
+    // The text the panel wrote stands for the exact value behind it; reading
+    // the rounded text back would detune the arm a little on every visit.
+    if (edit->text() != (inductor ? inductorText(property) : capacitorText(property))) {
+        const long double value = componenttext::StrToValue(edit->text());
+        const QString name = (inductor ? QStringLiteral("L%1") : QStringLiteral("C%1")).arg(arm + 1);
+        if (!(value > 0)) {
+            ui().message(name + QStringLiteral(" must be greater than zero, try again"));
+            return;
+        }
+        if (!usable(value)) {
+            ui().message(name + QStringLiteral(" is out of range, try again"));
+            return;
+        }
+        if (inductor)
+            setL(arm, value);
+        else
+            setC(arm, value);
+    }
+    CalcResponse();
+}
+
+void TUserBandPass::btnStdCapsClick()
+{
+    for (int k = 0; k < 5; ++k)
+        setC(k, filters::nearestStandardCapacitor(double(values_.c[k]), StandardCapacitorValues()));
+    for (int k = 0; k < 5; ++k)
+        setFO(k, bandpass::resonance(values_.l[k], values_.c[k]));
+    CalcResponse();
+}
+
+void TUserBandPass::btnExportClick()
+{
+    const int family = rgFamily->itemIndex();
+    if (family >= 0)
+        filterName = QString::fromLatin1(kFilterNames[family]);
+
+    const double fc = double(fc_), bw = double(bw_);
+    const double start = std::max(0.0, fc - 2.5 * bw);
+    const auto megahertz = [](double hz) { return numtext::fixed(hz / units::kMHz, 2) + QStringLiteral("E6"); };
+    const auto c = [this](int k) {
+        return componenttext::exported(double(values_.c[k]), units::kPicofarad, 1, QStringLiteral("p"));
+    };
+    const auto l = [this](int k) {
+        return componenttext::exported(double(values_.l[k]), units::kMicrohenry, 2, QStringLiteral("u"));
+    };
+    CircuitExport job;
+    job.schematicTemplate = QStringLiteral("PassiveBP.asc");
+    job.plotTemplate = QStringLiteral("PassiveBP.plt");
+    job.replacements = {
+        {QStringLiteral("%IMP%"), numtext::fixed(std::trunc(double(zimp_)), 0)},
+        {QStringLiteral("%START%"), megahertz(start)},
+        {QStringLiteral("%C1%"), c(0)},
+        {QStringLiteral("%C2%"), c(1)},
+        {QStringLiteral("%C3%"), c(2)},
+        {QStringLiteral("%C4%"), c(3)},
+        {QStringLiteral("%C5%"), c(4)},
+        {QStringLiteral("%L1%"), l(0)},
+        {QStringLiteral("%L2%"), l(1)},
+        {QStringLiteral("%NAME%"), filterName},
+        {QStringLiteral("%L3%"), l(2)},
+        {QStringLiteral("%L4%"), l(3)},
+        {QStringLiteral("%L5%"), l(4)},
+        {QStringLiteral("%STOP%"), megahertz(fc + 2.5 * bw)},
+    };
+    job.circuit = bandpass::circuit(values_, double(zimp_));
+    job.title = filterName;
+    job.startHz = 1e6;
+    job.stopHz = 30e6;
+    ExportCircuit(job);
+}
+
+void TUserBandPass::setC(int arm, long double farads)
+{
+    values_.c[arm] = farads;
+    edC[arm]->setText(capacitorText(farads));
+    if (values_.l[arm] > 0)
+        setFO(arm, bandpass::resonance(values_.l[arm], farads));
+}
+
+void TUserBandPass::setL(int arm, long double henries)
+{
+    values_.l[arm] = henries;
+    edL[arm]->setText(inductorText(henries));
+    if (values_.c[arm] > 0)
+        setFO(arm, bandpass::resonance(henries, values_.c[arm]));
+}
+
+void TUserBandPass::setFO(int arm, long double hertz)
+{
+    lblFO[arm]->setText(componenttext::shown(double(hertz), units::kMHz, 6, 3, QStringLiteral(" MHz")));
+}
+
+void TUserBandPass::setZimp(long double ohms)
+{
+    zimp_ = ohms;
+    const QString text = numtext::general(double(ohms));
+    lblZimpIn->setText(text);
+    lblZimpOut->setText(text);
+}
+
+void TUserBandPass::CalcResponse()
+{
+    // A component of 0 (typed before any design) or an impedance of 0 fails
+    // here, before the chart loses the last good curves.
+    const FloatingPointCheck fp;
+    const std::vector<filters::TFrec> samples = filters::sweep(bandpass::circuit(values_, double(zimp_)), 15);
+    fp.raiseIfAny(samples);
+    showResponse(Chart1, samples);
+}
