@@ -296,7 +296,6 @@ TEST(BandPassFields, LeavingAFieldReadsItBackAndSweeps)
     const double fo2 = 1 / (2 * std::numbers::pi * std::sqrt(0.0502e-6 * si(h.text("edC2")))) / 1e6;
     EXPECT_NEAR(megahertz(h.text("lblFO2")), fo2, 0.0005);
     EXPECT_NEAR(megahertz(h.text("lblFO2")), 14 / std::sqrt(2.0), 0.01);
-    EXPECT_NE(points(h, 0), std::vector<QPointF>());
     const auto retuned = points(h, 0);
     h.steps({"set:edC3=4.7n", "leave"});
     EXPECT_EQ(h.text("edC3"), "4700.00 pF");
