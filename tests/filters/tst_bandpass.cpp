@@ -3,6 +3,7 @@
 // component fields read back, the response on the chart and the export.
 #include "Chart.h"
 #include "PanelHarness.h"
+#include "SimulatorFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,29 +81,6 @@ std::map<QString, QString> texts(const PanelHarness& h)
     return all;
 }
 
-// A Documents folder holding the simulator's folder, made before the window
-// that looks for it at start-up.
-class SimulatorFolder {
-public:
-    SimulatorFolder()
-        : old_(qgetenv("FIELDKIT_DOCUMENTS_DIR"))
-    {
-        QDir().mkpath(folder());
-        qputenv("FIELDKIT_DOCUMENTS_DIR", dir_.path().toLocal8Bit());
-    }
-    ~SimulatorFolder() { qputenv("FIELDKIT_DOCUMENTS_DIR", old_); }
-    QString folder() const { return dir_.path() + QStringLiteral("/LTspiceXVII/MyCircuits/"); }
-    QString read(const QString& name) const
-    {
-        QFile f(folder() + name);
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-    }
-    QStringList files() const { return QDir(folder()).entryList(QDir::Files); }
-
-private:
-    QTemporaryDir dir_;
-    QByteArray old_;
-};
 
 TEST(BandPassDesign, WorkedDesignsResonateEveryArmAtTheCentre)
 {
@@ -388,9 +366,9 @@ TEST(BandPassExport, WritesTheDesignWithEveryPlaceholderFilled)
     EXPECT_TRUE(low.contains(";5th Order Constant-K Bandpass Filter"));
 
     // A name that would leave the simulator's folder writes nothing.
-    const QStringList before = sim.files();
+    const QStringList before = sim.everything();
     h.steps({"answer:../bp", "click:btnExport", "answer:sub/bp", "click:btnExport"});
-    EXPECT_EQ(sim.files(), before);
+    EXPECT_EQ(sim.everything(), before);
     ASSERT_GE(h.messages().size(), 2u);
     EXPECT_TRUE(h.messages().back().contains("sub/bp"));
     EXPECT_TRUE(h.errors().empty());

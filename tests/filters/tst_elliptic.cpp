@@ -3,6 +3,7 @@
 // cut-off), hand edits, refused entries and the export.
 #include "Chart.h"
 #include "PanelHarness.h"
+#include "SimulatorFolder.h"
 #include "usr_Elliptical.h"
 
 #include <QDir>
@@ -292,37 +293,6 @@ TEST(EllipticPanel, FilterNameOutlivesThePanel)
     EXPECT_EQ(TUserElliptical::filterName(), "5th Order Elliptical Low Pass Filter for 10.5 MHz");
 }
 
-// The simulator's folder under a documents folder of the test's own; it
-// must exist before the window starts, which is when it is looked for.
-class SimulatorFolder {
-public:
-    SimulatorFolder()
-        : old_(qgetenv("FIELDKIT_DOCUMENTS_DIR"))
-    {
-        qputenv("FIELDKIT_DOCUMENTS_DIR", documents_.path().toLocal8Bit());
-        QDir().mkpath(circuits());
-    }
-    ~SimulatorFolder()
-    {
-        if (old_.isEmpty())
-            qunsetenv("FIELDKIT_DOCUMENTS_DIR");
-        else
-            qputenv("FIELDKIT_DOCUMENTS_DIR", old_);
-    }
-    QString circuits() const { return documents_.path() + QStringLiteral("/LTspiceXVII/MyCircuits/"); }
-    QStringList everything() const
-    {
-        QStringList files;
-        for (const QFileInfo& f : QDir(documents_.path()).entryInfoList(QDir::Files | QDir::NoDotAndDotDot))
-            files << f.fileName();
-        files << QDir(circuits()).entryList(QDir::Files);
-        return files;
-    }
-
-private:
-    QTemporaryDir documents_;
-    QByteArray old_;
-};
 
 QString contents(const QString& path)
 {
@@ -340,16 +310,16 @@ TEST(EllipticExport, WritesTheDesignIntoTheSimulatorFolder)
     EXPECT_TRUE(h.messages().empty());
     EXPECT_TRUE(h.errors().empty());
 
-    const QString asc = contents(folder.circuits() + "Trap7.asc");
+    const QString asc = contents(folder.folder() + "Trap7.asc");
     EXPECT_FALSE(asc.contains(QRegularExpression(QStringLiteral("%[A-Z0-9]+%")))) << asc.toStdString();
     for (const char* value : {"421.8p", "26.77p", "758.0p", "73.35p", "380.7p", "1.486u", "1.332u", "3500000",
                               "5th Order Elliptical Low Pass Filter for 7 MHz"})
         EXPECT_TRUE(asc.contains(QString::fromLatin1(value))) << value;
-    EXPECT_FALSE(contents(folder.circuits() + "Trap7.plt").isEmpty());
-    const QString cir = contents(folder.circuits() + "Trap7.cir");
+    EXPECT_FALSE(contents(folder.folder() + "Trap7.plt").isEmpty());
+    const QString cir = contents(folder.folder() + "Trap7.cir");
     EXPECT_TRUE(cir.contains("5th Order Elliptical Low Pass Filter for 7 MHz"));
     EXPECT_FALSE(cir.contains('%'));
-    EXPECT_EQ(h.ui().texts(QStringLiteral("open")), std::vector<QString>{folder.circuits() + "Trap7.asc"});
+    EXPECT_EQ(h.ui().texts(QStringLiteral("open")), std::vector<QString>{folder.folder() + "Trap7.asc"});
 }
 
 TEST(EllipticExport, RefusesANameOutsideTheFolderAndAMissingDesign)

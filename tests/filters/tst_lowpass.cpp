@@ -3,6 +3,7 @@
 // need more decimals, and the export, whose netlist ngspice simulates.
 #include "Chart.h"
 #include "PanelHarness.h"
+#include "SimulatorFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,27 +24,6 @@ double lossAt(const Chart& chart, double mhz)
     return NAN;
 }
 
-// A Documents folder with the simulator's folder in it, for one test.
-class SimulatorFolder {
-public:
-    SimulatorFolder()
-        : old_(qgetenv("FIELDKIT_DOCUMENTS_DIR"))
-    {
-        QDir().mkpath(folder());
-        qputenv("FIELDKIT_DOCUMENTS_DIR", dir_.path().toLocal8Bit());
-    }
-    ~SimulatorFolder() { qputenv("FIELDKIT_DOCUMENTS_DIR", old_); }
-    QString folder() const { return dir_.path() + QStringLiteral("/LTspiceXVII/MyCircuits/"); }
-    QString read(const QString& name) const
-    {
-        QFile f(folder() + name);
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-    }
-
-private:
-    QTemporaryDir dir_;
-    QByteArray old_;
-};
 
 TEST(LowPassPanel, ButterworthAtSevenMegahertz)
 {
@@ -146,7 +126,7 @@ TEST(LowPassPanel, ANameThatLeavesTheSimulatorFolderIsRefused)
     EXPECT_TRUE(h.messages()[0].contains("may not contain"));
     EXPECT_FALSE(QFile::exists(sim.folder() + QStringLiteral("../escape.asc")));
     h.steps({"cancel", "click:btnExport"});
-    EXPECT_TRUE(QDir(sim.folder()).entryList(QDir::Files).isEmpty()) << "a cancelled name writes nothing";
+    EXPECT_TRUE(sim.everything().isEmpty()) << "a cancelled name writes nothing";
 }
 
 } // namespace
