@@ -2,6 +2,8 @@
 
 #include "Errors.h"
 
+#include <algorithm>
+#include <cmath>
 #include <numbers>
 
 using complexmath::countsAsZero;
@@ -13,6 +15,12 @@ TComplex TComplex::FromPolar(double magnitude, double angle)
 
 double TComplex::Z() const
 {
+    // Parts whose squares stay well inside the double range take the quick
+    // way; others form the sum in extended precision, which neither
+    // overflows nor underflows (nor raises the floating-point flags) there.
+    const double larger = std::max(std::fabs(givenReal_), std::fabs(givenImaginary_));
+    if (larger > 1e-140 && larger < 1e140)
+        return std::sqrt(givenReal_ * givenReal_ + givenImaginary_ * givenImaginary_);
     const long double r = givenReal_;
     const long double i = givenImaginary_;
     return static_cast<double>(std::sqrt(r * r + i * i));
@@ -25,7 +33,7 @@ double TComplex::Theta() const
 
 double TComplex::Degree() const
 {
-    return static_cast<double>(static_cast<long double>(Theta()) * 180 / std::numbers::pi_v<long double>);
+    return Theta() * (180 / std::numbers::pi);
 }
 
 namespace {
@@ -42,9 +50,17 @@ TComplex Divide(const TComplex& a, const TComplex& b)
     const double d = squaredMagnitude(b);
     if (countsAsZero(d))
         throw RbError("Division by zero");
-    const double inverse = 1 / d; // one division, not two
-    return TComplex::From((a.Real * b.Real + a.Imaginary * b.Imaginary) * inverse,
-                          (a.Imaginary * b.Real - a.Real * b.Imaginary) * inverse);
+    const double largest = std::max({std::fabs(a.Real), std::fabs(a.Imaginary), std::fabs(b.Real), std::fabs(b.Imaginary)});
+    if (largest < 1e150 && d < 1e290) {
+        const double inverse = 1 / d; // one division, not two
+        return TComplex::From((a.Real * b.Real + a.Imaginary * b.Imaginary) * inverse,
+                              (a.Imaginary * b.Real - a.Real * b.Imaginary) * inverse);
+    }
+    // Products of huge parts would overflow a double although the quotient
+    // may not: they are formed in extended precision.
+    using L = long double;
+    return TComplex::From(static_cast<double>((L(a.Real) * b.Real + L(a.Imaginary) * b.Imaginary) / d),
+                          static_cast<double>((L(a.Imaginary) * b.Real - L(a.Real) * b.Imaginary) / d));
 }
 
 TComplex Reciprocal(const TComplex& a)

@@ -6,14 +6,17 @@ Chart* makeResponseChart(QWidget* parent, const Chart::Range& bottom, const Char
     auto* chart = new Chart(QStringLiteral("Chart1"), QString(), parent);
     chart->addSeries(QStringLiteral("db Loss"), Chart::Side::Left);
     chart->addSeries(QStringLiteral("SWR"), Chart::Side::Right);
-    chart->setSeriesColor(0, Qt::red);
-    chart->setSeriesColor(1, Qt::blue);
+    chart->setSeriesColor(0, Qt::red, 1);
+    chart->setSeriesColor(1, Qt::blue, 1);
     chart->setAxisTitles(QStringLiteral("Frequency (MHZ)"), QStringLiteral("Frequency Response : dB"),
                          QStringLiteral("SWR"));
     chart->setAxisTitleColors(Qt::red, Qt::blue);
     chart->fixRanges(bottom, left, right);
     chart->chart()->legend()->hide();
     chart->setMinimumHeight(260);
+    // 2,901 points a curve are denser than the pixels: thin, unsmoothed
+    // lines look the same and draw several times faster.
+    chart->setRenderHint(QPainter::Antialiasing, false);
     return chart;
 }
 

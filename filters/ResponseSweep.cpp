@@ -33,6 +33,9 @@ constexpr double kOpen = 1e15;
 // resonator at resonance is simply no admittance at all.
 TComplex elementOf(const Branch& b, double omega)
 {
+    if (b.joint == Joint::Single)
+        return b.placement == Placement::Series ? impedanceOf(b.parts.front(), omega)
+                                                : admittanceOf(b.parts.front(), omega);
     if (b.joint == Joint::Parallel) {
         TComplex y = admittanceOf(b.parts.front(), omega);
         for (std::size_t i = 1; i < b.parts.size(); ++i)

@@ -71,9 +71,11 @@ void Chart::setAxisTitleColors(const QColor& left, const QColor& right)
         axisRight_->setTitleBrush(right);
 }
 
-void Chart::setSeriesColor(int index, const QColor& color)
+void Chart::setSeriesColor(int index, const QColor& color, int width)
 {
-    series_[size_t(index)]->setColor(color);
+    QPen pen(color);
+    pen.setWidth(width);
+    series_[size_t(index)]->setPen(pen);
 }
 
 void Chart::fixRanges(const Range& bottom, const Range& left, const Range& right)

@@ -24,7 +24,8 @@ public:
     void clearSeries();
     void setAxisTitles(const QString& bottom, const QString& left, const QString& right = {});
     void setAxisTitleColors(const QColor& left, const QColor& right);
-    void setSeriesColor(int index, const QColor& color);
+    // A width of 1 draws a dense curve several times faster than the default 2.
+    void setSeriesColor(int index, const QColor& color, int width = 2);
 
     // Fixed axes: ranges and tick intervals that no filling changes.
     struct Range {

@@ -75,6 +75,10 @@ TEST(ComplexMath, DividingByAlmostNothingIsDivisionByZero)
         EXPECT_THROW(Reciprocal(divisor), RbError);
     }
     EXPECT_NEAR(Divide(one, TComplex::From(2e-6, 0)).Real, 5e5, 1e-6);
+    // Huge parts whose products leave the double range, with a quotient inside it.
+    const TComplex huge = Divide(TComplex::From(1e300, -1e300), TComplex::From(1e10, 1e10));
+    EXPECT_DOUBLE_EQ(huge.Real, 0);
+    EXPECT_DOUBLE_EQ(huge.Imaginary, -1e290);
     EXPECT_THROW(Parallel(TComplex::From(3, 4), TComplex::From(-3, -4)), RbError);
 }
 
