@@ -4,6 +4,7 @@
 // the placeholders replaced, the plot settings, and a plain SPICE netlist of
 // the same circuit beside them; then the schematic is opened.
 #include "LadderCircuit.h"
+#include "ResponseSweep.h"
 
 #include <QString>
 
@@ -16,8 +17,8 @@ struct CircuitExport {
     std::vector<std::pair<QString, QString>> replacements; // applied in order
     filters::Circuit circuit;  // with the design's values, for the netlist
     QString title;             // the netlist's title line
-    double startHz = 1e6;
-    double stopHz = 30e6;
+    double startHz = filters::kSweepStartHz;
+    double stopHz = filters::kSweepStopHz;
 };
 
 // Nothing is written when the dialog is cancelled or left empty, or when the

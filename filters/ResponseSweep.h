@@ -4,6 +4,7 @@
 // impedance and loaded with it, so a matched filter's pass band is 0 dB; the
 // SWR is the input's against the design impedance.
 #include "LadderCircuit.h"
+#include "Units.h"
 
 #include <optional>
 #include <vector>
@@ -19,9 +20,9 @@ struct TFrec {
     double reflection = 0; // magnitude of the input reflection coefficient
 };
 
-inline constexpr double kSweepStartHz = 1e6;
-inline constexpr double kSweepStopHz = 30e6;
-inline constexpr double kSweepStepHz = 1e4;
+inline constexpr double kSweepStartHz = 1 * units::kMHz;
+inline constexpr double kSweepStopHz = 30 * units::kMHz;
+inline constexpr double kSweepStepHz = 10 * units::kKHz;
 inline constexpr int kSweepSamples = 2901;
 
 // Raises RbError "Division by zero" (from the complex arithmetic) or the

@@ -345,8 +345,6 @@ void TUserBandPass::btnExportClick()
     };
     job.circuit = bandpass::circuit(values_, double(zimp_));
     job.title = filterName;
-    job.startHz = 1e6;
-    job.stopHz = 30e6;
     ExportCircuit(job);
 }
 
