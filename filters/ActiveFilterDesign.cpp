@@ -1,0 +1,138 @@
+#include "ActiveFilterDesign.h"
+
+#include "ActiveCapacitor.h"
+#include "Units.h"
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <numbers>
+
+namespace activefilter {
+
+namespace {
+
+using Problem = InputProblem<Field>;
+
+// Unity-gain Sallen-Key low pass: 1 / (1 + s·C2(R1 + R2) + s²·R1R2C1C2).
+// With the capacitors fixed, R1 + R2 = 1/(Q·ω0·C2) and R1·R2 = 1/(ω0²·C1C2):
+// the two resistors are the roots of a quadratic, real when C1/C2 >= 4Q².
+// C2 is the standard value nearest C1/(4Q²) that keeps them real.
+StageParts lowPassStage(const StageTarget& t, double c1, const std::vector<long double>& standard)
+{
+    const double w = units::kTwoPi * t.frequency;
+    const double limit = c1 / (4 * t.quality * t.quality);
+    double c2 = nearestStdCapScaled(limit, standard);
+    if (c2 > limit)
+        c2 = stdCapAtMost(limit, standard);
+    if (c2 > limit)
+        c2 = limit;
+    const double sum = 1 / (t.quality * w * c2);
+    const double product = 1 / (w * w * c1 * c2);
+    const double spread = std::sqrt(std::max(0.0, sum * sum - 4 * product));
+    // Equal halves would lose the exact product to rounding; the smaller
+    // root is taken from the product instead.
+    const double r1 = (sum + spread) / 2;
+    return {c1, c2, r1, product / r1, 0};
+}
+
+// Unity-gain Sallen-Key high pass with equal capacitors:
+// s²R1R2C² / (1 + s·2R1C + s²·R1R2C²), so R1 = 1/(2Q·ω0·C), R2 = 2Q/(ω0·C).
+StageParts highPassStage(const StageTarget& t, double c)
+{
+    const double w = units::kTwoPi * t.frequency;
+    return {c, c, 1 / (2 * t.quality * w * c), 2 * t.quality / (w * c), 0};
+}
+
+// Multiple-feedback band pass with equal capacitors:
+// -(s/(R1C)) / (s² + s·2/(R3C) + (1/R1 + 1/R2)/(R3C²)), so R3 = 2Q/(ω0C),
+// the gain at ω0 is R3/(2R1), and 1/R2 = (4Q² - 2·gain)/R3.
+StageParts bandPassStage(const StageTarget& t, double c)
+{
+    const double r3 = 2 * t.quality / (units::kTwoPi * t.frequency * c);
+    const double r1 = r3 / (2 * t.gain);
+    return {c, c, r1, t.gain * r1 / (2 * t.quality * t.quality - t.gain), r3};
+}
+
+Outcome<Values, Field> designLowOrHighPass(const Input& in, double c, const std::vector<long double>& standard)
+{
+    Values v;
+    v.type = in.type;
+    const auto factors = lowPassFactors(in.polynomial, 4);
+    for (std::size_t i = 0; i < 2; ++i) {
+        // A high pass is the low pass with s replaced by 1/s: pole
+        // frequencies mirror about the corner, qualities stay.
+        const double scale = in.type == Type::LowPass ? factors[i].frequency() : 1 / factors[i].frequency();
+        v.targets[i] = {in.frequency * scale, factors[i].quality(), 1};
+        v.stages[i] = in.type == Type::LowPass ? lowPassStage(v.targets[i], c, standard)
+                                               : highPassStage(v.targets[i], c);
+    }
+    return v;
+}
+
+Outcome<Values, Field> designBandPass(const Input& in, double c)
+{
+    if (in.polynomial != Polynomial::Bessel && in.polynomial != Polynomial::Butterworth)
+        return Problem{"Band pass is designed from the Bessel or the Butterworth polynomial, try again",
+                       Field::Polynomial};
+    const Factor prototype = lowPassFactors(in.polynomial, 2).front();
+    const double q = in.frequency / in.bandwidth;
+    const double alpha = staggerFactor(prototype, q);
+    const double stageQ = q * (1 + alpha * alpha) * prototype.b / (alpha * prototype.a);
+    // Gains chosen so that the pair passes the centre at unity.
+    const double gain = stageQ / (q * std::sqrt(prototype.b));
+    if (!(2 * stageQ * stageQ > gain))
+        return Problem{"Bandwidth is too wide for a fourth-order band pass at this centre, try again",
+                       Field::Bandwidth};
+    Values v;
+    v.type = Type::BandPass;
+    v.targets = {StageTarget{in.frequency / alpha, stageQ, gain}, StageTarget{in.frequency * alpha, stageQ, gain}};
+    for (std::size_t i = 0; i < 2; ++i)
+        v.stages[i] = bandPassStage(v.targets[i], c);
+    return v;
+}
+
+} // namespace
+
+double startingCapacitor(double frequency) { return 10 / frequency * units::kMicrofarad; }
+
+double staggerFactor(const Factor& prototype, double q)
+{
+    // Low pass to band pass: s -> Q(p + 1/p). Each low-pass pole s gives
+    // p + 1/p = s/Q, i.e. p² - (s/Q)p + 1 = 0, two poles with product 1:
+    // one at centre/α, one at centre·α.
+    using Complex = std::complex<double>;
+    const Complex s = Complex(-prototype.a, std::sqrt(std::max(0.0, 4 * prototype.b - prototype.a * prototype.a)))
+                      / (2 * prototype.b);
+    const Complex u = s / q;
+    const Complex root = std::sqrt(u * u - 4.0);
+    return std::max(std::abs((u + root) / 2.0), std::abs((u - root) / 2.0));
+}
+
+Outcome<Values, Field> design(const Input& in, const std::vector<long double>& standard)
+{
+    const auto finite = [](double x) { return std::isfinite(x) ? x : 0.0; };
+    if (auto problem = firstNotPositive<Field>({{finite(in.frequency), "Corner frequency", Field::Frequency}}))
+        return *problem;
+    if (in.type == Type::BandPass)
+        if (auto problem = firstNotPositive<Field>({{finite(in.bandwidth), "Bandwidth", Field::Bandwidth}}))
+            return *problem;
+    if (auto problem = firstNotPositive<Field>({{finite(in.capacitor), "Capacitor value", Field::Capacitor}}))
+        return *problem;
+    const double c = nearestStdCapScaled(in.capacitor, standard);
+    return in.type == Type::BandPass ? designBandPass(in, c) : designLowOrHighPass(in, c, standard);
+}
+
+std::string curveDescription(Type type)
+{
+    switch (type) {
+    case Type::LowPass:
+        return "4th Order Sallen-Key Low Pass Filter";
+    case Type::HighPass:
+        return "4th Order Sallen-Key High Pass Filter";
+    default:
+        return "4th Order Sallen-Key Band Pass Filter";
+    }
+}
+
+} // namespace activefilter

@@ -1,0 +1,31 @@
+#pragma once
+// The response of a designed active filter from its component values, with
+// ideal op-amps: each stage's transfer from its node equations, the stages
+// multiplied.
+#include "ActiveFilterDesign.h"
+
+#include <complex>
+#include <vector>
+
+namespace activefilter {
+
+struct ResponsePoint {
+    double hz = 0;
+    double db = 0;
+};
+
+std::complex<double> stageTransfer(Type type, const StageParts& stage, double hz);
+
+// 20·log10 |H(j2πf)| of both stages.
+double gainDb(const Values& values, double hz);
+
+// count frequencies from startHz to stopHz, equally spaced on a log axis.
+std::vector<double> logFrequencies(double startHz, double stopHz, int count);
+
+// The chart's frequencies: 30,000 from 10 Hz to 299,990 Hz for a low pass,
+// 10,000 from 1 Hz to 99,991 Hz for high and band pass.
+std::vector<double> chartFrequencies(Type type);
+
+std::vector<ResponsePoint> response(const Values& values, const std::vector<double>& hz);
+
+} // namespace activefilter

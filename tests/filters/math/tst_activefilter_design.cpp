@@ -1,0 +1,151 @@
+// The active filters' building blocks against their textbook values: the
+// stage poles of each polynomial, the stagger of a band pass, standard
+// capacitors, the inputs that cannot give a filter.
+#include "ActiveCapacitor.h"
+#include "ActiveFilterDesign.h"
+#include "ActivePrototype.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <vector>
+
+using namespace activefilter;
+
+namespace {
+
+std::vector<long double> shippedStandardValues()
+{
+    std::vector<long double> values;
+    std::ifstream in(RIGBENCH_SOURCE_DIR "/resources/data/scv.csv");
+    for (long double v; in >> v;)
+        values.push_back(v);
+    return values;
+}
+
+TEST(ActivePrototype, StagePolesOfTheFourthOrderPolynomials)
+{
+    // Pole frequency / corner and quality of the two stages, gentle stage first.
+    struct Row {
+        Polynomial polynomial;
+        double f1, q1, f2, q2;
+    } rows[] = {
+        {Polynomial::Bessel, 1.432, 0.5219, 1.606, 0.8055},
+        {Polynomial::Butterworth, 1, 0.5412, 1, 1.3066},
+        {Polynomial::Chebyshev05, 0.5970, 0.7051, 1.0313, 2.9406},
+        {Polynomial::Chebyshev1, 0.5286, 0.7845, 0.9932, 3.5590},
+        {Polynomial::Chebyshev3, 0.4427, 1.0765, 0.9503, 5.5770},
+    };
+    for (const Row& row : rows) {
+        const auto f = lowPassFactors(row.polynomial, 4);
+        ASSERT_EQ(f.size(), 2u);
+        EXPECT_NEAR(f[0].frequency() / row.f1, 1, 0.003) << int(row.polynomial);
+        EXPECT_NEAR(f[0].quality() / row.q1, 1, 0.002) << int(row.polynomial);
+        EXPECT_NEAR(f[1].frequency() / row.f2, 1, 0.003) << int(row.polynomial);
+        EXPECT_NEAR(f[1].quality() / row.q2, 1, 0.002) << int(row.polynomial);
+    }
+}
+
+TEST(ActivePrototype, SecondOrderPrototypesOfTheBandPass)
+{
+    const auto bessel = lowPassFactors(Polynomial::Bessel, 2).front();
+    EXPECT_NEAR(bessel.a, 1.3617, 1e-4);
+    EXPECT_NEAR(bessel.b, 0.6180, 1e-4);
+    const auto butterworth = lowPassFactors(Polynomial::Butterworth, 2).front();
+    EXPECT_NEAR(butterworth.a, std::sqrt(2.0), 1e-12);
+    EXPECT_NEAR(butterworth.b, 1, 1e-12);
+}
+
+TEST(ActiveBandPass, StaggerFactor)
+{
+    const auto butterworth = lowPassFactors(Polynomial::Butterworth, 2).front();
+    EXPECT_NEAR(staggerFactor(butterworth, 1), 1.4426, 1e-4);
+    EXPECT_NEAR(staggerFactor(butterworth, 2), 1.196, 1e-3);
+    EXPECT_NEAR(staggerFactor(butterworth, 10), 1.036, 1e-3);
+    EXPECT_NEAR(staggerFactor(butterworth, 100), 1.0035, 1e-4);
+    // High Q: the poles sit a half bandwidth/√2 either side of the centre.
+    EXPECT_NEAR(staggerFactor(butterworth, 1000) - 1, 1 / (2 * std::sqrt(2.0) * 1000), 1e-6);
+    const auto bessel = lowPassFactors(Polynomial::Bessel, 2).front();
+    EXPECT_NEAR(staggerFactor(bessel, 1), 1.438, 0.01);
+    EXPECT_NEAR(staggerFactor(bessel, 10), 1.0324, 0.002);
+    EXPECT_GT(staggerFactor(bessel, 100), 1);
+    EXPECT_LT(staggerFactor(bessel, 100), staggerFactor(bessel, 10));
+}
+
+TEST(ActiveCapacitor, NearestStandardValueInTheSameRange)
+{
+    const auto e = shippedStandardValues();
+    ASSERT_FALSE(e.empty());
+    struct Row {
+        double farads, nearest, atMost;
+    } rows[] = {
+        {4.7e-9, 4.7e-9, 4.7e-9},    // looked up as 4700 pF
+        {1e-8, 1e-8, 1e-8},          // as 10 nF
+        {2e-6, 2e-6, 2e-6},          // as 2 µF
+        {4.85e-9, 4.7e-9, 4.7e-9},   // 4850 pF: 4700 is nearer than 5100
+        {4.95e-9, 5.1e-9, 4.7e-9},   // 4950 pF: 5100 is nearer
+        {4.9e-9 - 1e-12, 4.7e-9, 4.7e-9},
+        {1.05e-8, 1e-8, 1e-8},       // tie between 10 and 11 nF goes down
+        {9.5e-9, 9.1e-9, 9.1e-9},    // beyond 9100 pF: the pF range's last entry
+        {9.9e-6, 1e-5, 9.1e-6},      // 9.9 µF counts in µF, between 9.1 and 10
+    };
+    for (const Row& row : rows) {
+        EXPECT_NEAR(nearestStdCapScaled(row.farads, e) / row.nearest, 1, 1e-12) << row.farads;
+        EXPECT_NEAR(stdCapAtMost(row.farads, e) / row.atMost, 1, 1e-12) << row.farads;
+    }
+    EXPECT_EQ(nearestStdCapScaled(3.3e-9, {}), 3.3e-9);
+}
+
+TEST(ActiveFilterDesign, InputsThatGiveNoFilter)
+{
+    const auto e = shippedStandardValues();
+    struct Row {
+        Input in;
+        Field field;
+        const char* message;
+    } rows[] = {
+        {{Type::LowPass, Polynomial::Butterworth, 0, 0, 1e-8}, Field::Frequency,
+         "Corner frequency must be greater than zero, try again"},
+        {{Type::HighPass, Polynomial::Bessel, -5, 0, 1e-8}, Field::Frequency,
+         "Corner frequency must be greater than zero, try again"},
+        {{Type::BandPass, Polynomial::Butterworth, 1000, 0, 1e-8}, Field::Bandwidth,
+         "Bandwidth must be greater than zero, try again"},
+        {{Type::LowPass, Polynomial::Chebyshev1, 1000, 0, 0}, Field::Capacitor,
+         "Capacitor value must be greater than zero, try again"},
+        {{Type::BandPass, Polynomial::Chebyshev1, 1000, 100, 1e-8}, Field::Polynomial,
+         "Band pass is designed from the Bessel or the Butterworth polynomial, try again"},
+        {{Type::BandPass, Polynomial::Butterworth, 1000, 5000, 1e-8}, Field::Bandwidth,
+         "Bandwidth is too wide for a fourth-order band pass at this centre, try again"},
+    };
+    for (const Row& row : rows) {
+        const auto result = design(row.in, e);
+        ASSERT_FALSE(result.ok()) << row.message;
+        EXPECT_EQ(result.problem().message, row.message);
+        EXPECT_EQ(result.problem().field, row.field);
+    }
+}
+
+TEST(ActiveFilterDesign, ButterworthBandPassWorkedExample)
+{
+    // 1000 Hz, 1000 Hz wide (Q 1), 10 nF: stages at 693.19 Hz and 1442.6 Hz
+    // with quality and gain 1.5102.
+    const auto result = design({Type::BandPass, Polynomial::Butterworth, 1000, 1000, startingCapacitor(1000)},
+                               shippedStandardValues());
+    ASSERT_TRUE(result.ok());
+    const auto& v = result.value();
+    EXPECT_NEAR(v.targets[0].frequency, 693.19, 0.03);
+    EXPECT_NEAR(v.targets[1].frequency, 1442.6, 0.1);
+    EXPECT_NEAR(v.targets[0].quality, 1.5102, 1e-4);
+    EXPECT_NEAR(v.targets[0].gain, 1.5102, 1e-4);
+    for (const auto& s : v.stages) {
+        EXPECT_DOUBLE_EQ(s.c1, 10e-9);
+        EXPECT_DOUBLE_EQ(s.c2, 10e-9);
+    }
+    EXPECT_NEAR(v.stages[0].r3, 69.35e3, 5);
+    EXPECT_NEAR(v.stages[0].r1, 22.96e3, 5);
+    EXPECT_NEAR(v.stages[1].r3, 33.32e3, 5);
+    EXPECT_NEAR(v.stages[1].r1, 11.03e3, 5);
+}
+
+} // namespace
