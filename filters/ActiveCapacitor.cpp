@@ -8,7 +8,9 @@ namespace {
 
 long double scaleOf(double d)
 {
-    if (1e-12 <= d && d <= 9.1e-9)
+    // Below a picofarad the picofarad range still applies, so that such a
+    // value comes out as the smallest entry in pF, not as millifarads.
+    if (d <= 9.1e-9)
         return 1e12L;
     if (1e-9 <= d && d <= 9.1e-6)
         return 1e9L;

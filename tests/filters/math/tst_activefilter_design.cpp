@@ -89,6 +89,8 @@ TEST(ActiveCapacitor, NearestStandardValueInTheSameRange)
         {1.05e-8, 1e-8, 1e-8},       // tie between 10 and 11 nF goes down
         {9.5e-9, 9.1e-9, 9.1e-9},    // beyond 9100 pF: the pF range's last entry
         {9.9e-6, 1e-5, 9.1e-6},      // 9.9 µF counts in µF, between 9.1 and 10
+        {5e-14, 1e-12, 1e-12},       // below the list: its first entry, in pF
+        {0.02, 0.02, 0.02},          // beyond 9.1 mF: counted in mF
     };
     for (const Row& row : rows) {
         EXPECT_NEAR(nearestStdCapScaled(row.farads, e) / row.nearest, 1, 1e-12) << row.farads;
