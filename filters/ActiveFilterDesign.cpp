@@ -54,7 +54,7 @@ StageParts bandPassStage(const StageTarget& t, double c)
     return {c, c, r1, t.gain * r1 / (2 * t.quality * t.quality - t.gain), r3};
 }
 
-Outcome<Values, Field> designLowOrHighPass(const Input& in, double c, const std::vector<long double>& standard)
+Values designLowOrHighPass(const Input& in, double c, const std::vector<long double>& standard)
 {
     Values v;
     v.type = in.type;
@@ -120,7 +120,9 @@ Outcome<Values, Field> design(const Input& in, const std::vector<long double>& s
     if (auto problem = firstNotPositive<Field>({{finite(in.capacitor), "Capacitor value", Field::Capacitor}}))
         return *problem;
     const double c = nearestStdCapScaled(in.capacitor, standard);
-    return in.type == Type::BandPass ? designBandPass(in, c) : designLowOrHighPass(in, c, standard);
+    if (in.type == Type::BandPass)
+        return designBandPass(in, c);
+    return designLowOrHighPass(in, c, standard);
 }
 
 std::string curveDescription(Type type)

@@ -27,7 +27,7 @@ struct Factor {
 // Pass-band ripple in dB of a Chebyshev polynomial; 0 for the others.
 double rippleDb(Polynomial polynomial);
 
-// The order/2 factors of an even order, lowest quality first (the gentle
+// The order/2 factors of an even order (2 or 4 here), lowest quality first (the gentle
 // stage first keeps the peaking of the sharp one from clipping the input).
 std::vector<Factor> lowPassFactors(Polynomial polynomial, int order);
 
