@@ -34,6 +34,11 @@ bool reachesOutside(const QString& name)
 
 void ExportCircuit(const CircuitExport& job)
 {
+    ExportCircuit(job, filters::spiceNetlist(job.circuit, job.title.toStdString(), job.startHz, job.stopHz));
+}
+
+void ExportCircuit(const CircuitExport& job, const std::string& netlist)
+{
     const auto name = ui().inputQuery(QStringLiteral("LTSpice Filename"),
                                       QStringLiteral("Enter a unique name for this filter"), QString());
     if (!name || name->isEmpty())
@@ -51,8 +56,6 @@ void ExportCircuit(const CircuitExport& job)
         text.replace(placeholder, value);
     writeFile(base + QStringLiteral(".asc"), text.toUtf8());
     writeFile(base + QStringLiteral(".plt"), readTemplate(job.plotTemplate));
-    writeFile(base + QStringLiteral(".cir"),
-              QByteArray::fromStdString(
-                  filters::spiceNetlist(job.circuit, job.title.toStdString(), job.startHz, job.stopHz)));
+    writeFile(base + QStringLiteral(".cir"), QByteArray::fromStdString(netlist));
     ui().shellOpen(base + QStringLiteral(".asc"));
 }

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -25,3 +26,7 @@ struct CircuitExport {
 // name would reach outside the simulator's folder. Failures to read a
 // template or write a file raise RbError with the file's name.
 void ExportCircuit(const CircuitExport& job);
+
+// The same for a circuit that is no ladder: the netlist is written as given
+// and job.circuit is not used.
+void ExportCircuit(const CircuitExport& job, const std::string& netlist);
