@@ -6,6 +6,7 @@
 #include "usr_LNetwork.h"
 #include "usr_LowPass.h"
 #include "usr_TunedCircuit.h"
+#include "usr_activefilter.h"
 #include "usr_customtransmission.h"
 #include "usr_invertedL.h"
 #include "usr_pinetwork.h"
@@ -22,6 +23,7 @@ const std::vector<CatalogueEntry>& catalogue()
 {
     static const std::vector<CatalogueEntry> entries = [] {
         std::vector<CatalogueEntry> list = {
+            catalogueEntry<TUserActiveFilter>("Active Filters"),
             catalogueEntry<TUserBandPass>("Band Pass Filter"),
             catalogueEntry<TUserComplex>("Complex Numbers"),
             catalogueEntry<TUserCustomTransmission>("Custom Transmission Lines"),

@@ -1,0 +1,69 @@
+#pragma once
+// The "Active Filters" designer: a fourth-order low, high or band pass of two
+// op-amp stages for a corner (or centre) frequency, from a chosen polynomial
+// and a starting capacitor of 10/fc µF or one the user types. Shows the ten
+// component values under the schematic, charts the response of the designed
+// parts, writes the curve to the chart data file and exports the circuit to
+// the circuit simulator.
+#include "ActiveFilterDesign.h"
+#include "UserPanel.h"
+
+#include <array>
+
+class Chart;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class RadioGroup;
+
+class TUserActiveFilter : public TUserPanel {
+    Q_OBJECT
+public:
+    explicit TUserActiveFilter(QWidget* owner);
+
+private:
+    QWidget* buildDiagram(); // the schematic with the value grid under it
+    QWidget* buildValues();
+    QWidget* buildInput();
+    QWidget* buildNotes();
+    Chart* buildChart();
+
+    void cboTypeSelect();
+    void rgftClick();
+    void btnlp_calculateClick();
+    void btnScaleCapClick();
+    void btnExportClick();
+
+    // Designs from the starting capacitor with the last corner frequency;
+    // shows the values, plots the curve and rewrites the chart data file.
+    void design(double capacitor);
+    void showValues();
+    void PlotFilter();
+
+    activefilter::Type type() const;
+
+    double FC = 0;          // hertz, from the last "Calculate"
+    double designedFc_ = 0; // the corner of values_, 0 before the first design
+    activefilter::Values values_;
+
+    QStackedWidget* Image1;
+    RadioGroup* rgft;
+    QComboBox* cboType;
+    QLineEdit* edfreq;
+    QRadioButton* rbhz;
+    QRadioButton* rblkhz;
+    QLabel* lblBW;
+    QLineEdit* edBW;
+    QLabel* lblHZ;
+    QPushButton* btnlp_calculate;
+    QPushButton* btnScaleCap;
+    QPushButton* btnExport;
+    QLabel* lbr13;
+    QLabel* lbr23;
+    // C11, C12, R11, R12, R13, C21, C22, R21, R22, R23: the grid's order.
+    std::array<QLabel*, 10> values{};
+    Chart* Chart1;
+};
