@@ -1,6 +1,7 @@
-// The passive filter designers' costs: one response sweep (arithmetic only),
-// the sweep with the refill of both chart series and the chart's repaint,
-// and each designer's complete compute including the panel's repaint.
+// The filter designers' costs: one response sweep (arithmetic only), the
+// sweep with the refill of both chart series and the chart's repaint, and
+// each designer's complete compute including the panel's repaint (for the
+// active filters the 30,000-point low-pass curve and its chart data file).
 #include "Automation.h"
 #include "LowPassMath.h"
 #include "Main.h"
@@ -86,6 +87,8 @@ int main(int argc, char** argv)
         {"Elliptic Filter", {"set:edFreq=7", "set:edRF1=50"}, {"click:btnCompute", "click:btnCompute"}},
         {"Band Pass Filter", {"pick:rgFamily=Butterworth", "set:edFC=14", "set:edBW=1", "set:edZimp=50"},
          {"click:btnCompute", "click:btnCompute"}},
+        {"Active Filters", {"pick:rgft=Butterwroth", "set:edfreq=1000"},
+         {"click:btnlp_calculate", "click:btnlp_calculate"}},
     };
     for (const Designer& d : designers)
         benchmark::RegisterBenchmark((std::string("compute/") + d.entry).c_str(),
