@@ -224,7 +224,8 @@ Chart* TUserActiveFilter::buildChart()
     Chart1 = new Chart(QStringLiteral("Chart1"), QString(), this, true);
     Chart1->addSeries(QStringLiteral("db Loss"), Chart::Side::Left);
     Chart1->setSeriesColor(0, Qt::red, 1);
-    Chart1->setAxisTitles(QStringLiteral("Frequency (KHz)"), QStringLiteral("Frequency Response : dB"));
+    // The points are in hertz, whatever unit the corner frequency was typed in.
+    Chart1->setAxisTitles(QStringLiteral("Frequency (Hz)"), QStringLiteral("Frequency Response : dB"));
     Chart1->setAxisTitleColors(Qt::red, Qt::blue);
     // The SWR axis carries no series; it keeps its fixed scale.
     auto* swr = new QValueAxis;
