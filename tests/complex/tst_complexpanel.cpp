@@ -1,10 +1,10 @@
 // The Complex Numbers panel: evaluation of either form, the five operations
 // checked against std::complex, messages, and operands that outlive the panel.
+#include "FreshRun.h"
 #include "PanelHarness.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -51,19 +51,6 @@ std::vector<QString> expectedTexts(const std::complex<double>& z)
     return {fixed5(std::abs(z)), fixed5(degrees(z)), fixed5(z.real()), fixed5(z.imag())};
 }
 
-// The panel in a program of its own, so that no earlier test has set an operand.
-QJsonObject freshRun(const QStringList& steps)
-{
-    const QTemporaryDir data;
-    QProcess p;
-    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-    e.remove(QStringLiteral("QT_QPA_PLATFORM")); // the automation mode picks its platform itself
-    e.insert(QStringLiteral("FIELDKIT_DATA_DIR"), data.path());
-    p.setProcessEnvironment(e);
-    p.start(QStringLiteral(RIGBENCH_EXE), QStringList{QStringLiteral("--run"), QStringLiteral("Complex Numbers")} + steps);
-    EXPECT_TRUE(p.waitForFinished(60000));
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
-}
 
 TEST(ComplexPanel, EvaluatesEachForm)
 {
@@ -171,7 +158,7 @@ TEST(ComplexPanel, WorkedExample)
 TEST(ComplexPanel, DivisionByZeroLeavesTheResults)
 {
     // Before any B is evaluated, B is zero.
-    const QJsonObject run = freshRun({QStringLiteral("click:btnRectDivide"), QStringLiteral("click:btnPolarDivide")});
+    const QJsonObject run = freshRun(QStringLiteral("Complex Numbers"), {QStringLiteral("click:btnRectDivide"), QStringLiteral("click:btnPolarDivide")});
     const QJsonArray events = run.value(QStringLiteral("events")).toArray();
     ASSERT_EQ(events.size(), 2);
     for (const auto& event : events) {

@@ -5,11 +5,13 @@
 #include "Chart.h"
 #include "ChartDataFile.h"
 #include "NumberText.h"
+#include "FreshRun.h"
 #include "PanelHarness.h"
 #include "RadioGroup.h"
 #include "SimulatorFolder.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QProcess>
 #include <QRadioButton>
 
@@ -55,14 +57,15 @@ QStringList chartDataLines()
 const char* const kValueLabels[] = {"lblC11", "lblC12", "lblR11", "lblR12", "lblR13",
                                     "lblC21", "lblC22", "lblR21", "lblR22", "lblR23"};
 
-// Runs first: the topology is kept for the whole run, and none is chosen yet.
 TEST(ActiveFilterPanel, CalculateBeforeAnyTopologyAsksForOne)
 {
-    PanelHarness h(QStringLiteral("Active Filters"));
-    h.steps({"set:edfreq=1000", "click:btnlp_calculate"});
-    EXPECT_EQ(h.messages(), std::vector<QString>{"Choose a Filter Topology, then Calculate again"});
-    EXPECT_EQ(h.text("lblC11"), "   0.0");
-    EXPECT_TRUE(h.errors().empty());
+    // The topology is kept for the whole run: a program of its own has none chosen yet.
+    const QJsonObject doc = freshRun(QStringLiteral("Active Filters"), {"set:edfreq=1000", "click:btnlp_calculate"});
+    const QJsonArray events = doc.value("events").toArray();
+    ASSERT_EQ(events.size(), 1);
+    EXPECT_EQ(events[0].toObject().value("kind").toString(), "message");
+    EXPECT_EQ(events[0].toObject().value("text").toString(), "Choose a Filter Topology, then Calculate again");
+    EXPECT_EQ(doc.value("controls").toObject().value("lblC11").toObject().value("text").toString(), "   0.0");
 }
 
 TEST(ActiveFilterPanel, ButterworthBandPassWorkedExample)

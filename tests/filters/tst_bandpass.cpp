@@ -2,6 +2,7 @@
 // centre, the family and ripple choices, the checks of its inputs, the
 // component fields read back, the response on the chart and the export.
 #include "Chart.h"
+#include "FreshRun.h"
 #include "PanelHarness.h"
 #include "SimulatorFolder.h"
 
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -203,13 +203,9 @@ TEST(BandPassChoices, EachRippleLoadsItsRowAndTheRowOutlivesThePanel)
 TEST(BandPassChoices, ChebyshevBeforeAnyRowAsksForTheRipple)
 {
     // A fresh program: no row has been loaded in it yet.
-    QProcess run;
-    run.start(QStringLiteral(RIGBENCH_EXE),
-              {"--run", "Band Pass Filter", "pick:rgFamily=Chebyshev", "set:edFC=14", "set:edBW=1", "set:edZimp=50",
-               "click:btnCompute"});
-    ASSERT_TRUE(run.waitForFinished(60000));
-    ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
-    const QJsonObject doc = QJsonDocument::fromJson(run.readAllStandardOutput()).object();
+    const QJsonObject doc = freshRun(QStringLiteral("Band Pass Filter"),
+                                     {"pick:rgFamily=Chebyshev", "set:edFC=14", "set:edBW=1", "set:edZimp=50",
+                                      "click:btnCompute"});
     QStringList shown;
     for (const QJsonValue& e : doc.value("events").toArray())
         shown << e.toObject().value("kind").toString() + ": " + e.toObject().value("text").toString();
