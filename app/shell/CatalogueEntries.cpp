@@ -9,6 +9,7 @@
 #include "usr_activefilter.h"
 #include "usr_customtransmission.h"
 #include "usr_invertedL.h"
+#include "usr_mobile.h"
 #include "usr_pinetwork.h"
 #include "usr_reverselnetwork.h"
 #include "usr_splitcapnetwork.h"
@@ -31,6 +32,7 @@ const std::vector<CatalogueEntry>& catalogue()
             catalogueEntry<TUserInvertedL>("Inverted L Network"),
             catalogueEntry<TUserLNetwork>("L Network"),
             catalogueEntry<TUserLowPass>("Low Pass Filter"),
+            catalogueEntry<TUserMobile>("Mobile Antenna"),
             catalogueEntry<TUserPiNetwork>("Pi Network"),
             catalogueEntry<TUserReverseLNetwork>("Reverse L Network"),
             catalogueEntry<TUserSplitCapNetwork>("Split Capicator"),

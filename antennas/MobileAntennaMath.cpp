@@ -1,0 +1,101 @@
+#include "MobileAntennaMath.h"
+
+#include "Units.h"
+
+#include <charconv>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+namespace mobile {
+
+namespace {
+
+// The whip's quarter wave, in feet by the MHz: the free-space 246 shortened by
+// the usual end effect of a whip.
+constexpr double kQuarterWaveFeetMHz = 234;
+// Short-whip capacitance, pF a foot of height before the thickness term.
+constexpr double kPicofaradsPerFoot = 17;
+// 395 (h / lambda)^2 with h in inches and lambda from MHz: 395 (0.0254 / 299.79)^2,
+// rounded as the loading-coil tables have it.
+constexpr double kRadiationOhmsPerInchMHz2 = 2.73e-06;
+constexpr double kInchesPerFoot = 12;
+// A whip within rounding of the quarter wave counts as one: closer, the
+// capacitance term is rounding noise.
+constexpr double kQuarterWaveMargin = 1e-9;
+
+std::string fixed2(double value, char separator)
+{
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 2);
+    std::string text(buf, res.ptr);
+    if (const auto dot = text.find('.'); dot != std::string::npos)
+        text[dot] = separator;
+    return text;
+}
+
+InputProblem<Field> tooLarge()
+{
+    return {"The values entered give results too large to show, try again", std::nullopt};
+}
+
+} // namespace
+
+double quarterWaveFeet(double frequencyMHz)
+{
+    return kQuarterWaveFeetMHz / frequencyMHz;
+}
+
+Outcome<Values, Field> compute(const Input& in)
+{
+    if (auto bad = firstNotPositive<Field>({{in.frequencyMHz, "Frequency", Field::Frequency},
+                                            {in.heightFeet, "Height", Field::Height},
+                                            {in.radiatorDiameterIn, "Radiator diameter", Field::RadiatorDiameter},
+                                            {in.coilDiameterIn, "Coil diameter", Field::CoilDiameter},
+                                            {in.coilLengthIn, "Coil length", Field::CoilLength}}))
+        return *bad;
+
+    const double f = in.frequencyMHz;
+    const double h = in.heightFeet;
+    const double dr = in.radiatorDiameterIn;
+    const double dc = in.coilDiameterIn;
+    const double lc = in.coilLengthIn;
+    const char sep = in.decimalSeparator;
+
+    if (f > kHighestMHz)
+        return InputProblem<Field>{"This program is for HF antennas with a frequency less than 55 Mhz. Try again"};
+    const double q4 = quarterWaveFeet(f);
+    if (h > q4)
+        return InputProblem<Field>{"The length of the antenna must be less than 1/4 wavelength\nAt " + fixed2(f, sep)
+                                   + " MHz, 1/4 wavelength = " + fixed2(q4, sep) + " feet\nPlease try again"};
+    // At a quarter wave the whip is resonant by itself: its capacitance term
+    // has no finite value and there is no coil to size.
+    const double nearQuarter = 1 - std::pow(f * h / kQuarterWaveFeetMHz, 2);
+    if (!(nearQuarter > kQuarterWaveMargin))
+        return InputProblem<Field>{"A whip of 1/4 wavelength (" + fixed2(q4, sep)
+                                       + " feet) is resonant and needs no loading coil\nMake it shorter and try again",
+                                   Field::Height};
+    // Below ln = 1 the thickness term turns the capacitance negative: the
+    // radiator is too thick for a whip of that height.
+    const double thickness = std::log(kInchesPerFoot * 2 * h / dr) - 1;
+    if (!(thickness > 0))
+        return InputProblem<Field>{"Radiator diameter must be less than "
+                                       + fixed2(kInchesPerFoot * 2 * h / std::numbers::e, sep)
+                                       + " in for this height, try again",
+                                   Field::RadiatorDiameter};
+
+    const double cPf = kPicofaradsPerFoot * h / (thickness * nearQuarter);
+    const double xc = 1 / (units::kTwoPi * f * cPf) * 1e6;
+    const double lUh = xc / (units::kTwoPi * f);
+    const double r = dc / 2;
+    const double turns = std::sqrt((9 * r + 10 * lc) * lUh) / r;
+    const double rr = std::pow(kInchesPerFoot * h * f, 2) * kRadiationOhmsPerInchMHz2;
+
+    const Values v{cPf * units::kPicofarad, xc, lUh * units::kMicrohenry, turns, rr};
+    for (double x : {v.capacitance, v.reactance, v.inductance, v.turns, v.radiationResistance})
+        if (!std::isfinite(x))
+            return tooLarge();
+    return v;
+}
+
+} // namespace mobile

@@ -1,0 +1,134 @@
+#include "usr_mobile.h"
+
+#include "MobileAntennaMath.h"
+
+#include "NumberText.h"
+#include "Picture.h"
+#include "Units.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TUserMobile::TUserMobile(QWidget* owner)
+    : TUserPanel(owner)
+{
+    edFreq = makeEdit(QStringLiteral("edFreq"));
+    edHeight = makeEdit(QStringLiteral("edHeight"));
+    edDiameter_R = makeEdit(QStringLiteral("edDiameter_R"));
+    edDiameter_C = makeEdit(QStringLiteral("edDiameter_C"));
+    edLength = makeEdit(QStringLiteral("edLength"));
+    btnCompute = new QPushButton(QStringLiteral("Compute"), this);
+    btnCompute->setObjectName(QStringLiteral("btnCompute"));
+
+    auto* inputs = new QGroupBox(QStringLiteral("Antenna and coil"), this);
+    QGridLayout* inGrid = formGrid(inputs);
+    const int row = addCaptionedRows(inGrid, 0,
+                                     {{"Operating Frequency (center of band) Mhz:", edFreq},
+                                      {"Antenna Height (ft):", edHeight},
+                                      {"Radiator diameter (in):", edDiameter_R},
+                                      {"Coil diameter (in):", edDiameter_C},
+                                      {"Estimated coil length, > coil diameter (in):", edLength}},
+                                     Qt::AlignRight);
+    inGrid->addWidget(btnCompute, row, 1);
+
+    const QString blank = QStringLiteral("  ");
+    lblC = resultLabel(QStringLiteral("lblC"), blank);
+    lblxc = resultLabel(QStringLiteral("lblxc"), blank);
+    lbll = resultLabel(QStringLiteral("lbll"), blank);
+    lblLength = resultLabel(QStringLiteral("lblLength"), blank);
+    lblDiameter = resultLabel(QStringLiteral("lblDiameter"), blank);
+    lblTurns = resultLabel(QStringLiteral("lblTurns"), blank);
+    lblR = resultLabel(QStringLiteral("lblR"), blank);
+
+    auto* whip = new QGroupBox(QStringLiteral("Whip"), this);
+    QGridLayout* whipGrid = formGrid(whip);
+    addCaptionedRows(whipGrid, 0,
+                     {{"Capacitance:", lblC}, {"For resonance, XL = XC:", lblxc}, {"Radiation Resistance:", lblR}},
+                     Qt::AlignRight);
+    whipGrid->setColumnMinimumWidth(1, 110);
+    auto* coil = new QGroupBox(QStringLiteral("Loading coil dimensions"), this);
+    QGridLayout* coilGrid = formGrid(coil);
+    addCaptionedRows(coilGrid, 0,
+                     {{"Inductance of loading coil:", lbll},
+                      {"Length:", lblLength},
+                      {"Diameter:", lblDiameter},
+                      {"No. turns:", lblTurns}},
+                     Qt::AlignRight);
+    coilGrid->setColumnMinimumWidth(1, 90);
+
+    auto* results = new QHBoxLayout;
+    results->addWidget(whip, 0, Qt::AlignTop);
+    results->addWidget(coil, 0, Qt::AlignTop);
+    results->addStretch(1);
+
+    auto* left = new QVBoxLayout;
+    left->setSpacing(14);
+    left->addWidget(inputs);
+    left->addLayout(results);
+    left->addStretch(1);
+
+    auto* body = new QHBoxLayout;
+    body->addLayout(left);
+    body->addSpacing(16);
+    body->addWidget(new Picture(QStringLiteral("imgWhip"), QStringLiteral(":/pictures/mobilewhip.svg"), this), 1);
+
+    QVBoxLayout* v = panelLayout();
+    v->addWidget(addDescription(QStringLiteral(
+        "Calculates the capacitance and the inductor required to cancel the capacitative reactance for a mobile HF "
+        "antenna that is less than 1/4 wavelength.  The inductor is in series between the source and load and the "
+        "capacitor is in parallel with the source.  When selecting the coil diameter, use 3 - 4 inches for high "
+        "power operations and 1 - 2 inches for 100 watts.")));
+    v->addLayout(body, 1);
+
+    onClick(btnCompute, [this] { btnComputeClick(); });
+}
+
+void TUserMobile::btnComputeClick()
+{
+    mobile::Input in;
+    // The messages quote numbers as the results show them.
+    if (const char sep = numtext::decimalSeparator().toLatin1())
+        in.decimalSeparator = sep;
+    if (!readNumber(edFreq, QStringLiteral("Frequency is not a numerical value, try again"), in.frequencyMHz)
+        || !readNumber(edHeight, QStringLiteral("Height is not a numerical value, try again"), in.heightFeet)
+        || !readNumber(edDiameter_R, QStringLiteral("Radiator diameter is not a numerical value, try again"),
+                       in.radiatorDiameterIn)
+        || !readNumber(edDiameter_C, QStringLiteral("Coil diameter is not a numerical value, try again"),
+                       in.coilDiameterIn)
+        || !readNumber(edLength, QStringLiteral("Coil length is not a numerical value, try again"), in.coilLengthIn))
+        return;
+
+    const auto field = [this](mobile::Field f) -> QLineEdit* {
+        switch (f) {
+        case mobile::Field::Frequency:
+            return edFreq;
+        case mobile::Field::Height:
+            return edHeight;
+        case mobile::Field::RadiatorDiameter:
+            return edDiameter_R;
+        case mobile::Field::CoilDiameter:
+            return edDiameter_C;
+        case mobile::Field::CoilLength:
+            return edLength;
+        }
+        return edFreq;
+    };
+    const auto result = calculate([&] { return mobile::compute(in); }, field);
+    if (!result)
+        return;
+    const QString inches = QStringLiteral(" in");
+    showResults({
+        {lblC, numtext::withUnit(result->capacitance / units::kPicofarad, 2, QStringLiteral(" pf"))},
+        {lblxc, numtext::withUnit(result->reactance, 2, QStringLiteral(" ohms"))},
+        {lbll, numtext::withUnit(result->inductance / units::kMicrohenry, 2, QStringLiteral(" uh"))},
+        {lblLength, numtext::withUnit(in.coilLengthIn, 2, inches)},
+        {lblDiameter, numtext::withUnit(in.coilDiameterIn, 2, inches)},
+        {lblTurns, numtext::fixed(result->turns, 1)},
+        {lblR, numtext::withUnit(result->radiationResistance, 2, QStringLiteral(" ohms"))},
+    });
+}

@@ -1,0 +1,30 @@
+#pragma once
+// "Mobile Antenna": the base loading coil of a short HF mobile whip.
+#include "UserPanel.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TUserMobile : public TUserPanel {
+    Q_OBJECT
+public:
+    explicit TUserMobile(QWidget* owner);
+
+private:
+    void btnComputeClick();
+
+    QLineEdit* edFreq;
+    QLineEdit* edHeight;
+    QLineEdit* edDiameter_R;
+    QLineEdit* edDiameter_C;
+    QLineEdit* edLength;
+    QPushButton* btnCompute;
+    QLabel* lblC;
+    QLabel* lblxc;
+    QLabel* lbll;
+    QLabel* lblLength;
+    QLabel* lblDiameter;
+    QLabel* lblTurns;
+    QLabel* lblR;
+};

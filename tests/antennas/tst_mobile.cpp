@@ -1,0 +1,100 @@
+// The mobile antenna panel: its worked coils on screen, the messages, the
+// focus moves and the results kept when there is no coil to show.
+#include "PanelHarness.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const kResults[] = {"lblC", "lblxc", "lbll", "lblLength", "lblDiameter", "lblTurns", "lblR"};
+
+void enter(PanelHarness& h, const char* f, const char* height, const char* dr, const char* dc, const char* lc)
+{
+    h.step(QStringLiteral("set:edFreq=%1").arg(QLatin1String(f)));
+    h.step(QStringLiteral("set:edHeight=%1").arg(QLatin1String(height)));
+    h.step(QStringLiteral("set:edDiameter_R=%1").arg(QLatin1String(dr)));
+    h.step(QStringLiteral("set:edDiameter_C=%1").arg(QLatin1String(dc)));
+    h.step(QStringLiteral("set:edLength=%1").arg(QLatin1String(lc)));
+    h.step(QStringLiteral("click:btnCompute"));
+}
+
+TEST(MobilePanel, ShowsTheWorkedCoils)
+{
+    struct Row {
+        const char* entries[5];
+        const char* shown[7];
+    };
+    const Row rows[] = {
+        {{"14.2", "8", "0.5", "2", "4"},
+         {"35.94 pf", "311.84 ohms", "3.50 uh", "4.00 in", "2.00 in", "13.1", "5.07 ohms"}},
+        {{"7.1", "8", "0.5", "3", "6"},
+         {"29.19 pf", "767.91 ohms", "17.21 uh", "6.00 in", "3.00 in", "23.7", "1.27 ohms"}},
+    };
+    for (const Row& r : rows) {
+        PanelHarness h(QStringLiteral("Mobile Antenna"));
+        for (const char* name : kResults)
+            EXPECT_EQ(h.text(name), "  ") << name;
+        enter(h, r.entries[0], r.entries[1], r.entries[2], r.entries[3], r.entries[4]);
+        for (int i = 0; i < 7; ++i)
+            EXPECT_EQ(h.text(kResults[i]), r.shown[i]) << kResults[i];
+        EXPECT_TRUE(h.messages().empty());
+        EXPECT_TRUE(h.errors().empty());
+    }
+}
+
+TEST(MobilePanel, ReportsAndKeepsTheResults)
+{
+    struct Row {
+        const char* entries[5];
+        const char* message;
+        const char* focus; // nullptr: the focus stays on the button
+    };
+    const Row rows[] = {
+        {{"x", "8", "0.5", "2", "4"}, "Frequency is not a numerical value, try again", "edFreq"},
+        {{"14.2", "", "0.5", "2", "4"}, "Height is not a numerical value, try again", "edHeight"},
+        {{"14.2", "8", "a", "2", "4"}, "Radiator diameter is not a numerical value, try again", "edDiameter_R"},
+        {{"14.2", "8", "0.5", "2,", "4"}, "Coil diameter is not a numerical value, try again", "edDiameter_C"},
+        {{"14.2", "8", "0.5", "2", "-"}, "Coil length is not a numerical value, try again", "edLength"},
+        {{"60", "x", "0.5", "2", "4"}, "Height is not a numerical value, try again", "edHeight"},
+        {{"60", "20", "0.5", "2", "4"}, "This program is for HF antennas with a frequency less than 55 Mhz. Try again",
+         nullptr},
+        {{"30", "8", "0.5", "2", "4"},
+         "The length of the antenna must be less than 1/4 wavelength\nAt 30.00 MHz, 1/4 wavelength = 7.80 feet\n"
+         "Please try again",
+         nullptr},
+        {{"30", "7.8", "0.5", "2", "4"},
+         "A whip of 1/4 wavelength (7.80 feet) is resonant and needs no loading coil\nMake it shorter and try again",
+         "edHeight"},
+        {{"0", "8", "0.5", "2", "4"}, "Frequency must be greater than zero, try again", "edFreq"},
+        {{"14.2", "1", "9", "2", "4"}, "Radiator diameter must be less than 8.83 in for this height, try again",
+         "edDiameter_R"},
+        {{"14.2", "8", "0.5", "2", "0"}, "Coil length must be greater than zero, try again", "edLength"},
+        {{"1E-300", "8", "0.5", "2", "4"}, "The values entered give results too large to show, try again", nullptr},
+    };
+    for (const Row& r : rows) {
+        PanelHarness h(QStringLiteral("Mobile Antenna"));
+        enter(h, "14.2", "8", "0.5", "2", "4");
+        enter(h, r.entries[0], r.entries[1], r.entries[2], r.entries[3], r.entries[4]);
+        EXPECT_EQ(h.messages(), std::vector<QString>{r.message});
+        EXPECT_EQ(h.focus(), r.focus ? r.focus : "btnCompute") << r.message;
+        EXPECT_EQ(h.text("lblC"), "35.94 pf") << r.message;
+        EXPECT_EQ(h.text("lblTurns"), "13.1") << r.message;
+        EXPECT_EQ(h.text("lblR"), "5.07 ohms") << r.message;
+        EXPECT_TRUE(h.errors().empty()) << r.message;
+    }
+}
+
+TEST(MobilePanel, CommaLocale)
+{
+    ScopedLocale comma(QLocale(QLocale::German, QLocale::Germany));
+    PanelHarness h(QStringLiteral("Mobile Antenna"));
+    enter(h, "14,2", "8", "0,5", "2", "4");
+    EXPECT_EQ(h.text("lblC"), "35,94 pf");
+    EXPECT_EQ(h.text("lblTurns"), "13,1");
+    enter(h, "30", "8", "0,5", "2", "4");
+    EXPECT_EQ(h.messages().back(),
+              "The length of the antenna must be less than 1/4 wavelength\nAt 30,00 MHz, 1/4 wavelength = 7,80 feet\n"
+              "Please try again");
+}
+
+} // namespace
