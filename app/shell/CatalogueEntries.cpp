@@ -5,6 +5,7 @@
 #include "usr_Elliptical.h"
 #include "usr_LNetwork.h"
 #include "usr_LowPass.h"
+#include "usr_Moxon.h"
 #include "usr_TunedCircuit.h"
 #include "usr_activefilter.h"
 #include "usr_customtransmission.h"
@@ -33,6 +34,7 @@ const std::vector<CatalogueEntry>& catalogue()
             catalogueEntry<TUserLNetwork>("L Network"),
             catalogueEntry<TUserLowPass>("Low Pass Filter"),
             catalogueEntry<TUserMobile>("Mobile Antenna"),
+            catalogueEntry<TUserMoxon>("Moxon Antenna"),
             catalogueEntry<TUserPiNetwork>("Pi Network"),
             catalogueEntry<TUserReverseLNetwork>("Reverse L Network"),
             catalogueEntry<TUserSplitCapNetwork>("Split Capicator"),
