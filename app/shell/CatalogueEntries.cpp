@@ -9,6 +9,7 @@
 #include "usr_TunedCircuit.h"
 #include "usr_activefilter.h"
 #include "usr_customtransmission.h"
+#include "usr_hentenna.h"
 #include "usr_invertedL.h"
 #include "usr_mobile.h"
 #include "usr_pinetwork.h"
@@ -30,6 +31,7 @@ const std::vector<CatalogueEntry>& catalogue()
             catalogueEntry<TUserComplex>("Complex Numbers"),
             catalogueEntry<TUserCustomTransmission>("Custom Transmission Lines"),
             catalogueEntry<TUserElliptical>("Elliptic Filter"),
+            catalogueEntry<TUserHentenna>("Hentenna"),
             catalogueEntry<TUserInvertedL>("Inverted L Network"),
             catalogueEntry<TUserLNetwork>("L Network"),
             catalogueEntry<TUserLowPass>("Low Pass Filter"),

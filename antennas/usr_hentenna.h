@@ -1,0 +1,33 @@
+#pragma once
+// "Hentenna": the loop's outside length, height, width and matching section
+// for a frequency, in the chosen unit.
+#include "UserPanel.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TUserHentenna : public TUserPanel {
+    Q_OBJECT
+public:
+    explicit TUserHentenna(QWidget* owner);
+
+private:
+    void edFreqExit();
+    // False when the field refuses the text it still holds.
+    bool frequencyBeingLeft();
+    void rgUOMClick();
+    void btnComputeClick();
+    void ComputeHentenna();
+
+    double Frequency = 0; // MHz, as last left in edFreq
+    double UOM = 1.0;     // inches to the chosen unit
+
+    QLineEdit* edFreq;
+    RadioGroup* rgUOM;
+    QPushButton* btnCompute;
+    QLabel* lblLength;
+    QLabel* lblHeight;
+    QLabel* lblWidth;
+    QLabel* lblMatch;
+};
