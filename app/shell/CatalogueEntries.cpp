@@ -13,6 +13,7 @@
 #include "usr_invertedL.h"
 #include "usr_mobile.h"
 #include "usr_pinetwork.h"
+#include "usr_radiohorizion.h"
 #include "usr_reverselnetwork.h"
 #include "usr_splitcapnetwork.h"
 #include "usr_swr.h"
@@ -38,6 +39,7 @@ const std::vector<CatalogueEntry>& catalogue()
             catalogueEntry<TUserMobile>("Mobile Antenna"),
             catalogueEntry<TUserMoxon>("Moxon Antenna"),
             catalogueEntry<TUserPiNetwork>("Pi Network"),
+            catalogueEntry<TUserRadioHorizion>("Radio Horizion"),
             catalogueEntry<TUserReverseLNetwork>("Reverse L Network"),
             catalogueEntry<TUserSplitCapNetwork>("Split Capicator"),
             catalogueEntry<TUserSWR>("SWR"),
