@@ -4,6 +4,7 @@
 #include "ActiveCapacitor.h"
 #include "ActiveFilterDesign.h"
 #include "ActivePrototype.h"
+#include "Simulation.h"
 
 #include <gtest/gtest.h>
 
@@ -14,15 +15,6 @@
 using namespace activefilter;
 
 namespace {
-
-std::vector<long double> shippedStandardValues()
-{
-    std::vector<long double> values;
-    std::ifstream in(RIGBENCH_SOURCE_DIR "/resources/data/scv.csv");
-    for (long double v; in >> v;)
-        values.push_back(v);
-    return values;
-}
 
 TEST(ActivePrototype, StagePolesOfTheFourthOrderPolynomials)
 {

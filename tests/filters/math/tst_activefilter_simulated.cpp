@@ -6,6 +6,7 @@
 #include "ActiveFilterDesign.h"
 #include "ActiveFilterNetlist.h"
 #include "ActiveFilterResponse.h"
+#include "Simulation.h"
 
 #include <gtest/gtest.h>
 
@@ -26,15 +27,6 @@ namespace {
 
 using Curve = std::vector<std::pair<double, double>>; // (Hz, dB)
 
-std::vector<long double> shippedStandardValues()
-{
-    std::vector<long double> values;
-    std::ifstream in(RIGBENCH_SOURCE_DIR "/resources/data/scv.csv");
-    for (long double v; in >> v;)
-        values.push_back(v);
-    return values;
-}
-
 Values designed(const Input& in)
 {
     const auto result = design(in, shippedStandardValues());
@@ -42,31 +34,9 @@ Values designed(const Input& in)
     return result.ok() ? result.value() : Values{};
 }
 
-Curve simulate(const std::string& netlist)
-{
-    const auto file
-        = std::filesystem::temp_directory_path() / ("rigbench-active-" + std::to_string(::getpid()) + ".cir");
-    std::ofstream(file) << netlist;
-    const std::string command = "ngspice -b " + file.string() + " 2>/dev/null";
-    Curve points;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char line[512];
-        while (std::fgets(line, sizeof line, pipe)) {
-            std::istringstream in(line);
-            int index = 0;
-            double f = 0, db = 0;
-            if (line[0] >= '0' && line[0] <= '9' && (in >> index >> f >> db))
-                points.emplace_back(f, db);
-        }
-        ::pclose(pipe);
-    }
-    std::filesystem::remove(file);
-    return points;
-}
-
 Curve simulate(const Values& v, double startHz, double stopHz)
 {
-    return simulate(spiceNetlist(v, "Active filter", 2000, startHz, stopHz));
+    return ::simulate(spiceNetlist(v, "Active filter", 2000, startHz, stopHz));
 }
 
 // The frequencies where the curve crosses a level, interpolated on the log axis.
@@ -168,7 +138,7 @@ TEST(SimulatedActiveFilter, ComputedResponseIsTheSimulatedOne)
     for (const Row& row : rows) {
         const Values v = designed(row.in);
         const double fc = row.in.frequency;
-        const Curve c = simulate(spiceNetlist(v, "Active filter", 10, fc / 10, fc * 10));
+        const Curve c = ::simulate(spiceNetlist(v, "Active filter", 10, fc / 10, fc * 10));
         ASSERT_EQ(c.size(), 21u);
         for (const auto& [f, db] : c)
             EXPECT_NEAR(gainDb(v, f), db, 0.1) << int(row.in.type) << " " << f << " Hz";

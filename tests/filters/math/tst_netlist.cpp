@@ -4,6 +4,7 @@
 #include "BandPassMath.h"
 #include "EllipticMath.h"
 #include "LowPassMath.h"
+#include "Simulation.h"
 #include "SpiceNetlist.h"
 #include "Units.h"
 
@@ -22,28 +23,6 @@
 using units::kMHz;
 
 namespace {
-
-// (frequency in Hz, output in dB) as ngspice prints them.
-std::vector<std::pair<double, double>> simulate(const std::string& netlist)
-{
-    const auto file = std::filesystem::temp_directory_path() / ("rigbench-netlist-" + std::to_string(::getpid()) + ".cir");
-    std::ofstream(file) << netlist;
-    const std::string command = "ngspice -b " + file.string() + " 2>/dev/null";
-    std::vector<std::pair<double, double>> points;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char line[512];
-        while (std::fgets(line, sizeof line, pipe)) {
-            std::istringstream in(line);
-            int index = 0;
-            double f = 0, db = 0;
-            if (line[0] >= '0' && line[0] <= '9' && (in >> index >> f >> db))
-                points.emplace_back(f, db);
-        }
-        ::pclose(pipe);
-    }
-    std::filesystem::remove(file);
-    return points;
-}
 
 double dbAt(const std::vector<std::pair<double, double>>& points, double hz)
 {
