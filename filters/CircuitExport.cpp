@@ -3,7 +3,6 @@
 #include "AppContext.h"
 #include "Errors.h"
 #include "Folders.h"
-#include "SpiceNetlist.h"
 #include "UiServices.h"
 
 #include <QFile>
@@ -34,11 +33,6 @@ bool reachesOutside(const QString& name)
 
 void ExportCircuit(const CircuitExport& job)
 {
-    ExportCircuit(job, filters::spiceNetlist(job.circuit, job.title.toStdString(), job.startHz, job.stopHz));
-}
-
-void ExportCircuit(const CircuitExport& job, const std::string& netlist)
-{
     const auto name = ui().inputQuery(QStringLiteral("LTSpice Filename"),
                                       QStringLiteral("Enter a unique name for this filter"), QString());
     if (!name || name->isEmpty())
@@ -56,6 +50,6 @@ void ExportCircuit(const CircuitExport& job, const std::string& netlist)
         text.replace(placeholder, value);
     writeFile(base + QStringLiteral(".asc"), text.toUtf8());
     writeFile(base + QStringLiteral(".plt"), readTemplate(job.plotTemplate));
-    writeFile(base + QStringLiteral(".cir"), QByteArray::fromStdString(netlist));
+    writeFile(base + QStringLiteral(".cir"), QByteArray::fromStdString(job.netlist));
     ui().shellOpen(base + QStringLiteral(".asc"));
 }

@@ -2,6 +2,8 @@
 
 #include "AppContext.h"
 #include "CircuitExport.h"
+#include "ResponseSweep.h"
+#include "SpiceNetlist.h"
 #include "ComponentText.h"
 #include "MyFunc.h"
 #include "NumberText.h"
@@ -343,8 +345,8 @@ void TUserBandPass::btnExportClick()
         {QStringLiteral("%L5%"), l(4)},
         {QStringLiteral("%STOP%"), megahertz(fc + 2.5 * bw)},
     };
-    job.circuit = bandpass::circuit(values_, double(zimp_));
-    job.title = filterName;
+    job.netlist = filters::spiceNetlist(bandpass::circuit(values_, double(zimp_)), filterName.toStdString(),
+                                        filters::kSweepStartHz, filters::kSweepStopHz);
     ExportCircuit(job);
 }
 

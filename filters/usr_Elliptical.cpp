@@ -2,6 +2,8 @@
 
 #include "AppContext.h"
 #include "CircuitExport.h"
+#include "ResponseSweep.h"
+#include "SpiceNetlist.h"
 #include "ComponentText.h"
 #include "NumberText.h"
 #include "Picture.h"
@@ -345,10 +347,8 @@ void TUserElliptical::btnExportClick()
         {QStringLiteral("%L2%"), uh(values_.l2)},
         {QStringLiteral("%NAME%"), filterName()},
     };
-    job.circuit = elliptic::circuit(values_, fZR);
-    job.title = filterName();
-    job.startHz = filters::kSweepStartHz;
-    job.stopHz = filters::kSweepStopHz;
+    job.netlist = filters::spiceNetlist(elliptic::circuit(values_, fZR), filterName().toStdString(),
+                                        filters::kSweepStartHz, filters::kSweepStopHz);
     ExportCircuit(job);
 }
 

@@ -9,6 +9,7 @@
 #include "Picture.h"
 #include "RadioGroup.h"
 #include "ResponseChart.h"
+#include "SpiceNetlist.h"
 #include "StandardCapacitor.h"
 #include "UiServices.h"
 #include "Units.h"
@@ -218,8 +219,6 @@ void TUserLowPass::btnExportClick()
                     {QStringLiteral("%L1%"), uh(v.l1)},
                     {QStringLiteral("%L2%"), uh(v.l2)},
                     {QStringLiteral("%NAME%"), d.name}},
-                   lowpass::circuit(v),
-                   d.name,
-                   filters::kSweepStartHz,
-                   filters::kSweepStopHz});
+                   filters::spiceNetlist(lowpass::circuit(v), d.name.toStdString(), filters::kSweepStartHz,
+                                         filters::kSweepStopHz)});
 }

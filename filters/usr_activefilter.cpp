@@ -404,8 +404,7 @@ void TUserActiveFilter::btnExportClick()
         {QStringLiteral("%R13%"), exportedResistor(s[0].r3)},  {QStringLiteral("%R21%"), exportedResistor(s[1].r1)},
         {QStringLiteral("%R22%"), exportedResistor(s[1].r2)},  {QStringLiteral("%R23%"), exportedResistor(s[1].r3)},
     };
-    job.title = QString::fromStdString(title);
-    job.startHz = designedFc_ / kNetlistDecades;
-    job.stopHz = designedFc_ * kNetlistDecades;
-    ExportCircuit(job, activefilter::spiceNetlist(values_, title, kNetlistPointsPerDecade, job.startHz, job.stopHz));
+    job.netlist = activefilter::spiceNetlist(values_, title, kNetlistPointsPerDecade, designedFc_ / kNetlistDecades,
+                                             designedFc_ * kNetlistDecades);
+    ExportCircuit(job);
 }
