@@ -1,5 +1,6 @@
 #include "HentennaMath.h"
 
+#include "FrequencyCheck.h"
 #include "Units.h"
 
 #include <cmath>
@@ -23,20 +24,14 @@ double metres(double inchMHz, double frequency)
 
 Outcome<Values, Field> compute(double frequency)
 {
-    // A NaN is not above zero either.
-    if (!(frequency > 0))
-        return InputProblem<Field>{"Frequency must be a value greater than 0, try again", Field::Frequency};
-    // MHz typed near the top of the number range overflow on the way to hertz.
-    if (!std::isfinite(frequency))
-        return InputProblem<Field>{"Frequency is too large, try again", Field::Frequency};
+    const double longest = 2 * (kHeight + kWidth) * units::kInch * units::kMHz;
+    if (auto problem = antennas::frequencyProblem(frequency, longest, Field::Frequency))
+        return *problem;
     Values v;
     v.height = metres(kHeight, frequency);
     v.width = metres(kWidth, frequency);
     v.match = metres(kMatch, frequency);
     v.length = metres(2 * (kHeight + kWidth), frequency);
-    // A frequency at the bottom of the number range gives a loop too long to express.
-    if (!std::isfinite(v.length))
-        return InputProblem<Field>{"Frequency is too small, try again", Field::Frequency};
     return v;
 }
 

@@ -11,6 +11,7 @@ packages=(
     xvfb xauth imagemagick fonts-dejavu-core
     python3 openssl
     ngspice
+    libreoffice-writer-nogui poppler-utils
 )
 
 missing=()

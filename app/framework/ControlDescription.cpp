@@ -131,6 +131,8 @@ QJsonObject describeControl(const QWidget* w, const QWidget* window, bool points
         text = g->title();
     } else if (auto* s = qobject_cast<const QAbstractSlider*>(w)) {
         o.insert(QStringLiteral("position"), s->value());
+        o.insert(QStringLiteral("min"), s->minimum());
+        o.insert(QStringLiteral("max"), s->maximum());
     } else if (auto* p = qobject_cast<const QProgressBar*>(w)) {
         o.insert(QStringLiteral("position"), p->value());
     }

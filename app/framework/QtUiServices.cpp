@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QScreen>
 #include <QTextDocument>
 #include <QUrl>
@@ -118,9 +119,19 @@ int QtUiServices::showModal(QDialog& dialog)
     return dialog.exec();
 }
 
-void QtUiServices::print(QTextDocument& document, const QString& title)
+void QtUiServices::print(QTextDocument& document, const QString& title, PrintOrientation orientation)
 {
-    QPrinter printer;
+    const QPrinterInfo target = QPrinterInfo::defaultPrinter();
+    if (target.isNull()) {
+        message(QStringLiteral("No printer is installed, so nothing was printed.  Install a printer, or save the "
+                               "table and print the file."));
+        return;
+    }
+    QPrinter printer(target, QPrinter::HighResolution);
     printer.setDocName(title);
+    printer.setPageOrientation(orientation == PrintOrientation::Landscape ? QPageLayout::Landscape
+                                                                          : QPageLayout::Portrait);
     document.print(&printer);
+    if (printer.printerState() == QPrinter::Error)
+        error(QStringLiteral("The printer %1 did not take the job \"%2\"").arg(target.printerName(), title));
 }

@@ -9,6 +9,6 @@ public:
     DlgButton messageDlg(QWidget* form, const QString& text, DlgKind kind, int buttons) override;
     std::optional<QString> inputQuery(const QString& caption, const QString& prompt, const QString& value) override;
     void shellOpen(const QString& target) override;
-    void print(QTextDocument& document, const QString& title) override;
+    void print(QTextDocument& document, const QString& title, PrintOrientation orientation) override;
     int showModal(QDialog& dialog) override;
 };

@@ -18,6 +18,7 @@ QJsonObject UiEvent::toJson() const
         o.insert(QStringLiteral("target"), text);
     } else if (kind == u"print") {
         o.insert(QStringLiteral("title"), text);
+        o.insert(QStringLiteral("orientation"), caption);
     } else if (kind == u"window") {
         o.insert(QStringLiteral("caption"), caption);
         o.insert(QStringLiteral("controls"), controls);
@@ -65,9 +66,11 @@ void RecordingUi::shellOpen(const QString& target)
     events_.push_back({QStringLiteral("open"), target, {}, {}, {}, {}});
 }
 
-void RecordingUi::print(QTextDocument& document, const QString& title)
+void RecordingUi::print(QTextDocument& document, const QString& title, PrintOrientation orientation)
 {
-    events_.push_back({QStringLiteral("print"), title, {}, {}, {}, {}});
+    const QString paper = orientation == PrintOrientation::Landscape ? QStringLiteral("landscape")
+                                                                     : QStringLiteral("portrait");
+    events_.push_back({QStringLiteral("print"), title, paper, {}, {}, {}});
     // Tests may ask for the job on paper: a PDF file named by FIELDKIT_PRINT_PDF.
     const QString pdf = QString::fromLocal8Bit(qgetenv("FIELDKIT_PRINT_PDF"));
     if (!pdf.isEmpty()) {
@@ -75,6 +78,8 @@ void RecordingUi::print(QTextDocument& document, const QString& title)
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         printer.setDocName(title);
+        printer.setPageOrientation(orientation == PrintOrientation::Landscape ? QPageLayout::Landscape
+                                                                              : QPageLayout::Portrait);
         document.print(&printer);
     }
 }

@@ -12,7 +12,7 @@
 struct UiEvent {
     QString kind;     // "message", "error", "dialog", "open", "print", "skipped", "window"
     QString text;     // message or error text, open target, print title, skipped step
-    QString caption;  // dialogs
+    QString caption;  // dialogs; prints: "portrait" or "landscape"
     QString prompt;   // dialogs
     std::optional<QString> answer; // dialogs: the answer given, nothing when cancelled
     QJsonObject controls; // windows: their named controls
@@ -27,7 +27,7 @@ public:
     DlgButton messageDlg(QWidget* form, const QString& text, DlgKind kind, int buttons) override;
     std::optional<QString> inputQuery(const QString& caption, const QString& prompt, const QString& value) override;
     void shellOpen(const QString& target) override;
-    void print(QTextDocument& document, const QString& title) override;
+    void print(QTextDocument& document, const QString& title, PrintOrientation orientation) override;
     // Records the window with its named controls instead of waiting for it.
     int showModal(QDialog& dialog) override;
 

@@ -12,6 +12,8 @@ class QDialog;
 class QWidget;
 class QTextDocument;
 
+enum class PrintOrientation { Portrait, Landscape };
+
 enum class DlgKind { Warning, Error, Information, Confirmation, Custom };
 
 enum DlgButton : int {
@@ -32,8 +34,9 @@ public:
     virtual std::optional<QString> inputQuery(const QString& caption, const QString& prompt, const QString& value) = 0;
     // The shell's "open" for a URL or file.
     virtual void shellOpen(const QString& target) = 0;
-    // Prints the document as a job with the given title.
-    virtual void print(QTextDocument& document, const QString& title) = 0;
+    // Prints the document on the default printer as a job with the given
+    // title; with no printer installed the user is told so.
+    virtual void print(QTextDocument& document, const QString& title, PrintOrientation orientation) = 0;
     // Shows a window of the program's own (the About box) modally; returns its result.
     virtual int showModal(QDialog& dialog) = 0;
 };

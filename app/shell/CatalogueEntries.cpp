@@ -6,11 +6,14 @@
 #include "usr_LNetwork.h"
 #include "usr_LowPass.h"
 #include "usr_Moxon.h"
+#include "usr_antenna1.h"
+#include "usr_antenna2.h"
 #include "usr_TunedCircuit.h"
 #include "usr_activefilter.h"
 #include "usr_customtransmission.h"
 #include "usr_hentenna.h"
 #include "usr_invertedL.h"
+#include "usr_lpda.h"
 #include "usr_mobile.h"
 #include "usr_pinetwork.h"
 #include "usr_radiohorizion.h"
@@ -20,6 +23,7 @@
 #include "usr_threeelementnetwork.h"
 #include "usr_tlimp.h"
 #include "usr_tlm.h"
+#include "usr_yagi.h"
 
 #include <algorithm>
 
@@ -28,6 +32,8 @@ const std::vector<CatalogueEntry>& catalogue()
     static const std::vector<CatalogueEntry> entries = [] {
         std::vector<CatalogueEntry> list = {
             catalogueEntry<TUserActiveFilter>("Active Filters"),
+            catalogueEntry<TusrAntenna1>("Antenna 1"),
+            catalogueEntry<TUserAntenna2>("Antenna 2"),
             catalogueEntry<TUserBandPass>("Band Pass Filter"),
             catalogueEntry<TUserComplex>("Complex Numbers"),
             catalogueEntry<TUserCustomTransmission>("Custom Transmission Lines"),
@@ -36,6 +42,7 @@ const std::vector<CatalogueEntry>& catalogue()
             catalogueEntry<TUserInvertedL>("Inverted L Network"),
             catalogueEntry<TUserLNetwork>("L Network"),
             catalogueEntry<TUserLowPass>("Low Pass Filter"),
+            catalogueEntry<TUserLPDA>("LPDA Design"),
             catalogueEntry<TUserMobile>("Mobile Antenna"),
             catalogueEntry<TUserMoxon>("Moxon Antenna"),
             catalogueEntry<TUserPiNetwork>("Pi Network"),
@@ -47,6 +54,7 @@ const std::vector<CatalogueEntry>& catalogue()
             catalogueEntry<TUserTLImp>("Transmission Line Impedance"),
             catalogueEntry<TUserTLM>("Transmission Line Matching"),
             catalogueEntry<TUserTunedCircuit>("Tuned Circuit"),
+            catalogueEntry<TUserYagi>("Yagi Antenna"),
         };
         std::stable_sort(list.begin(), list.end(), [](const CatalogueEntry& a, const CatalogueEntry& b) {
             return QString::compare(a.text, b.text, Qt::CaseInsensitive) < 0;

@@ -1,0 +1,62 @@
+#pragma once
+// Lengths of simple wire antennas by the classic rule: a constant in
+// feet times MHz divided by the frequency (468 for a half-wave dipole, the
+// free-space half wave's 492 shortened for end effect). Frequencies are in
+// MHz and lengths in feet here, as the constants are; a unit factor from
+// feet converts for display.
+#include "Outcome.h"
+
+#include <array>
+#include <vector>
+
+namespace wireantenna {
+
+struct AntennaType {
+    const char* item;  // as the choice shows it
+    double k;          // feet times MHz
+    const char* title; // heading of the table
+};
+
+// The verticals of the band table, and the antennas of the sweep table,
+// in the order of their choices.
+extern const std::array<AntennaType, 3> kVerticals;
+extern const std::array<AntennaType, 8> kAntennas;
+
+struct Unit {
+    const char* item;
+    double fromFeet;
+    const char* text; // after each length
+};
+extern const std::array<Unit, 5> kUnits;
+
+struct Band {
+    const char* name;
+    double mhz;
+};
+// The rows of the band table, each with six frequencies from its base.
+extern const std::array<Band, 22> kBands;
+constexpr int kBandSteps = 6;
+
+// The frequencies of a band row: steps of 0.01 MHz below 3 MHz, else 0.1.
+std::array<double, kBandSteps> bandFrequencies(double baseMHz);
+
+// Length in feet of the antenna with constant k at f MHz.
+double lengthFeet(double k, double mhz);
+
+enum class Field { Lower, Upper, Increment };
+
+struct SweepRow {
+    long double mhz;
+    double length; // in the unit of the factor
+};
+
+// The rows from lower in steps of increment while the frequency does not
+// exceed upper + increment (so one row lies beyond the upper edge). The
+// running frequency is summed in 80-bit precision.
+Outcome<std::vector<SweepRow>, Field> sweep(long double lower, long double upper, long double increment, double k,
+                                            double fromFeet);
+
+// Enough for any band at any sensible step; more would only freeze the panel.
+constexpr long double kMaxSweepRows = 100000;
+
+} // namespace wireantenna

@@ -1,0 +1,25 @@
+#pragma once
+// A four-element wide-band Yagi (reflector, driven element, two directors)
+// scaled to a frequency: every length and spacing is the design's figure in
+// metres times MHz divided by the frequency. The design was optimised for
+// elements of 12.5 mm average diameter. SI units: hertz in, metres out.
+#include "Outcome.h"
+
+namespace yagi {
+
+enum class Field { Frequency };
+
+struct Values {
+    double reflector = 0;
+    double driven = 0;
+    double director1 = 0;
+    double director2 = 0;
+    double d1 = 0; // reflector to driven element
+    double d2 = 0; // driven element to director 1
+    double d3 = 0; // director 1 to director 2
+    double boom() const { return d1 + d2 + d3; }
+};
+
+Outcome<Values, Field> compute(double frequency);
+
+} // namespace yagi

@@ -1,0 +1,134 @@
+#include "usr_antenna2.h"
+
+#include "WireAntennaChoices.h"
+#include "WireAntennaText.h"
+
+#include "BuildSettings.h"
+#include "MyFunc.h"
+#include "RadioGroup.h"
+#include "ReportBox.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+using namespace wireantenna;
+
+TUserAntenna2::TUserAntenna2(QWidget* owner)
+    : TUserPanel(owner)
+{
+    rgAnt2Type = new RadioGroup(QStringLiteral("rgAnt2Type"), QStringLiteral("Antenna Type"), itemsOf(kAntennas), this,
+                                2);
+    rgAnt2Type->setItemIndex(-1);
+    gbAnt2UOM = new RadioGroup(QStringLiteral("gbAnt2UOM"), QStringLiteral("Unit of Measurement"), itemsOf(kUnits),
+                               this);
+    gbAnt2UOM->setItemIndex(-1);
+    gbAnt2UOM->setMinimumWidth(gbAnt2UOM->fontMetrics().horizontalAdvance(gbAnt2UOM->title()) + 40);
+
+    gbAnt2UserInput = new QGroupBox(QStringLiteral("User Input"), this);
+    gbAnt2UserInput->setObjectName(QStringLiteral("gbAnt2UserInput"));
+    edAnt2Lower = makeEdit(QStringLiteral("edAnt2Lower"));
+    edAnt2Upper = makeEdit(QStringLiteral("edAnt2Upper"));
+    edAnt2Increment = makeEdit(QStringLiteral("edAnt2Increment"));
+    btnAnt2Compute = new QPushButton(QStringLiteral("Compute"), gbAnt2UserInput);
+    btnAnt2Compute->setObjectName(QStringLiteral("btnAnt2Compute"));
+    btnAnt2Save = new QPushButton(QStringLiteral("Save"), gbAnt2UserInput);
+    btnAnt2Save->setObjectName(QStringLiteral("btnAnt2Save"));
+    btnAnt2Print = new QPushButton(QStringLiteral("Print"), gbAnt2UserInput);
+    btnAnt2Print->setObjectName(QStringLiteral("btnAnt2Print"));
+    QGridLayout* grid = formGrid(gbAnt2UserInput);
+    const int row = addCaptionedRows(grid, 0,
+                                     {{"Lower Band Edge (Mhz)", edAnt2Lower},
+                                      {"Upper Badn Edge (Mhz)", edAnt2Upper},
+                                      {"Frequency Inrement (Mhz)", edAnt2Increment}});
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btnAnt2Compute);
+    buttons->addWidget(btnAnt2Save);
+    buttons->addWidget(btnAnt2Print);
+    grid->addLayout(buttons, row, 0, 1, 2);
+    gbAnt2UserInput->setEnabled(false);
+
+    edAnt2Results = reportbox::make(QStringLiteral("edAnt2Results"), this);
+
+    auto* left = new QVBoxLayout;
+    left->setSpacing(12);
+    left->addWidget(rgAnt2Type);
+    auto* middle = new QHBoxLayout;
+    middle->setSpacing(12);
+    middle->addWidget(gbAnt2UOM);
+    middle->addWidget(gbAnt2UserInput, 1);
+    left->addLayout(middle);
+    left->addStretch(1);
+
+    QHBoxLayout* body = new QHBoxLayout;
+    body->setSpacing(16);
+    body->addLayout(left, 3);
+    body->addWidget(edAnt2Results, 2);
+
+    QVBoxLayout* v = panelLayout();
+    v->addLayout(body, 1);
+
+    onPick(rgAnt2Type, [this] { rgAnt2TypeClick(); });
+    onPick(gbAnt2UOM, [this] { gbAnt2UOMClick(); });
+    onClick(btnAnt2Compute, [this] { btnAnt2ComputeClick(); });
+    onClick(btnAnt2Save, [this] { btnAnt2SaveClick(); });
+    onClick(btnAnt2Print, [this] { btnAnt2PrintClick(); });
+}
+
+void TUserAntenna2::rgAnt2TypeClick()
+{
+    enableUserInput();
+}
+
+void TUserAntenna2::gbAnt2UOMClick()
+{
+    enableUserInput();
+}
+
+void TUserAntenna2::enableUserInput()
+{
+    gbAnt2UserInput->setEnabled(rgAnt2Type->itemIndex() >= 0 && gbAnt2UOM->itemIndex() >= 0);
+}
+
+void TUserAntenna2::btnAnt2ComputeClick()
+{
+    long double lower = 0;
+    long double upper = 0;
+    long double increment = 0;
+    if (!CheckNumber(edAnt2Lower->text(), lower, QStringLiteral("Lower Frequency"))
+        || !CheckNumber(edAnt2Upper->text(), upper, QStringLiteral("Upper Frequency"))
+        || !CheckNumber(edAnt2Increment->text(), increment, QStringLiteral("Frequency Increment")))
+        return;
+    const AntennaType& antenna = kAntennas[rgAnt2Type->itemIndex()];
+    const Unit& unit = kUnits[gbAnt2UOM->itemIndex()];
+    const auto rows = calculate([&] { return sweep(lower, upper, increment, antenna.k, unit.fromFeet); },
+                                [this](Field f) {
+                                    switch (f) {
+                                    case Field::Lower:
+                                        return edAnt2Lower;
+                                    case Field::Upper:
+                                        return edAnt2Upper;
+                                    case Field::Increment:
+                                        return edAnt2Increment;
+                                    }
+                                    return edAnt2Lower;
+                                });
+    if (!rows)
+        return;
+    reportbox::setLines(edAnt2Results, sweepTable(antenna, unit, lower, upper, *rows));
+}
+
+void TUserAntenna2::btnAnt2SaveClick()
+{
+    reportbox::save(edAnt2Results, QStringLiteral("myAntennas.rtf"), PrintOrientation::Portrait);
+}
+
+void TUserAntenna2::btnAnt2PrintClick()
+{
+    reportbox::print(edAnt2Results, QStringLiteral("Antenna Calculations - ") + buildsettings::makerName(),
+                     PrintOrientation::Portrait);
+}

@@ -1,0 +1,75 @@
+#pragma once
+// "LPDA Design": a log-periodic dipole array from its band, shortest element,
+// feed impedance, taper and spacing, with the report of every element.
+#include "UserPanel.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QWidget;
+
+class TUserLPDA : public TUserPanel {
+    Q_OBJECT
+public:
+    explicit TUserLPDA(QWidget* owner);
+
+private:
+    bool edF1Exit();
+    bool edFNExit();
+    bool edZOExit();
+    bool edDiameterExit();
+    void rbMMClick();
+    void rbInchesClick();
+    void tbTaperTracking();
+    void tbSpacingTracking();
+    void btnMakeClick();
+    void MakeDesign();
+    // Reads a field as it is left; remembers a refused text so that "Make"
+    // does not refuse it a second time.
+    bool leaveField(QLineEdit* field, const QString& message, double& value);
+
+    void setTaper(double value);
+    void setSpacing(double value);
+    void setOptimalSpacing(double value);
+
+    double Taper = 0;
+    double Spacing = 0;
+    double OptimalSpacing = 0;
+    double Diameter = 0.01; // metres
+    double F1 = 0;          // hertz
+    double Fn = 0;          // hertz
+    double Zo = 50;
+    double unitDivisor_ = 1000; // the diameter field's unit per metre
+    QLineEdit* refused_ = nullptr;
+    QString refusedText_;
+
+    QLineEdit* edF1;
+    QLineEdit* edFN;
+    QLineEdit* edZO;
+    QLineEdit* edDiameter;
+    QRadioButton* rbMM;
+    QRadioButton* rbInches;
+    QLineEdit* edTaper;
+    QSlider* tbTaper;
+    QLineEdit* edSpacing;
+    QSlider* tbSpacing;
+    QPushButton* btnMake;
+    QWidget* GridPanel1;
+    QLabel* lbl_B;
+    QLabel* lbl_opt;
+    QLabel* lbl_apex;
+    QLabel* lbl_bar;
+    QLabel* lbl_bs;
+    QLabel* lbl_n;
+    QLabel* lbl_l;
+    QComboBox* cbo_l;
+    QComboBox* cbo_d;
+    QLabel* lbl_zterm;
+    QLabel* lbl_zcn;
+    QLabel* lbl_zcfeed;
+    QPlainTextEdit* Memo1;
+};

@@ -1,0 +1,34 @@
+#pragma once
+// "Yagi Antenna": a four-element wide-band Yagi scaled to a frequency, its
+// element lengths and spacings in the chosen unit.
+#include "UserPanel.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TUserYagi : public TUserPanel {
+    Q_OBJECT
+public:
+    explicit TUserYagi(QWidget* owner);
+
+private:
+    void Button1Click();
+    void cboUOMSelect();
+    void calculateYagi();
+
+    long double U; // chosen units per metre
+
+    QLineEdit* edFreq;
+    QComboBox* cboUOM;
+    QPushButton* Button1;
+    QLabel* lblRef;
+    QLabel* lblDri;
+    QLabel* lblDir1;
+    QLabel* lblDir2;
+    QLabel* LBLd1;
+    QLabel* LBLd2;
+    QLabel* lblD3;
+    QLabel* lblBoom;
+};
