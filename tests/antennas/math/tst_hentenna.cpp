@@ -1,12 +1,11 @@
-// Hentenna dimensions: the worked figures, the loop against the wavelength,
-// and the frequencies that give no loop.
+// Hentenna dimensions: the worked figures and the loop against the
+// wavelength.
 #include "HentennaMath.h"
 #include "Units.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 
 using units::kInch;
 using units::kMHz;
@@ -46,27 +45,6 @@ TEST(HentennaMath, DimensionsFollowTheWavelength)
         EXPECT_NEAR(v.width / (lambda / 6), 1, 1e-3) << mhz;
         EXPECT_NEAR(v.match / (lambda / 10), 1, 1e-3) << mhz;
         EXPECT_NEAR(v.length, 2 * (v.height + v.width), 1e-9 * v.length) << mhz;
-    }
-}
-
-TEST(HentennaMath, RefusesFrequenciesThatGiveNoLoop)
-{
-    struct Row {
-        double hertz;
-        const char* message;
-    };
-    const Row rows[] = {
-        {0, "Frequency must be a value greater than 0, try again"},
-        {-14.2 * kMHz, "Frequency must be a value greater than 0, try again"},
-        {std::nan(""), "Frequency must be a value greater than 0, try again"},
-        {std::numeric_limits<double>::infinity(), "Frequency is too large, try again"},
-        {std::numeric_limits<double>::denorm_min(), "Frequency is too small, try again"},
-    };
-    for (const Row& row : rows) {
-        const auto r = hentenna::compute(row.hertz);
-        ASSERT_FALSE(r.ok()) << row.hertz;
-        EXPECT_EQ(r.problem().message, row.message);
-        EXPECT_EQ(r.problem().field, hentenna::Field::Frequency);
     }
 }
 

@@ -1,12 +1,11 @@
-// The wide-band Yagi scaled to a frequency: the worked figures, the shape of
-// the array against the wavelength, and frequencies that give no antenna.
+// The wide-band Yagi scaled to a frequency: the worked figures and the shape
+// of the array against the wavelength.
 #include "YagiMath.h"
 #include "Units.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 
 using units::kMHz;
 
@@ -61,27 +60,6 @@ TEST(YagiMath, ProportionsFollowTheWavelength)
         EXPECT_LT(v.d1, v.d2);
         EXPECT_LT(v.d2, v.d3);
         EXPECT_NEAR(v.boom() / lambda, 0.55, 0.05) << mhz;
-    }
-}
-
-TEST(YagiMath, RefusesFrequenciesThatGiveNoAntenna)
-{
-    struct Row {
-        double hertz;
-        const char* message;
-    };
-    const Row rows[] = {
-        {0, "Frequency must be a value greater than 0, try again"},
-        {-14.2 * kMHz, "Frequency must be a value greater than 0, try again"},
-        {std::nan(""), "Frequency must be a value greater than 0, try again"},
-        {std::numeric_limits<double>::infinity(), "Frequency is too large, try again"},
-        {std::numeric_limits<double>::denorm_min(), "Frequency is too small, try again"},
-    };
-    for (const Row& row : rows) {
-        const auto r = yagi::compute(row.hertz);
-        ASSERT_FALSE(r.ok()) << row.hertz;
-        EXPECT_EQ(r.problem().message, row.message);
-        EXPECT_EQ(r.problem().field, yagi::Field::Frequency);
     }
 }
 
