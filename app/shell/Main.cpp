@@ -2,8 +2,10 @@
 
 #include "About.h"
 #include "BuildSettings.h"
+#include "CalculatorTables.h"
 #include "Catalogue.h"
 #include "CatalogueList.h"
+#include "DataModule.h"
 #include "DateTime.h"
 #include "Errors.h"
 #include "Folders.h"
@@ -205,6 +207,14 @@ void TMainForm::FormCreate()
     Timer1Timer();
 }
 
+void TMainForm::FormShow()
+{
+    // Without it the three database calculators open with empty lists; the
+    // one message here says why.
+    if (const QString problem = calculatordb::open(); !problem.isEmpty())
+        ui().error(problem);
+}
+
 void TMainForm::FormClose()
 {
     closed_ = true;
@@ -217,6 +227,7 @@ void TMainForm::FormClose()
         AppSettings()->SaveSetting(QStringLiteral("Left"), x());
     });
     AppSettings().reset();
+    datamodule::close(datamodule::kCalculatorConnection);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)
@@ -224,6 +235,18 @@ void TMainForm::closeEvent(QCloseEvent* event)
     if (!closed_)
         FormClose();
     event->accept();
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!firstShown_) {
+        firstShown_ = true;
+        // Run from the event loop, once the window is up: the first show may
+        // hold a modal dialog, and start-up code after show() must not wait
+        // for it.
+        QMetaObject::invokeMethod(this, [this] { guarded([this] { FormShow(); }); }, Qt::QueuedConnection);
+    }
 }
 
 void TMainForm::paintEvent(QPaintEvent* event)

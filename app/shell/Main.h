@@ -38,11 +38,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void FormCreate();
     void FormClose();
+    void FormShow();
     void buildWindow();
     void buildMenu();
     void buildStatusBar(QWidget* bar);
@@ -69,6 +71,7 @@ private:
     bool closed_ = false;
     bool storeOnClose_ = true;
     bool firstFrameReported_ = false;
+    bool firstShown_ = false;
 
     // The application-wide values, current while this window lives.
     AppContext context_;
