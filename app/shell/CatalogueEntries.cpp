@@ -10,6 +10,7 @@
 #include "usr_antenna2.h"
 #include "usr_TunedCircuit.h"
 #include "usr_activefilter.h"
+#include "usr_coax.h"
 #include "usr_customtransmission.h"
 #include "usr_hentenna.h"
 #include "usr_invertedL.h"
@@ -35,6 +36,7 @@ const std::vector<CatalogueEntry>& catalogue()
             catalogueEntry<TusrAntenna1>("Antenna 1"),
             catalogueEntry<TUserAntenna2>("Antenna 2"),
             catalogueEntry<TUserBandPass>("Band Pass Filter"),
+            catalogueEntry<TUserCoax>("Coaxial Cable"),
             catalogueEntry<TUserComplex>("Complex Numbers"),
             catalogueEntry<TUserCustomTransmission>("Custom Transmission Lines"),
             catalogueEntry<TUserElliptical>("Elliptic Filter"),

@@ -1,0 +1,86 @@
+#include "usr_coax.h"
+
+#include "CalculatorTables.h"
+#include "CoaxDielectric.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using calculatordb::Table;
+
+TUserCoax::TUserCoax(QWidget* owner)
+    : TUserPanel(owner)
+{
+    auto* select = new QGroupBox(QStringLiteral("Select Coax Type"), this);
+    select->setObjectName(QStringLiteral("gbCoaxType"));
+    cboCoaxType = new QComboBox(select);
+    cboCoaxType->setObjectName(QStringLiteral("cboCoaxType"));
+    cboCoaxType->setMinimumWidth(300);
+    cboCoaxType->setMaxVisibleItems(20);
+    auto* selectLayout = new QVBoxLayout(select);
+    selectLayout->addWidget(cboCoaxType);
+
+    auto* data = new QGroupBox(QStringLiteral("Cable Data"), this);
+    data->setObjectName(QStringLiteral("gbCoaxData"));
+    const auto result = [this, data](const char* name) {
+        QLabel* l = resultLabel(QString::fromLatin1(name));
+        l->setParent(data);
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+        return l;
+    };
+    lblcoax_ohms = result("lblcoax_ohms");
+    lblcoax_diel = result("lblcoax_diel");
+    lblcoax_vf = result("lblcoax_vf");
+    lblcoax_pf = result("lblcoax_pf");
+    lblcoax_od = result("lblcoax_od");
+    lblcoax_db150 = result("lblcoax_db150");
+    lblcoax_db400 = result("lblcoax_db400");
+    lblcoax_volts = result("lblcoax_volts");
+    lblcoax_shield = result("lblcoax_shield");
+    QGridLayout* grid = formGrid(data);
+    addCaptionedRows(grid, 0,
+                     {{"Impedance (Ohms):", lblcoax_ohms},
+                      {"Dielectric:", lblcoax_diel},
+                      {"Veocity Factor:", lblcoax_vf},
+                      {"Capacictance (pf):", lblcoax_pf},
+                      {"Outside Diameter (in):", lblcoax_od},
+                      {"Cable Loss 100 FT@150 Mhz (dB):", lblcoax_db150},
+                      {"Cable Loss 100 FT@400 Mhz (dB):", lblcoax_db400},
+                      {"Maximum Voltage:", lblcoax_volts},
+                      {"Sheild Type:", lblcoax_shield}},
+                     Qt::AlignRight);
+    grid->setColumnStretch(1, 1);
+
+    select->setFixedWidth(420);
+    data->setFixedWidth(420);
+    QVBoxLayout* v = panelLayout();
+    v->addWidget(select);
+    v->addSpacing(12);
+    v->addWidget(data);
+    v->addStretch(1);
+
+    cboCoaxType->addItems(calculatordb::keys(Table::Coax));
+    cboCoaxType->setCurrentIndex(-1);
+    on(cboCoaxType, &QComboBox::activated, [this] { cboCoaxTypeSelect(); });
+}
+
+void TUserCoax::cboCoaxTypeSelect()
+{
+    const calculatordb::Row row = calculatordb::row(Table::Coax, cboCoaxType->currentText());
+    lblcoax_ohms->setText(row.text("Impedance"));
+    // A code the table does not know shows nothing, never the previous cable's dielectric.
+    const auto dielectric = coax::dielectricOf(row.text("Dielectric").toStdString());
+    lblcoax_diel->setText(dielectric ? QString::fromUtf8(dielectric->name) : QString());
+    lblcoax_vf->setText(dielectric ? QString::fromUtf8(dielectric->velocityFactor) : QString());
+    lblcoax_pf->setText(row.text("Capacitance"));
+    lblcoax_od->setText(row.text("OD"));
+    lblcoax_db150->setText(row.text("db_150"));
+    lblcoax_db400->setText(row.text("db_400"));
+    lblcoax_volts->setText(row.text("Vmax"));
+    lblcoax_shield->setText(row.text("Shoeld"));
+}
