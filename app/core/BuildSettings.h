@@ -12,5 +12,11 @@ QString mapsUrl();          // FIELDKIT_MAPS_URL
 QString mapsKey();          // FIELDKIT_MAPS_KEY
 QString makerName();        // FIELDKIT_MAKER_NAME
 QString makerUrl();         // FIELDKIT_MAKER_URL
+QString installerName();    // FIELDKIT_INSTALLER_NAME, the installer's file name for this platform
+
+// Address of one of the maker's files ("countries.zip", the version text, the
+// installer): <server>/files/<name>, or, when no server is configured, the
+// copy that ships in the program's resource folder.
+QString serverFileUrl(const QString& name);
 
 } // namespace buildsettings

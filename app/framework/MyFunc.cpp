@@ -3,7 +3,9 @@
 #include "BuildSettings.h"
 #include "Errors.h"
 #include "NumberText.h"
+#include "UpdateCheck.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTextStream>
 
@@ -28,6 +30,16 @@ void HttpsGet(const QString& url, QObject* owner, std::function<void(const TextR
 void IsInternetAvailable(QObject* owner, std::function<void(bool)> done)
 {
     net().probe(buildsettings::probeHost(), owner, std::move(done));
+}
+
+void IsNewVersionAvailable(QObject* owner, std::function<void(bool)> done)
+{
+    HttpsGet(buildsettings::serverFileUrl(QStringLiteral("rigkit.version")), owner, [done = std::move(done)](const TextReply& r) {
+        if (!r.ok)
+            throw RbError(r.error.toStdString());
+        const QString local = GetEXEVersionData(QCoreApplication::applicationFilePath()).FileVersion;
+        done(updatecheck::isNewerVersion(r.text, local));
+    });
 }
 
 void LoadStandardCapacitorValues(const QString& fileName, std::vector<long double>& values)

@@ -31,6 +31,11 @@ void HttpsGet(const QString& url, QObject* owner, std::function<void(const TextR
 // later, while owner lives.
 void IsInternetAvailable(QObject* owner, std::function<void(bool)> done);
 
+// Whether the maker's version text is newer than this program's own file
+// version; answers later, while owner lives. A failed request or a version
+// that is not four integers raises inside the answer, in the error box.
+void IsNewVersionAvailable(QObject* owner, std::function<void(bool)> done);
+
 // Reads the standard capacitor values (one value a line, locale separator).
 // Raises on a file that cannot be opened or a line that is not a number;
 // the values read before that line stay in the list.

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QSaveFile>
 #include <QSslConfiguration>
 #include <QStringDecoder>
 #include <QTcpSocket>
@@ -25,6 +26,14 @@ QSslConfiguration tlsConfiguration()
         conf.setCaCertificates(roots);
     }
     return conf;
+}
+
+QNetworkRequest safeRequest(const QString& url)
+{
+    QNetworkRequest request{QUrl(url)};
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setSslConfiguration(tlsConfiguration());
+    return request;
 }
 
 QString decodeBody(const QByteArray& body, const QString& contentType)
@@ -66,6 +75,17 @@ std::unique_ptr<NetworkService> installNetworkService(std::unique_ptr<NetworkSer
     std::swap(currentNetworkService(), service);
     return service;
 }
+
+int NetworkService::download(const QString& url, const QString&, QObject*, std::function<void(qint64, qint64)>,
+                             std::function<void(const DownloadResult&)> done)
+{
+    DownloadResult r;
+    r.error = QStringLiteral("This network service cannot download %1").arg(url);
+    done(r);
+    return 0;
+}
+
+void NetworkService::cancel(int) {}
 
 void waitForNetworkIdle()
 {
@@ -119,6 +139,24 @@ bool QtNetworkService::finish(int id)
     return ownerAlive;
 }
 
+QNetworkAccessManager& QtNetworkService::manager()
+{
+    // Owned by the application object, so it goes before Qt's own shut-down.
+    if (!manager_)
+        manager_ = new QNetworkAccessManager(QCoreApplication::instance());
+    return *manager_;
+}
+
+void QtNetworkService::cancel(int id)
+{
+    const auto it = inFlight_.find(id);
+    if (it == inFlight_.end())
+        return;
+    auto abort = std::move(it->second.abort);
+    inFlight_.erase(it);
+    abort();
+}
+
 void QtNetworkService::cancelAll()
 {
     // Forgotten first, so the aborts below find nobody to call back.
@@ -130,13 +168,7 @@ void QtNetworkService::cancelAll()
 
 void QtNetworkService::getText(const QString& url, QObject* owner, std::function<void(const TextReply&)> done)
 {
-    // Owned by the application object, so it goes before Qt's own shut-down.
-    if (!manager_)
-        manager_ = new QNetworkAccessManager(QCoreApplication::instance());
-    QNetworkRequest request{QUrl(url)};
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setSslConfiguration(tlsConfiguration());
-    QNetworkReply* reply = manager_->get(request);
+    QNetworkReply* reply = manager().get(safeRequest(url));
     // Why we cut the transfer short, when we did.
     auto reason = std::make_shared<QString>();
     const auto cut = [reply, reason](const QString& why) {
@@ -221,4 +253,102 @@ void QtNetworkService::probe(const QString& hostPort, QObject* owner, std::funct
     QObject::connect(timeout, &QTimer::timeout, context_.get(), [answer] { answer(false); });
     timeout->start();
     socket->connectToHost(host, port);
+}
+
+int QtNetworkService::download(const QString& url, const QString& fileName, QObject* owner,
+                               std::function<void(qint64, qint64)> progress,
+                               std::function<void(const DownloadResult&)> done)
+{
+    // The partial body lives under a temporary name until commit() renames it.
+    auto file = std::make_shared<QSaveFile>(fileName);
+    auto reason = std::make_shared<DownloadResult>();
+    QNetworkReply* reply = nullptr;
+    if (!file->open(QIODevice::WriteOnly)) {
+        reason->localFailure = true;
+        reason->error = QStringLiteral("Cannot create the file %1: %2").arg(fileName, file->errorString());
+    } else {
+        QNetworkRequest request = safeRequest(url);
+        // The length the server declares is then the length of what we store.
+        request.setRawHeader("Accept-Encoding", "identity");
+        reply = manager().get(request);
+        // Qt holds no more than this much of the body before we take it.
+        reply->setReadBufferSize(256 * 1024);
+    }
+
+    QTimer* stall = nullptr;
+    const int id = start(owner, [reply = QPointer<QNetworkReply>(reply)] {
+        if (reply)
+            reply->abort();
+    }, stall);
+    stall->setInterval(limits_.stallMs);
+    stall->setSingleShot(true);
+
+    const auto answer = [this, id, file, reason, done = std::move(done)] {
+        DownloadResult r = *reason;
+        if (r.error.isEmpty() && !file->commit()) {
+            r.localFailure = true;
+            r.error = QStringLiteral("Cannot write the file %1: %2").arg(file->fileName(), file->errorString());
+        }
+        if (!r.error.isEmpty())
+            file->cancelWriting();
+        r.ok = r.error.isEmpty();
+        if (finish(id))
+            guarded([&] { done(r); });
+    };
+    if (!reply) {
+        // Answered later, as every request is.
+        stall->setParent(context_.get());
+        QTimer::singleShot(0, context_.get(), [stall, answer] {
+            stall->deleteLater();
+            answer();
+        });
+        return id;
+    }
+    stall->setParent(reply);
+
+    const auto cut = [reply, reason](const QString& why, bool local) {
+        if (reason->error.isEmpty()) {
+            reason->error = why;
+            reason->localFailure = local;
+        }
+        reply->abort();
+    };
+    const auto take = [reply, file, reason, cut, stall] {
+        stall->start();
+        if (!reply->isOpen())
+            return;
+        const QByteArray block = reply->readAll();
+        if (block.isEmpty() || !reason->error.isEmpty())
+            return;
+        if (file->write(block) != block.size()) {
+            cut(QStringLiteral("Cannot write the file %1: %2").arg(file->fileName(), file->errorString()), true);
+            return;
+        }
+        reason->bytes += block.size();
+    };
+    QObject::connect(stall, &QTimer::timeout, context_.get(), [cut, this, url] {
+        cut(QStringLiteral("The server at %1 sent nothing for %2 seconds")
+                .arg(QUrl(url).host())
+                .arg(limits_.stallMs / 1000.0), false);
+    });
+    stall->start();
+    QObject::connect(reply, &QNetworkReply::readyRead, context_.get(), take);
+    QObject::connect(reply, &QNetworkReply::downloadProgress, context_.get(),
+                     [this, id, progress = std::move(progress)](qint64 received, qint64 total) {
+        const auto it = inFlight_.find(id);
+        if (progress && it != inFlight_.end() && it->second.owner)
+            guarded([&] { progress(received, total); });
+    });
+    QObject::connect(reply, &QNetworkReply::finished, context_.get(), [reply, reason, take, answer] {
+        reply->deleteLater();
+        take();
+        if (reason->error.isEmpty() && reply->error() != QNetworkReply::NoError)
+            reason->error = reply->errorString();
+        // A body shorter than its declared length is a dropped transfer, whatever the transport said.
+        const qint64 declared = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (reason->error.isEmpty() && declared > 0 && reason->bytes != declared)
+            reason->error = QStringLiteral("The transfer ended after %1 of %2 bytes").arg(reason->bytes).arg(declared);
+        answer();
+    });
+    return id;
 }

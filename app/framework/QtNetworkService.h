@@ -20,6 +20,9 @@ public:
 
     void getText(const QString& url, QObject* owner, std::function<void(const TextReply&)> done) override;
     void probe(const QString& hostPort, QObject* owner, std::function<void(bool)> done) override;
+    int download(const QString& url, const QString& fileName, QObject* owner,
+                 std::function<void(qint64, qint64)> progress, std::function<void(const DownloadResult&)> done) override;
+    void cancel(int id) override;
     void cancelAll() override;
     int pending() const override { return int(inFlight_.size()); }
 
@@ -29,6 +32,7 @@ private:
         std::function<void()> abort;
     };
     int start(QObject* owner, std::function<void()> abort, QTimer*& deadline);
+    QNetworkAccessManager& manager();
     // Forgets the request; true when its callback may still run.
     bool finish(int id);
 

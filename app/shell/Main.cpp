@@ -8,6 +8,7 @@
 #include "DataModule.h"
 #include "DateTime.h"
 #include "Errors.h"
+#include "FileDownload.h"
 #include "Folders.h"
 #include "MyFunc.h"
 #include "NetworkService.h"
@@ -86,7 +87,8 @@ void TMainForm::buildWindow()
     v->setSpacing(0);
 
     // Shown only when the update check finds a newer version.
-    StaticText1 = new QLabel(QStringLiteral("A new update is available, click here to download and install"), client);
+    StaticText1 = new ClickableLabel(QStringLiteral("A new update is available, click here to download and install"),
+                                     client, [this] { StaticText1Click(); });
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
     StaticText1->setAlignment(Qt::AlignCenter);
     StaticText1->setStyleSheet(QStringLiteral("color: red; font-size: 16pt; font-weight: bold; text-decoration: underline;"));
@@ -209,10 +211,17 @@ void TMainForm::FormCreate()
 
 void TMainForm::FormShow()
 {
+    // A countries database that did not arrive leaves the countries
+    // connection closed; the steps after it do not depend on it.
+    guarded([this] {
+        if (ensureCountriesDatabase())
+            openCountriesDatabase();
+    });
     // Without it the three database calculators open with empty lists; the
     // one message here says why.
     if (const QString problem = calculatordb::open(); !problem.isEmpty())
         ui().error(problem);
+    checkForUpdate();
 }
 
 void TMainForm::FormClose()
@@ -227,6 +236,7 @@ void TMainForm::FormClose()
         AppSettings()->SaveSetting(QStringLiteral("Left"), x());
     });
     AppSettings().reset();
+    datamodule::close(datamodule::kCountriesConnection);
     datamodule::close(datamodule::kCalculatorConnection);
 }
 

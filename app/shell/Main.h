@@ -52,6 +52,12 @@ private:
     void About1Click();
     void SolarTimerTimer();
     void LinkLabel1Click();
+    void StaticText1Click();
+    void DownloadAndInstallUpdate();
+    bool ensureCountriesDatabase();
+    void openCountriesDatabase();
+    void LoadCountryNames();
+    void checkForUpdate();
     void destroyPanel();
 
     QLabel* StaticText1 = nullptr;

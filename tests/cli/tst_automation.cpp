@@ -7,6 +7,8 @@
 
 #include <QEventLoop>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTimer>
 #include <QTemporaryDir>
 
@@ -166,11 +168,27 @@ QString statusLine(const ProgramRun& r)
 
 class SolarService : public ::testing::Test {
 protected:
+    // A data folder past its first start, so the start-up has nothing to
+    // fetch but the bulletin.
+    void SetUp() override
+    {
+        const QString connection = QStringLiteral("solar-data-folder");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(data.filePath(QStringLiteral("countries.db")));
+            ASSERT_TRUE(db.open());
+            QSqlQuery(db).exec(QStringLiteral("CREATE TABLE iso3166 (name TEXT, region TEXT)"));
+        }
+        QSqlDatabase::removeDatabase(connection);
+    }
     QMap<QString, QString> env() const
     {
         return {{"FIELDKIT_SPACEWEATHER_URL", server.url()},
-                {"FIELDKIT_PROBE_HOST", QStringLiteral("127.0.0.1:%1").arg(server.port())}};
+                {"FIELDKIT_PROBE_HOST", QStringLiteral("127.0.0.1:%1").arg(server.port())},
+                {"FIELDKIT_DATA_DIR", data.path()}};
     }
+
+    QTemporaryDir data;
 
     LocalHttpServer server;
     const QByteArray bulletin = ":Product: Geophysical Alert Message wwv.txt\n:Issued: 2024 Jun 21 1805 UTC\n"

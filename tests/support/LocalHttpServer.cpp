@@ -55,13 +55,17 @@ void LocalHttpServer::serve(QTcpSocket* socket)
     const Response r = it != routes_.constEnd() ? *it : Response{404, "text/plain", "not here", {}};
     QByteArray head = "HTTP/1.1 " + QByteArray::number(r.status) + (r.status < 400 ? " OK" : " Failed") + "\r\n";
     head += "Content-Type: " + r.contentType + "\r\n";
-    if (!r.endless)
+    if (!r.endless && !r.noLength)
         head += "Content-Length: " + QByteArray::number(r.body.size()) + "\r\n";
     if (!r.location.isEmpty())
         head += "Location: " + r.location + "\r\n";
     head += "Connection: close\r\n\r\n";
     QObject::disconnect(socket, &QTcpSocket::readyRead, nullptr, nullptr);
-    if (r.endless) {
+    if (r.dropAfter >= 0) {
+        socket->write(head + r.body.left(r.dropAfter));
+        if (!r.hang)
+            socket->disconnectFromHost();
+    } else if (r.endless) {
         socket->write(head);
         stream(socket, r.body);
     } else if (r.trickleMs > 0) {

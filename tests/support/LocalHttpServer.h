@@ -19,6 +19,9 @@ public:
         QByteArray location; // for redirects
         int trickleMs = 0;   // send the body one byte at a time, this far apart
         bool endless = false; // no length; the body repeated until the client gives up
+        bool noLength = false; // no length; the body, then the connection closes
+        qsizetype dropAfter = -1; // only this many bytes of the body, then the connection closes
+        bool hang = false;      // with dropAfter: the connection stays open, silent
     };
 
     // Plain HTTP, or HTTPS with the given certificate and key.
