@@ -1,5 +1,6 @@
 #include "About.h"
 
+#include "GeoAttribution.h"
 #include "UiServices.h"
 
 #include <QApplication>
@@ -92,9 +93,13 @@ TAboutBox::TAboutBox(QWidget* owner)
     Comments = label("Comments");
     Comments->setWordWrap(true);
     LabelOS = label("LabelOS");
+    QLabel* dataSources = label("DataSources");
+    dataSources->setWordWrap(true);
+    dataSources->setTextFormat(Qt::PlainText);
+    dataSources->setText(QString::fromUtf8(kGeoAttribution));
 
     auto* texts = new QVBoxLayout;
-    for (QLabel* l : {ProductName, Version, Copyright, Comments, LabelOS})
+    for (QLabel* l : {ProductName, Version, Copyright, Comments, LabelOS, dataSources})
         texts->addWidget(l);
     auto* top = new QHBoxLayout(panel);
     top->addWidget(ProgramIcon, 0, Qt::AlignTop);

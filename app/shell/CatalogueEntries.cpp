@@ -2,6 +2,7 @@
 
 #include "usr_BandPass.h"
 #include "usr_Complex.h"
+#include "usr_country.h"
 #include "usr_Elliptical.h"
 #include "usr_LNetwork.h"
 #include "usr_LowPass.h"
@@ -38,6 +39,7 @@ const std::vector<CatalogueEntry>& catalogue()
             catalogueEntry<TUserBandPass>("Band Pass Filter"),
             catalogueEntry<TUserCoax>("Coaxial Cable"),
             catalogueEntry<TUserComplex>("Complex Numbers"),
+            catalogueEntry<TUserCountry>("Countries"),
             catalogueEntry<TUserCustomTransmission>("Custom Transmission Lines"),
             catalogueEntry<TUserElliptical>("Elliptic Filter"),
             catalogueEntry<TUserHentenna>("Hentenna"),

@@ -5,6 +5,7 @@
 #include "UserPanel.h"
 #include "WindowPlacement.h"
 #include "PanelHarness.h"
+#include "ScopedEnv.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,30 +24,6 @@
 #include <optional>
 
 namespace {
-
-// Sets an environment variable for one scope.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const QByteArray& value)
-        : name_(name)
-        , old_(qgetenv(name))
-        , had_(qEnvironmentVariableIsSet(name))
-    {
-        qputenv(name, value);
-    }
-    ~ScopedEnv()
-    {
-        if (had_)
-            qputenv(name_, old_);
-        else
-            qunsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    QByteArray old_;
-    bool had_;
-};
 
 void writeFile(const QString& path, const QByteArray& text)
 {

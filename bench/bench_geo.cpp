@@ -1,0 +1,79 @@
+// The Countries calculator's longest list: every city of the country with
+// the most (the United States, about 17,000), read from the countries
+// database and put into a combo box through its model; item-by-item adds
+// for comparison.
+#include "ComboFill.h"
+#include "CountriesQueries.h"
+#include "DataModule.h"
+#include "RecordingUi.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+
+void CitiesOfTheLargestCountry(benchmark::State& state)
+{
+    QComboBox combo;
+    combofill::prepare(&combo, 28);
+    combo.show();
+    qsizetype count = 0;
+    for (auto _ : state) {
+        const QStringList cities = countries::cities(QStringLiteral("US"));
+        combofill::fill(&combo, cities);
+        count = combo.count();
+    }
+    state.counters["cities"] = double(count);
+}
+BENCHMARK(CitiesOfTheLargestCountry)->Unit(benchmark::kMillisecond);
+
+void FillOnlyLargestCountry(benchmark::State& state)
+{
+    QComboBox combo;
+    combofill::prepare(&combo, 28);
+    combo.show();
+    const QStringList cities = countries::cities(QStringLiteral("US"));
+    for (auto _ : state) {
+        combofill::fill(&combo, cities);
+        combofill::fill(&combo, {});
+    }
+}
+BENCHMARK(FillOnlyLargestCountry)->Unit(benchmark::kMillisecond);
+
+void ItemByItemForComparison(benchmark::State& state)
+{
+    QComboBox combo;
+    combo.show();
+    const QStringList cities = countries::cities(QStringLiteral("US"));
+    for (auto _ : state) {
+        combo.clear();
+        for (const QString& c : cities)
+            combo.addItem(c);
+    }
+}
+BENCHMARK(ItemByItemForComparison)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir data;
+    qputenv("FIELDKIT_DATA_DIR", data.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    installUiServices(std::make_unique<RecordingUi>());
+    if (const QString problem = datamodule::openReadOnly(datamodule::kCountriesConnection,
+                                                         QStringLiteral(GEO_COUNTRIES_DB));
+        !problem.isEmpty()) {
+        qCritical("%s", qPrintable(problem));
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
