@@ -1,7 +1,9 @@
 #include "Catalogue.h"
 
 #include "usr_BandPass.h"
+#include "usr_ClassE.h"
 #include "usr_Complex.h"
+#include "usr_LM317.h"
 #include "usr_country.h"
 #include "usr_Elliptical.h"
 #include "usr_LNetwork.h"
@@ -13,10 +15,13 @@
 #include "usr_activefilter.h"
 #include "usr_coax.h"
 #include "usr_customtransmission.h"
+#include "usr_db.h"
+#include "usr_duplexer.h"
 #include "usr_hentenna.h"
 #include "usr_invertedL.h"
 #include "usr_lpda.h"
 #include "usr_mobile.h"
+#include "usr_opamp.h"
 #include "usr_pinetwork.h"
 #include "usr_radiohorizion.h"
 #include "usr_reverselnetwork.h"
@@ -37,18 +42,23 @@ const std::vector<CatalogueEntry>& catalogue()
             catalogueEntry<TusrAntenna1>("Antenna 1"),
             catalogueEntry<TUserAntenna2>("Antenna 2"),
             catalogueEntry<TUserBandPass>("Band Pass Filter"),
+            catalogueEntry<TUserClassE>("Class E Amplifier"),
             catalogueEntry<TUserCoax>("Coaxial Cable"),
             catalogueEntry<TUserComplex>("Complex Numbers"),
             catalogueEntry<TUserCountry>("Countries"),
             catalogueEntry<TUserCustomTransmission>("Custom Transmission Lines"),
+            catalogueEntry<TUserDB>("dB Calculator"),
+            catalogueEntry<TUserDuplexer>("Duplexer"),
             catalogueEntry<TUserElliptical>("Elliptic Filter"),
             catalogueEntry<TUserHentenna>("Hentenna"),
             catalogueEntry<TUserInvertedL>("Inverted L Network"),
             catalogueEntry<TUserLNetwork>("L Network"),
+            catalogueEntry<TUserLM317>("LM317 Regulator"),
             catalogueEntry<TUserLowPass>("Low Pass Filter"),
             catalogueEntry<TUserLPDA>("LPDA Design"),
             catalogueEntry<TUserMobile>("Mobile Antenna"),
             catalogueEntry<TUserMoxon>("Moxon Antenna"),
+            catalogueEntry<TUserOpAMp>("Opamps"),
             catalogueEntry<TUserPiNetwork>("Pi Network"),
             catalogueEntry<TUserRadioHorizion>("Radio Horizion"),
             catalogueEntry<TUserReverseLNetwork>("Reverse L Network"),
