@@ -313,7 +313,14 @@ int QtNetworkService::download(const QString& url, const QString& fileName, QObj
         }
         reply->abort();
     };
-    const auto take = [reply, file, reason, cut, stall] {
+    // Progress is told per block taken, not through Qt's own progress
+    // signal, which holds back the last counts of a transfer that stalls.
+    const auto told = [this, id, progress = std::move(progress)](qint64 received, qint64 total) {
+        const auto it = inFlight_.find(id);
+        if (progress && it != inFlight_.end() && it->second.owner)
+            guarded([&] { progress(received, total); });
+    };
+    const auto take = [reply, file, reason, cut, stall, told] {
         stall->start();
         if (!reply->isOpen())
             return;
@@ -325,6 +332,8 @@ int QtNetworkService::download(const QString& url, const QString& fileName, QObj
             return;
         }
         reason->bytes += block.size();
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        told(reason->bytes, length.isValid() ? length.toLongLong() : -1);
     };
     QObject::connect(stall, &QTimer::timeout, context_.get(), [cut, this, url] {
         cut(QStringLiteral("The server at %1 sent nothing for %2 seconds")
@@ -333,12 +342,6 @@ int QtNetworkService::download(const QString& url, const QString& fileName, QObj
     });
     stall->start();
     QObject::connect(reply, &QNetworkReply::readyRead, context_.get(), take);
-    QObject::connect(reply, &QNetworkReply::downloadProgress, context_.get(),
-                     [this, id, progress = std::move(progress)](qint64 received, qint64 total) {
-        const auto it = inFlight_.find(id);
-        if (progress && it != inFlight_.end() && it->second.owner)
-            guarded([&] { progress(received, total); });
-    });
     QObject::connect(reply, &QNetworkReply::finished, context_.get(), [reply, reason, take, answer] {
         reply->deleteLater();
         take();

@@ -138,7 +138,7 @@ TEST_F(Downloader, AServerWithoutALengthStillCompletes)
     server->route("/files/countries.zip", r);
     EXPECT_EQ(run(server->url(QStringLiteral("/files/countries.zip"))), QDialog::Accepted);
     EXPECT_EQ(readFile(target), body);
-    // Once complete, the count is the size.
+    EXPECT_EQ(label("lblTotalBytes"), "unknown");
     EXPECT_EQ(label("lblTransfered"), QString::number(body.size()));
 }
 
