@@ -5,11 +5,9 @@
 #include "ComboFill.h"
 #include "CountriesQueries.h"
 #include "DataModule.h"
-#include "RecordingUi.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -61,14 +59,11 @@ BENCHMARK(ItemByItemForComparison)->Unit(benchmark::kMillisecond)->Iterations(3)
 
 int main(int argc, char** argv)
 {
+    // No window and no data folder: only the database and a combo box.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir data;
-    qputenv("FIELDKIT_DATA_DIR", data.path().toLocal8Bit());
     QApplication app(argc, argv);
-    installUiServices(std::make_unique<RecordingUi>());
-    if (const QString problem = datamodule::openReadOnly(datamodule::kCountriesConnection,
-                                                         QStringLiteral(GEO_COUNTRIES_DB));
-        !problem.isEmpty()) {
+    const QString problem = datamodule::openReadOnly(datamodule::kCountriesConnection, QStringLiteral(GEO_COUNTRIES_DB));
+    if (!problem.isEmpty()) {
         qCritical("%s", qPrintable(problem));
         return 1;
     }
