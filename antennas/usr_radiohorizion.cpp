@@ -41,14 +41,6 @@ QComboBox* makeList(const QString& name, const Choice (&choices)[N], QWidget* pa
     return list;
 }
 
-QLabel* bold(QLabel* label)
-{
-    QFont f = label->font();
-    f.setBold(true);
-    label->setFont(f);
-    return label;
-}
-
 } // namespace
 
 TUserRadioHorizion::TUserRadioHorizion(QWidget* owner)

@@ -25,14 +25,7 @@ TUserCoax::TUserCoax(QWidget* owner)
 
     auto* data = new QGroupBox(QStringLiteral("Cable Data"), this);
     data->setObjectName(QStringLiteral("gbCoaxData"));
-    const auto result = [this, data](const char* name) {
-        QLabel* l = resultLabel(QString::fromLatin1(name));
-        l->setParent(data);
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-        return l;
-    };
+    const auto result = [this](const char* name) { return bold(resultLabel(QString::fromLatin1(name))); };
     lblcoax_ohms = result("lblcoax_ohms");
     lblcoax_diel = result("lblcoax_diel");
     lblcoax_vf = result("lblcoax_vf");

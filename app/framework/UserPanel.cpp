@@ -31,14 +31,22 @@ protected:
         if (event->type() == QEvent::FocusOut) {
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
             const auto* field = static_cast<QWidget*>(watched);
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && field->isVisible())
+            // A handler that puts the focus back into its field makes the field
+            // that had just taken it lose it again: that is not the user leaving
+            // it, and answering would bounce the focus between two bad fields.
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && field->isVisible()
+                && !running_) {
+                running_ = true;
                 handler_();
+                running_ = false;
+            }
         }
         return false;
     }
 
 private:
     std::function<void()> handler_;
+    static inline bool running_ = false; // one exit handler at a time, across all fields
 };
 
 } // namespace
@@ -191,4 +199,12 @@ QLabel* TUserPanel::resultLabel(const QString& name, const QString& initial)
     l->setMinimumWidth(120);
     l->setMaximumWidth(320);
     return l;
+}
+
+QLabel* TUserPanel::bold(QLabel* label)
+{
+    QFont f = label->font();
+    f.setBold(true);
+    label->setFont(f);
+    return label;
 }

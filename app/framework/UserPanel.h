@@ -95,6 +95,8 @@ protected:
     // A one-line result; one too long to show (hundreds of digits) is cut at
     // the label's edge instead of pushing the rest of the panel aside.
     QLabel* resultLabel(const QString& name, const QString& initial = {});
+    // A label in bold, as results and headings show.
+    static QLabel* bold(QLabel* label);
 
 private:
     void run(const std::function<void()>& handler);
