@@ -3,6 +3,7 @@
 #include "usr_BandPass.h"
 #include "usr_ClassE.h"
 #include "usr_Complex.h"
+#include "usr_Cores.h"
 #include "usr_LM317.h"
 #include "usr_country.h"
 #include "usr_Elliptical.h"
@@ -30,6 +31,7 @@
 #include "usr_threeelementnetwork.h"
 #include "usr_tlimp.h"
 #include "usr_tlm.h"
+#include "usr_wireawg.h"
 #include "usr_yagi.h"
 
 #include <algorithm>
@@ -62,12 +64,14 @@ const std::vector<CatalogueEntry>& catalogue()
             catalogueEntry<TUserPiNetwork>("Pi Network"),
             catalogueEntry<TUserRadioHorizion>("Radio Horizion"),
             catalogueEntry<TUserReverseLNetwork>("Reverse L Network"),
+            catalogueEntry<TUserCores>("RF Toroids"),
             catalogueEntry<TUserSplitCapNetwork>("Split Capicator"),
             catalogueEntry<TUserSWR>("SWR"),
             catalogueEntry<TUserThreeElement>("Three Element Network"),
             catalogueEntry<TUserTLImp>("Transmission Line Impedance"),
             catalogueEntry<TUserTLM>("Transmission Line Matching"),
             catalogueEntry<TUserTunedCircuit>("Tuned Circuit"),
+            catalogueEntry<TUserWireAWG>("Wire AWG"),
             catalogueEntry<TUserYagi>("Yagi Antenna"),
         };
         std::stable_sort(list.begin(), list.end(), [](const CatalogueEntry& a, const CatalogueEntry& b) {

@@ -1,0 +1,59 @@
+#pragma once
+// A coil wound on a toroid core of inductance factor AL (henries per turn
+// squared, L = AL N^2), and the two L networks that match a resistance Z1 to
+// a larger Z2 at one frequency.
+//
+// Formulas: XL = 2 pi f L, XC = 1 / (2 pi f C), resonance f = 1 / (2 pi
+// sqrt(L C)) (ARRL Handbook, electrical fundamentals); N = sqrt(L / AL) (the
+// core makers' winding formula); the L network's series reactance
+// Xs = sqrt(Z1 (Z2 - Z1)) and shunt reactance Xp = Z1 Z2 / Xs (Hayward,
+// Introduction to Radio Frequency Design, ch. 3). SI units throughout, in
+// extended precision.
+#include "Outcome.h"
+
+namespace toroid {
+
+// The five linked quantities of a coil and its resonating capacitor.
+enum class Field { Frequency, Inductance, Capacitance, Reactance, Turns };
+
+struct Coil {
+    long double frequency = 0;   // Hz
+    long double inductance = 0;  // H
+    long double capacitance = 0; // F
+    long double reactance = 0;   // ohms
+    long double turns = 0;
+};
+
+inline constexpr const char* kNoCore = "You must select a core type";
+
+// Fills in the quantities that follow from those given: with a frequency,
+// the first positive one of L, C, Z, turns decides the rest; without one, L
+// and C, or L and Z, or C and Z, or Z and turns do, and turns alone give L.
+// Every step reads the values as the step before left them. A negative
+// entry is refused with its field; al must be positive (a chosen core).
+Outcome<Coil, Field> solve(Coil coil, long double al);
+
+enum class MatchField { Frequency, Z1, Z2 };
+
+struct LNetwork {
+    long double xl = 0;          // ohms
+    long double xc = 0;          // ohms
+    long double inductance = 0;  // H
+    long double capacitance = 0; // F
+    long double turns = 0;       // on the core
+};
+
+// first: series coil on the Z1 side, capacitor across Z2 (low pass);
+// second: series capacitor, coil across Z2 (high pass). The second's XL is
+// the first's XC and the other way round.
+struct Match {
+    LNetwork first;
+    LNetwork second;
+};
+
+// Z2 must be larger than Z1 > 0, the frequency above zero; al positive.
+// Both calculations refuse results that a double cannot hold in the units
+// the calculator shows (MHz, uH, pF, ohms, turns).
+Outcome<Match, MatchField> match(long double frequency, long double z1, long double z2, long double al);
+
+} // namespace toroid
