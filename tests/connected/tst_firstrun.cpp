@@ -8,6 +8,7 @@
 #include "Errors.h"
 #include "Folders.h"
 #include "Main.h"
+#include "SolarData.h"
 #include "NetworkService.h"
 #include "ZipArchive.h"
 
@@ -194,6 +195,25 @@ TEST_F(FirstStart, AFaultLeavesNoDatabaseTheWindowUsableAndTheNextStartAsksAgain
         EXPECT_EQ(text("lblMSG"), kSolarLine) << r.name << ": the rest of the start-up still runs";
         EXPECT_TRUE(bannerShown()) << r.name;
         EXPECT_FALSE(QFileInfo::exists(dataParent.filePath(QStringLiteral("x.db")))) << r.name;
+        form.reset();
+    }
+}
+
+TEST_F(FirstStart, ABulletinTooShortOrWithoutItsPiecesGivesTheFallbackLine)
+{
+    server->route("/files/countries.zip", {200, "application/zip", makeZip({{"countries.db", makeCountriesDb({"Chad"})}}), {}});
+    const char* const rows[] = {
+        "14 characters.",                       // too short
+        "fifteen chars!!",                      // long enough, but not one full stop
+        ":Issued: 2024.Solar flux 179.A.",      // four pieces where five are read
+        "no colon here.a.b c d.e.f",            // the issue time's piece is missing
+    };
+    for (const char* bulletin : rows) {
+        ui->clear();
+        server->route("/text/wwv.txt", {200, "text/plain", bulletin, {}});
+        start();
+        EXPECT_EQ(text("lblMSG"), kSolarFallback) << bulletin;
+        EXPECT_TRUE(ui->texts(QStringLiteral("error")).empty()) << bulletin;
         form.reset();
     }
 }
