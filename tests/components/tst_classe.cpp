@@ -68,16 +68,32 @@ TEST(ClassEPanel, StartValues)
     EXPECT_EQ(h.text("btnCalc"), "Calculate");
 }
 
-// Each entry in reading order: Vcc, P, Vsat, F, Q, N, Coss, Rds. The focus
-// stays where it was and the results keep their text.
+struct Refusal {
+    const char* field;
+    const char* text;
+    const char* message;
+};
+
+// After a design, one entry changed to the text and Calculate again: the
+// message alone, no error, and the results keep their text.
+void expectRefused(const Refusal& row)
+{
+    PanelHarness h(QStringLiteral("Class E Amplifier"));
+    enter(h, kSevenMHz);
+    h.step("click:btnCalc");
+    h.step(QStringLiteral("set:%1=%2").arg(QString::fromLatin1(row.field), QString::fromUtf8(row.text)));
+    h.step("click:btnCalc");
+    EXPECT_EQ(h.messages(), std::vector<QString>{row.message});
+    EXPECT_TRUE(h.errors().empty()) << row.field << " " << row.text;
+    EXPECT_EQ(h.text("RL"), "13.665 Ω") << row.field << " " << row.text;
+    EXPECT_EQ(h.text("C2"), "445.703") << row.field << " " << row.text;
+}
+
+// Read in this order: Vcc, P, Vsat, F, Q, N, Coss, Rds; the first entry that
+// is not a number is named.
 TEST(ClassEPanel, EntriesThatAreNotNumbers)
 {
-    struct Row {
-        const char* field;
-        const char* text;
-        const char* message;
-    };
-    const Row rows[] = {
+    const Refusal rows[] = {
         {"txtSupplyVoltage", "12V", "Supply Voltage is not a numerical value"},
         {"txtPower", "", "Power is not a numerical value"},
         {"txtSatVolt", "x", "Saturation Voltage is not a numerical value"},
@@ -88,17 +104,8 @@ TEST(ClassEPanel, EntriesThatAreNotNumbers)
         {"txtCoss", "50p", "Device Coss is not a numerical value"},
         {"txtRDS", "low", "Device Rds is not a numerical value"},
     };
-    for (const Row& row : rows) {
-        PanelHarness h(QStringLiteral("Class E Amplifier"));
-        enter(h, kSevenMHz);
-        h.step("click:btnCalc");
-        // Every entry before it bad too: only the first in order is named.
-        h.step(QStringLiteral("set:%1=%2").arg(QString::fromLatin1(row.field), QString::fromUtf8(row.text)));
-        h.step("click:btnCalc");
-        EXPECT_EQ(h.messages(), std::vector<QString>{row.message});
-        EXPECT_EQ(h.text("RL"), "13.665 Ω") << row.field;
-        EXPECT_EQ(h.text("C2"), "445.703") << row.field;
-    }
+    for (const Refusal& row : rows)
+        expectRefused(row);
     PanelHarness h(QStringLiteral("Class E Amplifier"));
     h.step("click:btnCalc");
     EXPECT_EQ(h.messages(), std::vector<QString>{"Supply Voltage is not a numerical value"});
@@ -108,15 +115,12 @@ TEST(ClassEPanel, EntriesThatAreNotNumbers)
 // non-finite or negative ever reaches C2.
 TEST(ClassEPanel, EntriesWithoutADesign)
 {
-    struct Row {
-        const char* field;
-        const char* text;
-        const char* message;
-    };
-    const Row rows[] = {
-        {"txtQ", "1.5", "Loaded Q must be greater than 1.7879, where the series capacitor C2 would turn negative, try again"},
-        {"txtQ", "1.7879", "Loaded Q must be greater than 1.7879, where the series capacitor C2 would turn negative, try again"},
-        {"txtQ", "0.104823", "Loaded Q must be greater than 1.7879, where the series capacitor C2 would turn negative, try again"},
+    const char* const lowQ =
+        "Loaded Q must be greater than 1.7879, where the series capacitor C2 would turn negative, try again";
+    const Refusal rows[] = {
+        {"txtQ", "1.5", lowQ},
+        {"txtQ", "1.7879", lowQ},
+        {"txtQ", "0.104823", lowQ},
         {"txtPower", "0", "Power must be greater than zero, try again"},
         {"txtFreq", "-7", "Frequency must be greater than zero, try again"},
         {"txtSatVolt", "12", "Supply Voltage must be greater than the Saturation Voltage, try again"},
@@ -124,16 +128,8 @@ TEST(ClassEPanel, EntriesWithoutADesign)
         {"txtCoss", "-5", "Device Coss must not be negative, try again"},
         {"txtFreq", "1e305", "These entries give values beyond the range of numbers, try again"},
     };
-    for (const Row& row : rows) {
-        PanelHarness h(QStringLiteral("Class E Amplifier"));
-        enter(h, kSevenMHz);
-        h.step("click:btnCalc");
-        h.step(QStringLiteral("set:%1=%2").arg(QString::fromLatin1(row.field), QString::fromUtf8(row.text)));
-        h.step("click:btnCalc");
-        EXPECT_EQ(h.messages(), std::vector<QString>{row.message});
-        EXPECT_TRUE(h.errors().empty()) << row.field << " " << row.text;
-        EXPECT_EQ(h.text("C2"), "445.703") << row.field << " " << row.text;
-    }
+    for (const Refusal& row : rows)
+        expectRefused(row);
 }
 
 TEST(ClassEPanel, CommaLocale)

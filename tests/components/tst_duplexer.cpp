@@ -116,8 +116,9 @@ TEST(DuplexerPanel, Messages)
         h.step(QStringLiteral("set:edRo=%1").arg(QString::fromLatin1(row.ro)));
         h.step("click:btnCompute");
         EXPECT_EQ(h.messages(), std::vector<QString>{row.message});
-        if (*row.focus)
+        if (*row.focus) {
             EXPECT_EQ(h.focus(), row.focus) << row.message;
+        }
         EXPECT_EQ(h.text("lbl_l1"), "1.1937") << row.message;
         EXPECT_TRUE(h.errors().empty()) << row.message;
     }

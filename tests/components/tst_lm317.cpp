@@ -6,6 +6,13 @@
 
 namespace {
 
+void enter(PanelHarness& h, const char* r1, const char* r2, const char* volts)
+{
+    h.step(QStringLiteral("set:edR1=%1").arg(QString::fromLatin1(r1)));
+    h.step(QStringLiteral("set:edR2=%1").arg(QString::fromLatin1(r2)));
+    h.step(QStringLiteral("set:edVolts=%1").arg(QString::fromLatin1(volts)));
+}
+
 TEST(LM317Panel, FindsTheEmptyField)
 {
     struct Row {
@@ -25,9 +32,7 @@ TEST(LM317Panel, FindsTheEmptyField)
     };
     for (const Row& row : rows) {
         PanelHarness h(QStringLiteral("LM317 Regulator"));
-        h.step(QStringLiteral("set:edR1=%1").arg(QString::fromLatin1(row.r1)));
-        h.step(QStringLiteral("set:edR2=%1").arg(QString::fromLatin1(row.r2)));
-        h.step(QStringLiteral("set:edVolts=%1").arg(QString::fromLatin1(row.volts)));
+        enter(h, row.r1, row.r2, row.volts);
         h.step("click:btnCompute");
         EXPECT_EQ(h.text(row.field), row.expected) << row.field;
         EXPECT_TRUE(h.messages().empty());
@@ -88,9 +93,7 @@ TEST(LM317Panel, ZeroDivisorsWriteNothing)
     };
     for (const Row& row : rows) {
         PanelHarness h(QStringLiteral("LM317 Regulator"));
-        h.step(QStringLiteral("set:edR1=%1").arg(QString::fromLatin1(row.r1)));
-        h.step(QStringLiteral("set:edR2=%1").arg(QString::fromLatin1(row.r2)));
-        h.step(QStringLiteral("set:edVolts=%1").arg(QString::fromLatin1(row.volts)));
+        enter(h, row.r1, row.r2, row.volts);
         h.step("click:btnCompute");
         EXPECT_EQ(h.errors(), std::vector<QString>{row.error});
         EXPECT_EQ(h.text("edR1"), row.r1);
