@@ -206,7 +206,7 @@ TEST_F(FirstStart, ABulletinTooShortOrWithoutItsPiecesGivesTheFallbackLine)
         "14 characters.",                       // too short
         "fifteen chars!!",                      // long enough, but not one full stop
         ":Issued: 2024.Solar flux 179.A.",      // four pieces where five are read
-        "no colon here.a.b c d.e.f",            // the issue time's piece is missing
+        "no colon here.a.b c d.e.f",            // five pieces, but the flux piece has one word
     };
     for (const char* bulletin : rows) {
         ui->clear();
