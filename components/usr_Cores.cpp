@@ -80,12 +80,8 @@ QWidget* TUserCores::buildCore()
     auto* v = new QVBoxLayout(column);
     v->setContentsMargins(0, 0, 0, 0);
 
-    auto* select = new QGroupBox(QStringLiteral("Select Core Type"), column);
-    select->setObjectName(QStringLiteral("gbSelectCore"));
-    cboCores = new QComboBox(select);
-    cboCores->setObjectName(QStringLiteral("cboCores"));
-    cboCores->setMaxVisibleItems(20);
-    (new QVBoxLayout(select))->addWidget(cboCores);
+    QGroupBox* select = listGroup(QStringLiteral("Select Core Type"), QStringLiteral("gbSelectCore"), cboCores,
+                                  QStringLiteral("cboCores"));
 
     auto* specs = new QGroupBox(QStringLiteral("Core Specifications"), column);
     specs->setObjectName(QStringLiteral("gbCoreSpecs"));

@@ -20,12 +20,8 @@ using wiregauge::LengthUnit;
 TUserWireAWG::TUserWireAWG(QWidget* owner)
     : TUserPanel(owner)
 {
-    auto* select = new QGroupBox(QStringLiteral("Select Wire Size"), this);
-    select->setObjectName(QStringLiteral("rgWireAWG"));
-    cboWireAWG = new QComboBox(select);
-    cboWireAWG->setObjectName(QStringLiteral("cboWireAWG"));
-    cboWireAWG->setMaxVisibleItems(20);
-    (new QVBoxLayout(select))->addWidget(cboWireAWG);
+    QGroupBox* select = listGroup(QStringLiteral("Select Wire Size"), QStringLiteral("rgWireAWG"), cboWireAWG,
+                                  QStringLiteral("cboWireAWG"));
 
     auto* specs = new QGroupBox(QStringLiteral("Wire Specifications"), this);
     specs->setObjectName(QStringLiteral("gbWireSpecs"));

@@ -14,14 +14,8 @@ using calculatordb::Table;
 TUserCoax::TUserCoax(QWidget* owner)
     : TUserPanel(owner)
 {
-    auto* select = new QGroupBox(QStringLiteral("Select Coax Type"), this);
-    select->setObjectName(QStringLiteral("gbCoaxType"));
-    cboCoaxType = new QComboBox(select);
-    cboCoaxType->setObjectName(QStringLiteral("cboCoaxType"));
-    cboCoaxType->setMinimumWidth(300);
-    cboCoaxType->setMaxVisibleItems(20);
-    auto* selectLayout = new QVBoxLayout(select);
-    selectLayout->addWidget(cboCoaxType);
+    QGroupBox* select = listGroup(QStringLiteral("Select Coax Type"), QStringLiteral("gbCoaxType"), cboCoaxType,
+                                  QStringLiteral("cboCoaxType"));
 
     auto* data = new QGroupBox(QStringLiteral("Cable Data"), this);
     data->setObjectName(QStringLiteral("gbCoaxData"));

@@ -5,9 +5,11 @@
 #include "UiServices.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -207,4 +209,16 @@ QLabel* TUserPanel::bold(QLabel* label)
     f.setBold(true);
     label->setFont(f);
     return label;
+}
+
+QGroupBox* TUserPanel::listGroup(const QString& caption, const QString& groupName, QComboBox*& list,
+                                 const QString& listName)
+{
+    auto* group = new QGroupBox(caption, this);
+    group->setObjectName(groupName);
+    list = new QComboBox(group);
+    list->setObjectName(listName);
+    list->setMaxVisibleItems(20);
+    (new QVBoxLayout(group))->addWidget(list);
+    return group;
 }

@@ -16,7 +16,9 @@
 #include <vector>
 
 class QAbstractButton;
+class QComboBox;
 class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QVBoxLayout;
@@ -97,6 +99,9 @@ protected:
     QLabel* resultLabel(const QString& name, const QString& initial = {});
     // A label in bold, as results and headings show.
     static QLabel* bold(QLabel* label);
+    // A captioned group holding one drop-down list, for a panel that shows
+    // the row chosen from a table; the list is empty and nothing is chosen.
+    QGroupBox* listGroup(const QString& caption, const QString& groupName, QComboBox*& list, const QString& listName);
 
 private:
     void run(const std::function<void()>& handler);
