@@ -4,11 +4,14 @@
 #include "CountriesFixture.h"
 #include "AppContext.h"
 #include "MapView.h"
+#include "LocalHttpServer.h"
 #include "NetworkService.h"
+#include "QtNetworkService.h"
 #include "PanelHarness.h"
 #include "ScopedEnv.h"
 #include "usr_country.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -450,6 +453,56 @@ TEST(CountriesRestart, CityBeforeAnyPlaceIsMeasuredFromZeroZero)
     const int miles = int(haversineKm(0, 0, 52.52437, 13.41053) * 0.6213712);
     EXPECT_TRUE(memo.contains(QStringLiteral("Bearing to: %1    Bearing from: %2").arg(to).arg(from))) << memo.toStdString();
     EXPECT_TRUE(memo.contains(QStringLiteral("Distance: %1 sm").arg(miles))) << memo.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// Runs the event loop until the map has an answer (or five seconds pass).
+QString mapAnswer(TMapView* map)
+{
+    QElapsedTimer t;
+    t.start();
+    while ((map->state() == u"loading") && t.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return map->state();
+}
+
+TEST_F(CountriesPanel, MapFromAServiceOverTls)
+{
+    QTemporaryDir dir;
+    const TestCertificates certs = makeTestCertificates(dir.path());
+    ASSERT_FALSE(certs.caFile.isEmpty()) << "the openssl tool made no test certificates";
+    LocalHttpServer server(certs.server);
+    const ScopedEnv ca("FIELDKIT_EXTRA_CA", certs.caFile.toLocal8Bit());
+    const ScopedEnv url("FIELDKIT_MAPS_URL", server.url().toLocal8Bit());
+    const ScopedEnv key("FIELDKIT_MAPS_KEY", "test-key");
+    auto previous = installNetworkService(std::make_unique<QtNetworkService>());
+
+    {
+        PanelHarness h(QStringLiteral("Countries"));
+        h.steps({"pick:cboMiscCountry=Germany", "pick:cboMiscState=State of Berlin", "pick:cboMiscCity=Berlin"});
+        auto* map = h.form().findChild<TMapView*>(QStringLiteral("WebBrowser1"));
+        ASSERT_NE(map, nullptr);
+        // Nothing is served yet: the server's refusal is what the map area says.
+        EXPECT_TRUE(mapAnswer(map).startsWith(u"The map could not be loaded: ")) << map->state().toStdString();
+        const QUrl sent(map->lastRequest());
+        ASSERT_EQ(sent.scheme(), "https");
+
+        QBuffer png;
+        png.open(QIODevice::WriteOnly);
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        ASSERT_TRUE(image.save(&png, "PNG"));
+        server.route(sent.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority), {200, "image/png", png.data(), {}});
+        // The same view again brings the same request.
+        h.steps({"slide:ScrollBar1=15", "slide:ScrollBar1=16"});
+        settle();
+        EXPECT_EQ(mapAnswer(map), "service map");
+        EXPECT_EQ(QUrl(map->lastRequest()), sent);
+    }
+    installNetworkService(std::move(previous));
 }
 
 } // namespace
