@@ -4,6 +4,7 @@
 #include "Folders.h"
 #include "RtfWriter.h"
 
+#include <QDir>
 #include <QFontDatabase>
 #include <QSaveFile>
 #include <QScrollBar>
@@ -50,7 +51,10 @@ void setLines(QTextEdit* box, const QStringList& lines)
 
 void save(const QTextEdit* box, const QString& fileName, PrintOrientation page)
 {
-    const QString path = folders::documentsFolder() + u'/' + fileName;
+    // A fresh desktop may have no Documents folder yet.
+    const QString folder = folders::documentsFolder();
+    QDir().mkpath(folder);
+    const QString path = folder + u'/' + fileName;
     rtf::Page layout;
     layout.font = kFont;
     layout.halfPoints = page == PrintOrientation::Landscape ? 18 : 20;

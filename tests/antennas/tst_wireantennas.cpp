@@ -156,6 +156,18 @@ TEST(WireAntennaSave, WritesRtfAndOverwrites)
     EXPECT_TRUE(second.contains("38.55 M"));
 }
 
+TEST(WireAntennaSave, MakesAMissingDocumentsFolder)
+{
+    Documents docs;
+    const QString missing = docs.path("no/such/Documents");
+    qputenv("FIELDKIT_DOCUMENTS_DIR", missing.toLocal8Bit());
+    PanelHarness h(QStringLiteral("Antenna 1"));
+    h.steps({"pick:rgbWaveLenght=1/2 Wave", "click:btnAnt1Save"});
+    EXPECT_TRUE(h.errors().empty());
+    EXPECT_EQ(h.messages(), std::vector<QString>{"File Saved to: " + missing + "/myVerticalAntenna.rtf"});
+    EXPECT_TRUE(QFile::exists(missing + "/myVerticalAntenna.rtf"));
+}
+
 TEST(WireAntennaSave, UnwritableFolderIsAnError)
 {
     Documents docs;
