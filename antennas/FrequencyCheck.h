@@ -12,18 +12,16 @@ namespace antennas {
 // frequency in hertz; longestMetresAtOneHertz is the largest dimension the
 // calculation makes at 1 Hz, so the check knows when a length overflows.
 template <class Field>
-std::optional<InputProblem<Field>> frequencyProblem(double frequency, double longestMetresAtOneHertz, Field field,
-                                                    const char* name = "Frequency")
+std::optional<InputProblem<Field>> frequencyProblem(double frequency, double longestMetresAtOneHertz, Field field)
 {
-    const std::string n(name);
     // A NaN is not above zero either.
     if (!(frequency > 0))
-        return InputProblem<Field>{n + " must be a value greater than 0, try again", field};
+        return InputProblem<Field>{"Frequency must be a value greater than 0, try again", field};
     // MHz typed near the top of the number range overflow on the way to hertz.
     if (!std::isfinite(frequency))
-        return InputProblem<Field>{n + " is too large, try again", field};
+        return InputProblem<Field>{"Frequency is too large, try again", field};
     if (!std::isfinite(longestMetresAtOneHertz / frequency))
-        return InputProblem<Field>{n + " is too small, try again", field};
+        return InputProblem<Field>{"Frequency is too small, try again", field};
     return std::nullopt;
 }
 

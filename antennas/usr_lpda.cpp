@@ -229,7 +229,7 @@ void TUserLPDA::setOptimalSpacing(double value)
 bool TUserLPDA::edF1Exit()
 {
     double value = 0;
-    if (!leaveField(edF1, QStringLiteral("Lowest frequency is not a numerical value, try again"), value))
+    if (!readNumber(edF1, QStringLiteral("Lowest frequency is not a numerical value, try again"), value))
         return false;
     F1 = value * units::kMHz;
     return true;
@@ -238,7 +238,7 @@ bool TUserLPDA::edF1Exit()
 bool TUserLPDA::edFNExit()
 {
     double value = 0;
-    if (!leaveField(edFN, QStringLiteral("Highest frequency is not a numerical value, try again"), value))
+    if (!readNumber(edFN, QStringLiteral("Highest frequency is not a numerical value, try again"), value))
         return false;
     Fn = value * units::kMHz;
     return true;
@@ -246,13 +246,13 @@ bool TUserLPDA::edFNExit()
 
 bool TUserLPDA::edZOExit()
 {
-    return leaveField(edZO, QStringLiteral("Impedance value is not a numerical value, try again"), Zo);
+    return readNumber(edZO, QStringLiteral("Impedance value is not a numerical value, try again"), Zo);
 }
 
 bool TUserLPDA::edDiameterExit()
 {
     double value = 0;
-    if (!leaveField(edDiameter, QStringLiteral("Element Diameter is not a numerical value, try again"), value))
+    if (!readNumber(edDiameter, QStringLiteral("Element Diameter is not a numerical value, try again"), value))
         return false;
     Diameter = value / unitDivisor_;
     return true;
@@ -292,23 +292,12 @@ void TUserLPDA::btnMakeClick()
     for (const auto& [field, exit] : fields) {
         if (!field->hasFocus())
             continue;
-        if (field == refused_ && field->text() == refusedText_)
+        if (stillRefused(field))
             return;
         if (!(this->*exit)())
             return;
     }
     MakeDesign();
-}
-
-bool TUserLPDA::leaveField(QLineEdit* field, const QString& message, double& value)
-{
-    if (readNumber(field, message, value)) {
-        refused_ = nullptr;
-        return true;
-    }
-    refused_ = field;
-    refusedText_ = field->text();
-    return false;
 }
 
 void TUserLPDA::MakeDesign()

@@ -28,9 +28,6 @@ private:
     void tbSpacingTracking();
     void btnMakeClick();
     void MakeDesign();
-    // Reads a field as it is left; remembers a refused text so that "Make"
-    // does not refuse it a second time.
-    bool leaveField(QLineEdit* field, const QString& message, double& value);
 
     void setTaper(double value);
     void setSpacing(double value);
@@ -44,8 +41,6 @@ private:
     double Fn = 0;          // hertz
     double Zo = 50;
     double unitDivisor_ = 1000; // the diameter field's unit per metre
-    QLineEdit* refused_ = nullptr;
-    QString refusedText_;
 
     QLineEdit* edF1;
     QLineEdit* edFN;

@@ -119,12 +119,24 @@ bool readField(QLineEdit* field, const QString& message, Number& value, Convert 
 
 bool TUserPanel::readNumber(QLineEdit* field, const QString& message, double& value)
 {
-    return readField(field, message, value, numtext::tryToDouble);
+    return rememberRefusal(field, readField(field, message, value, numtext::tryToDouble));
 }
 
 bool TUserPanel::readNumber(QLineEdit* field, const QString& message, long double& value)
 {
-    return readField(field, message, value, numtext::tryToExtended);
+    return rememberRefusal(field, readField(field, message, value, numtext::tryToExtended));
+}
+
+bool TUserPanel::stillRefused(const QLineEdit* field) const
+{
+    return field == refused_ && field->text() == refusedText_;
+}
+
+bool TUserPanel::rememberRefusal(const QLineEdit* field, bool accepted)
+{
+    refused_ = accepted ? nullptr : field;
+    refusedText_ = accepted ? QString() : field->text();
+    return accepted;
 }
 
 void TUserPanel::showComplaint(const std::string& message, QWidget* field)

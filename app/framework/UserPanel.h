@@ -52,6 +52,10 @@ protected:
     bool readNumber(QLineEdit* field, const QString& message, double& value);
     // The same in 80-bit precision and range.
     bool readNumber(QLineEdit* field, const QString& message, long double& value);
+    // True while the field still holds the text readNumber last refused in
+    // it: its message has been shown, and a button clicked without taking
+    // the focus should not show it again.
+    bool stillRefused(const QLineEdit* field) const;
 
     // Shows a calculation's complaint and focuses the control of the field it
     // names; control maps each of the calculator's field enumerators to its
@@ -106,6 +110,9 @@ protected:
 private:
     void run(const std::function<void()>& handler);
     void showComplaint(const std::string& message, QWidget* field);
+    bool rememberRefusal(const QLineEdit* field, bool accepted);
 
     std::shared_ptr<bool> alive_;
+    const QLineEdit* refused_ = nullptr;
+    QString refusedText_;
 };
