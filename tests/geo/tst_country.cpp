@@ -402,8 +402,9 @@ TEST(CountriesText, StoredNumbersWithEitherSeparator)
         for (const Row& r : rows) {
             double v = 0;
             EXPECT_EQ(countrytext::readStoredNumber(QString::fromLatin1(r.text), v), r.ok) << r.text;
-            if (r.ok)
+            if (r.ok) {
                 EXPECT_DOUBLE_EQ(v, r.value) << r.text;
+            }
         }
     }
 }
