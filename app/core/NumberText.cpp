@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cfloat>
 #include <cmath>
@@ -91,10 +92,9 @@ bool parseLong(const QString& text, long double& value, QChar separator)
     return true;
 }
 
-QString withSeparator(std::string s)
+QString withSeparator(std::string s, QChar sep)
 {
     QString out = QString::fromLatin1(s.data(), qsizetype(s.size()));
-    const QChar sep = decimalSeparator();
     if (sep != u'.')
         out.replace(u'.', sep);
     return out;
@@ -125,12 +125,14 @@ QChar decimalSeparator()
     return dp.isEmpty() ? QChar(u'.') : dp.front();
 }
 
-QString general(double value)
+namespace {
+
+std::string generalDigits(double value)
 {
     if (!std::isfinite(value))
         raiseNonFinite(value);
     if (value == 0)
-        return QStringLiteral("0");
+        return "0";
     // 15 significant digits: one before the point and 14 after it.
     char buf[64];
     const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
@@ -174,16 +176,50 @@ QString general(double value)
         out += 'E';
         out += std::to_string(exponent);
     }
-    return withSeparator(out);
+    return out;
 }
 
-QString fixed(double value, int decimals)
+std::string fixedDigits(double value, int decimals)
 {
     if (!std::isfinite(value))
         raiseNonFinite(value);
     char buf[400];
     const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
-    return withSeparator(std::string(buf, res.ptr));
+    return std::string(buf, res.ptr);
+}
+
+} // namespace
+
+QString general(double value)
+{
+    return withSeparator(generalDigits(value), decimalSeparator());
+}
+
+QString fixed(double value, int decimals)
+{
+    return withSeparator(fixedDigits(value, decimals), decimalSeparator());
+}
+
+QString generalPoint(double value)
+{
+    return withSeparator(generalDigits(value), u'.');
+}
+
+QString fixedPoint(double value, int decimals)
+{
+    return withSeparator(fixedDigits(value, decimals), u'.');
+}
+
+int decimalsForDigits(double value, int digits)
+{
+    if (!(std::fabs(value) > 0) || !std::isfinite(value))
+        return 0;
+    return digits - 1 - int(std::floor(std::log10(std::fabs(value))));
+}
+
+QString significant(double value, int decimals, int digits)
+{
+    return fixed(value, std::max(decimals, decimalsForDigits(value, digits)));
 }
 
 bool tryToExtended(const QString& text, long double& value)

@@ -24,6 +24,20 @@ QString fixed(double value, int decimals);
 // unit text as given (" ohms", " pf", ":1").
 QString withUnit(double value, int decimals, const QString& unit);
 
+// Fixed decimals, but at least `digits` significant digits: 1.5e-7 with 6
+// decimals is "0.000000150", not "0.000000"; 0.0040 keeps its three digits
+// as "0.00400". Zero is shown with `decimals` decimals.
+QString significant(double value, int decimals, int digits = 3);
+// The number of decimals that keeps `digits` significant digits of value
+// (0 for zero and non-finite values; negative for large values).
+int decimalsForDigits(double value, int digits);
+
+// Texts for files other programs read (SPICE netlists, schematics, CSV):
+// always a point, whatever the user's locale. The general format and fixed
+// decimals, as above.
+QString generalPoint(double value);
+QString fixedPoint(double value, int decimals);
+
 // Locale number conversion, checking form: blanks around, an optional sign,
 // digits with at most one locale decimal separator and an optional exponent.
 // Values outside the double range are not numbers; values below it read as 0.
