@@ -12,6 +12,9 @@ template <class Field>
 struct InputProblem {
     std::string message;
     std::optional<Field> field = std::nullopt; // the input to blame; none when no single one is
+    // Set for an entry or a result beyond what can be shown (ShownRange.h):
+    // the results on screen no longer answer the entries, so they are cleared.
+    bool clearsResults = false;
 };
 
 template <class T, class Field>

@@ -47,9 +47,9 @@ std::optional<InputProblem<Field>> firstEntryOutside(std::initializer_list<Named
     for (const Named<Field>& e : entries) {
         switch (fit(e.shown)) {
         case Fit::TooLarge:
-            return InputProblem<Field>{std::string(e.name) + " is too large, try again", e.field};
+            return InputProblem<Field>{std::string(e.name) + " is too large, try again", e.field, true};
         case Fit::TooSmall:
-            return InputProblem<Field>{std::string(e.name) + " is too small, try again", e.field};
+            return InputProblem<Field>{std::string(e.name) + " is too small, try again", e.field, true};
         case Fit::Shown:
             break;
         }
@@ -66,10 +66,10 @@ std::optional<InputProblem<Field>> firstResultOutside(std::initializer_list<Name
         switch (fit(r.shown)) {
         case Fit::TooLarge:
             return InputProblem<Field>{std::string(r.name) + " would be too large to show, check the values entered",
-                                       r.field};
+                                       r.field, true};
         case Fit::TooSmall:
             return InputProblem<Field>{std::string(r.name) + " would be too small to show, check the values entered",
-                                       r.field};
+                                       r.field, true};
         case Fit::Shown:
             break;
         }

@@ -68,14 +68,18 @@ protected:
 
     // Runs a calculation under the floating-point check: its values, or
     // nothing once its complaint is shown. A floating-point error raises
-    // before any result can be written.
+    // before any result can be written. A complaint that the results on
+    // screen no longer answer (InputProblem::clearsResults) first runs
+    // clearResults, where the panel gives one.
     template <class Calculation, class FieldControl>
-    auto calculate(Calculation calculation, FieldControl control)
+    auto calculate(Calculation calculation, FieldControl control, const std::function<void()>& clearResults = {})
         -> std::optional<std::decay_t<decltype(calculation().value())>>
     {
         const FloatingPointCheck fp;
         const auto result = calculation();
         if (!result.ok()) {
+            if (result.problem().clearsResults && clearResults)
+                clearResults();
             complain(result.problem(), control);
             return std::nullopt;
         }
