@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -28,6 +29,14 @@ inline Fit fit(double shown)
     if (shown != 0 && std::fabs(shown) < kSmallest)
         return Fit::TooSmall;
     return Fit::Shown;
+}
+
+// An 80-bit value as fit() takes it: one below the double range stays too
+// small instead of becoming 0 (one above it becomes infinite, too large).
+inline double narrowed(long double value)
+{
+    const double d = static_cast<double>(value);
+    return d == 0 && value != 0 ? std::copysign(std::numeric_limits<double>::denorm_min(), d) : d;
 }
 
 // A value in the unit it is shown or typed in, its name in the message and

@@ -6,8 +6,6 @@
 #include <cmath>
 #include <numbers>
 
-using complexmath::countsAsZero;
-
 TComplex TComplex::FromPolar(double magnitude, double angle)
 {
     return From(static_cast<double>(std::cos(angle) * magnitude), static_cast<double>(std::sin(angle) * magnitude));
@@ -45,10 +43,13 @@ double squaredMagnitude(const TComplex& c)
 
 } // namespace
 
+// Only a true zero has no quotient. The parts were zeroed below 1e-12 as
+// they were made, so a divisor that is not zero has a squared magnitude of at
+// least 1e-24, and admittances such as 100 pF at 1 kHz (6.3e-7 S) divide.
 TComplex Divide(const TComplex& a, const TComplex& b)
 {
     const double d = squaredMagnitude(b);
-    if (countsAsZero(d))
+    if (!(d > 0))
         throw RbError("Division by zero");
     const double largest = std::max({std::fabs(a.Real), std::fabs(a.Imaginary), std::fabs(b.Real), std::fabs(b.Imaginary)});
     if (largest < 1e150 && d < 1e290) {
@@ -66,7 +67,7 @@ TComplex Divide(const TComplex& a, const TComplex& b)
 TComplex Reciprocal(const TComplex& a)
 {
     const double d = squaredMagnitude(a);
-    if (countsAsZero(d))
+    if (!(d > 0))
         throw RbError("Division by zero");
     const double inverse = 1 / d;
     return TComplex::From(a.Real * inverse, -(a.Imaginary * inverse));

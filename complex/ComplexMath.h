@@ -73,7 +73,7 @@ inline TComplex Multiply(const TComplex& a, const TComplex& b)
     return TComplex::From(a.Real * b.Real - a.Imaginary * b.Imaginary, a.Real * b.Imaginary + a.Imaginary * b.Real);
 }
 
-// Raise RbError "Division by zero" when the divisor's squared magnitude counts as zero.
+// Raise RbError "Division by zero" when the divisor is zero (both parts 0).
 TComplex Divide(const TComplex& a, const TComplex& b);
 TComplex Reciprocal(const TComplex& a);
 // a || b = a b / (a + b), the parallel combination of two impedances.

@@ -1,9 +1,9 @@
 #include "usr_Complex.h"
 
-#include "ComplexMath.h"
+#include "ComplexCalculatorMath.h"
 
-#include "FloatingPoint.h"
 #include "MyFunc.h"
+#include "ShownRange.h"
 #include "NumberText.h"
 
 #include <QGridLayout>
@@ -25,11 +25,13 @@ TComplex PolarValueB;
 TComplex RectValueA;
 TComplex RectValueB;
 
-constexpr long double kRadiansPerDegree = 0.017453292519943295769L;
+using complexcalc::Field;
+using complexcalc::Operation;
 
+// Five decimals, and three significant digits in any case.
 QString shown(double value)
 {
-    return numtext::fixed(value, 5);
+    return numtext::significant(value, 5);
 }
 
 // CheckNumber, and on a bad entry the field emptied and focused for the next try.
@@ -197,54 +199,57 @@ TUserComplex::TUserComplex(QWidget* owner)
     onClick(Button2, [this] { Button2Click(); });
 }
 
-// An entry beyond the double range is reported by the floating-point check;
-// the operand then keeps its previous value.
+// The operand takes the value only when it is sound; a refused entry leaves
+// the earlier operand in use, and its outputs, which would no longer answer
+// the entries, are cleared as "Clear" does.
 void TUserComplex::evaluatePolar(QLineEdit* edMag, QLineEdit* edAngle, TComplex& value, QLabel* lblReal,
                                  QLabel* lblImg)
 {
+    lblReal->clear();
+    lblImg->clear();
     long double magnitude = 0;
     long double angle = 0;
     if (!checkField(edMag, magnitude, QStringLiteral("Magnitude")) || !checkField(edAngle, angle, QStringLiteral("Angle")))
         return;
-    // An entry beyond the double range is an overflow, before its product
-    // with a zero sine could make it an invalid operation instead.
-    const FloatingPointCheck entries;
-    const double mag = double(magnitude);
-    const double radians = double(angle * kRadiansPerDegree);
-    entries.raiseIfAny(mag, radians);
-    const FloatingPointCheck fp;
-    const TComplex v = TComplex::FromPolar(mag, radians);
-    fp.raiseIfAny(v);
-    showResults({{lblReal, shown(v.Real)}, {lblImg, shown(v.Imaginary)}});
-    value = v;
+    const auto v = calculate(
+        [&] { return complexcalc::fromPolar(shownrange::narrowed(magnitude), shownrange::narrowed(angle)); },
+        [&](Field f) { return f == Field::Angle ? edAngle : edMag; });
+    if (!v)
+        return;
+    showResults({{lblReal, shown(v->Real)}, {lblImg, shown(v->Imaginary)}});
+    value = *v;
 }
 
 void TUserComplex::evaluateRect(QLineEdit* edReal, QLineEdit* edImaginary, TComplex& value, QLabel* lblMagnitude,
                                 QLabel* lblPhaseAngle)
 {
+    lblMagnitude->clear();
+    lblPhaseAngle->clear();
     long double real = 0;
     long double imaginary = 0;
     if (!checkField(edReal, real, QStringLiteral("Real"))
         || !checkField(edImaginary, imaginary, QStringLiteral("Imanginary")))
         return;
-    const FloatingPointCheck fp;
-    const TComplex v = TComplex::From(double(real), double(imaginary));
-    const double magnitude = v.Z();
-    const double degree = v.Degree();
-    fp.raiseIfAny(v, magnitude, degree);
-    showResults({{lblMagnitude, shown(magnitude)}, {lblPhaseAngle, shown(degree)}});
-    value = v;
+    const auto v = calculate(
+        [&] { return complexcalc::fromRectangular(shownrange::narrowed(real), shownrange::narrowed(imaginary)); },
+        [&](Field f) { return f == Field::Imaginary ? edImaginary : edReal; });
+    if (!v)
+        return;
+    showResults({{lblMagnitude, shown(v->Z())}, {lblPhaseAngle, shown(v->Degree())}});
+    value = *v;
 }
 
-// All four texts are made before the first is written, so a result that
-// overflows changes none of them.
-void TUserComplex::showResult(const ResultFields& fields, const TComplex& result)
+// The half's result fields are cleared first: a refused operation (a zero
+// divisor, a result beyond what can be shown) leaves no earlier result
+// beside the operands.
+void TUserComplex::operate(const ResultFields& fields, Operation operation, const TComplex& a, const TComplex& b)
 {
-    const FloatingPointCheck fp;
-    const double magnitude = result.Z();
-    const double degree = result.Degree();
-    fp.raiseIfAny(magnitude, degree);
-    const QString texts[] = {shown(magnitude), shown(result.Real), shown(result.Imaginary), shown(degree)};
+    clearResult(fields);
+    const auto v = calculate([&] { return complexcalc::combine(operation, a, b); },
+                             [](Field) -> QWidget* { return nullptr; });
+    if (!v)
+        return;
+    const QString texts[] = {shown(v->Z()), shown(v->Real), shown(v->Imaginary), shown(v->Degree())};
     fields.magnitude->setText(texts[0]);
     fields.real->setText(texts[1]);
     fields.imaginary->setText(texts[2]);
@@ -256,21 +261,6 @@ void TUserComplex::clearResult(const ResultFields& fields)
     for (QLineEdit* e : {fields.magnitude, fields.phaseAngle, fields.real, fields.imaginary})
         e->clear();
 }
-
-namespace {
-
-// An operation under the floating-point check: a part that overflows is an
-// error, not an "inf" in a result field.
-template <class Operation>
-TComplex checked(Operation operation)
-{
-    const FloatingPointCheck fp;
-    const TComplex result = operation();
-    fp.raiseIfAny(result);
-    return result;
-}
-
-} // namespace
 
 void TUserComplex::btnPolarAClick()
 {
@@ -294,52 +284,52 @@ void TUserComplex::btnRectBClick()
 
 void TUserComplex::btnPolarAddClick()
 {
-    showResult(polarResult_, checked([] { return Add(PolarValueA, PolarValueB); }));
+    operate(polarResult_, Operation::Add, PolarValueA, PolarValueB);
 }
 
 void TUserComplex::btnPolarSubtractClick()
 {
-    showResult(polarResult_, checked([] { return Subtract(PolarValueA, PolarValueB); }));
+    operate(polarResult_, Operation::Subtract, PolarValueA, PolarValueB);
 }
 
 void TUserComplex::btnPolarMultiplyClick()
 {
-    showResult(polarResult_, checked([] { return Multiply(PolarValueA, PolarValueB); }));
+    operate(polarResult_, Operation::Multiply, PolarValueA, PolarValueB);
 }
 
 void TUserComplex::btnPolarDivideClick()
 {
-    showResult(polarResult_, checked([] { return Divide(PolarValueA, PolarValueB); }));
+    operate(polarResult_, Operation::Divide, PolarValueA, PolarValueB);
 }
 
 void TUserComplex::btnPolarParalllelClick()
 {
-    showResult(polarResult_, checked([] { return Parallel(PolarValueA, PolarValueB); }));
+    operate(polarResult_, Operation::Parallel, PolarValueA, PolarValueB);
 }
 
 void TUserComplex::btnRectAddClick()
 {
-    showResult(rectResult_, checked([] { return Add(RectValueA, RectValueB); }));
+    operate(rectResult_, Operation::Add, RectValueA, RectValueB);
 }
 
 void TUserComplex::btnRectSubtractClick()
 {
-    showResult(rectResult_, checked([] { return Subtract(RectValueA, RectValueB); }));
+    operate(rectResult_, Operation::Subtract, RectValueA, RectValueB);
 }
 
 void TUserComplex::btnRectMultipyClick()
 {
-    showResult(rectResult_, checked([] { return Multiply(RectValueA, RectValueB); }));
+    operate(rectResult_, Operation::Multiply, RectValueA, RectValueB);
 }
 
 void TUserComplex::btnRectDivideClick()
 {
-    showResult(rectResult_, checked([] { return Divide(RectValueA, RectValueB); }));
+    operate(rectResult_, Operation::Divide, RectValueA, RectValueB);
 }
 
 void TUserComplex::btnRectParallelClick()
 {
-    showResult(rectResult_, checked([] { return Parallel(RectValueA, RectValueB); }));
+    operate(rectResult_, Operation::Parallel, RectValueA, RectValueB);
 }
 
 void TUserComplex::Button1Click()

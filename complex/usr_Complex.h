@@ -2,12 +2,12 @@
 // "Complex Numbers": two values entered in polar or rectangular form, each
 // shown in the other form, and their sum, difference, product, quotient and
 // parallel combination.
+#include "ComplexCalculatorMath.h"
 #include "UserPanel.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TComplex;
 
 class TUserComplex : public TUserPanel {
     Q_OBJECT
@@ -42,7 +42,7 @@ private:
     void evaluatePolar(QLineEdit* edMag, QLineEdit* edAngle, TComplex& value, QLabel* lblReal, QLabel* lblImg);
     void evaluateRect(QLineEdit* edReal, QLineEdit* edImaginary, TComplex& value, QLabel* lblMagnitude,
                       QLabel* lblPhaseAngle);
-    static void showResult(const ResultFields& fields, const TComplex& result);
+    void operate(const ResultFields& fields, complexcalc::Operation operation, const TComplex& a, const TComplex& b);
     static void clearResult(const ResultFields& fields);
 
     QLabel* Label9;

@@ -17,6 +17,8 @@ Outcome<Values, Field> design(const Inputs& in)
     if (!(in.q > kMinimumQ))
         return P{"Loaded Q must be greater than 1.7879, where the series capacitor C2 would turn negative, try again",
                  Field::LoadedQ};
+    if (in.devices != std::floor(in.devices))
+        return P{"Number of devices must be a whole number, try again", Field::Devices};
     if (in.devices < 1)
         return P{"Number of devices must be 1 or more, try again", Field::Devices};
     if (!(in.coss >= 0))
@@ -32,7 +34,7 @@ Outcome<Values, Field> design(const Inputs& in)
     v.l2 = q * v.r / w;
     v.l1 = kChokeRatio * v.l2;
     v.totalC = (0.99866 + 0.91424 / q - 1.03175 / (q * q)) / (34.2219 * f * v.r) + 0.6 / (w * w * v.l1);
-    v.c1 = v.totalC - double(in.devices) * in.coss;
+    v.c1 = v.totalC - in.devices * in.coss;
     v.c2 = 1 / (w * v.r) * 1 / (q - 0.104823) * (1.00121 + 1.01468 / (q - kMinimumQ)) - 0.2 / (w * w * v.l1);
     const double x = std::sqrt(kAntenna * v.r); // the pi network's reactance at f
     v.c3 = 1 / (x * w);
@@ -43,6 +45,11 @@ Outcome<Values, Field> design(const Inputs& in)
     for (double value : {v.r, v.totalC, v.c1, v.c2, v.l2, v.l1, v.c3, v.c4, v.c5, v.l3})
         if (!std::isfinite(value))
             return P{"These entries give values beyond the range of numbers, try again"};
+    if (v.c1 < 0)
+        return P{"The devices' own output capacitance (Number of Devices x Device Coss) is more than the Total C "
+                 "Required: the design is not feasible with these devices, choose fewer devices or ones with a "
+                 "smaller Coss, try again",
+                 Field::Coss};
     return v;
 }
 

@@ -10,9 +10,9 @@
 // with the RF choke L1 = 33.624 L2. At or below Q = 1.7879 the series
 // capacitor's fit has its pole and then turns negative, so such a Q is
 // refused. The external shunt capacitor is the total less the devices' own
-// output capacitance; it comes out negative when the devices alone hold more
-// than the design needs, which tells the user to choose fewer or smaller
-// devices.
+// output capacitance; when the devices alone hold more than the design needs
+// no capacitor can make up the difference, and the design is refused as not
+// feasible with those devices.
 //
 // The 50-ohm output network is a pi of C3, L3 || C4 and C5, each of
 // reactance sqrt(50 R) at f (a lumped quarter-wave line matching R to 50 ohms);
@@ -37,7 +37,7 @@ struct Inputs {
     double vsat = 0;      // V
     double frequency = 0; // Hz
     double q = 0;         // loaded Q of L2-C2
-    long long devices = 0;
+    double devices = 0;   // a whole number, 1 or more
     double coss = 0;      // F, per device
     double rds = 0;       // ohms; takes no part in the design
 };

@@ -1,25 +1,22 @@
 #include "DecibelMath.h"
 
-#include <cfloat>
+#include "ShownRange.h"
+
 #include <cmath>
 
 namespace decibel {
 
-namespace {
-
-// Results are shown in double precision; anything beyond its range is no
-// result to show.
-bool showable(long double v)
-{
-    return std::fabs(v) <= DBL_MAX;
-}
-
-} // namespace
-
 Outcome<Values, Field> apply(long double input, long double alpha, Change change, bool level)
 {
-    // A power of 0 has no ratio to any other, and a loss of 100 % or more
-    // leaves no power whose level could be given in decibels.
+    if (auto outside = shownrange::firstEntryOutside<Field>(
+            {{shownrange::narrowed(input), "Input power/energy", Field::Input},
+             {shownrange::narrowed(alpha), "Gain or loss", Field::Gain}}))
+        return *outside;
+    // A power of 0 has no ratio to any other, a negative one is no power at
+    // all, and a loss of 100 % or more leaves no power whose level could be
+    // given in decibels. A level in dBm is a logarithm and may be anything.
+    if (!level && input < 0)
+        return InputProblem<Field>{"A power or energy cannot be negative: enter a value above 0", Field::Input};
     if (!level && input == 0)
         return InputProblem<Field>{"An input of 0 has no gain or loss: enter a power or energy other than 0",
                                    Field::Input};
@@ -45,8 +42,12 @@ Outcome<Values, Field> apply(long double input, long double alpha, Change change
             v.change = 10 * std::log10(v.output / input);
         }
     }
-    if (!showable(v.output) || !showable(v.change) || !showable(v.k))
-        return InputProblem<Field>{"The result is too large to show", Field::Gain};
+    // Results keep three significant digits: beyond the span that takes
+    // more digits than a field shows, they are named instead.
+    if (auto outside = shownrange::firstResultOutside<Field>({{shownrange::narrowed(v.output), "Output power/energy", Field::Gain},
+                                                              {shownrange::narrowed(v.change), "Loss", Field::Gain},
+                                                              {shownrange::narrowed(v.k), "k factor", Field::Gain}}))
+        return *outside;
     return v;
 }
 

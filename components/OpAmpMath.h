@@ -3,7 +3,9 @@
 // is Rf / Rin, and the non-inverting stage, whose gain is 1 + Rf / Rin.
 // Of input resistor, feedback resistor, input and output voltage the caller
 // knows three; solve() gives the fourth and the stage's gain. The inverting
-// stage's gain is a magnitude: the phase reversal is left to the schematic.
+// stage's gain is a magnitude: the phase reversal is left to the schematic,
+// so a resistor found from the voltages takes |Vout / Vin|, whichever signs
+// the voltages were typed with.
 // Resistors in ohms; the voltages in any one unit, the answer in the same.
 #include "Outcome.h"
 
@@ -28,9 +30,12 @@ struct Values {
     double gain = 0;
 };
 
-// Zero divisors (a zero resistor or voltage where it divides, Vout = Vin for
-// the non-inverting input resistor) are not refused here: they raise the
-// floating-point error the caller's check turns into its message.
+// Refused, each with a message naming its field ("Rin", "Rf", "vin", "vout"):
+// an input resistor that is not above zero (the gain would be infinite), a
+// negative feedback resistor, a zero Rf where it divides or where the
+// resistor found would be zero, a zero voltage where it divides, and for the
+// non-inverting stage a voltage ratio below 1 (its gain is 1 or more) or of
+// exactly 1 when Rin is asked for (a follower: Rf = 0 and any Rin).
 Outcome<Values, Field> solve(Stage stage, Unknown unknown, const Known& known);
 
 } // namespace opamp

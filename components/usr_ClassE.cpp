@@ -2,6 +2,7 @@
 
 #include "NumberText.h"
 #include "Picture.h"
+#include "ShownRange.h"
 #include "UiServices.h"
 #include "Units.h"
 
@@ -11,28 +12,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
 using classe::Field;
 
 namespace {
 
+// Three decimals, and three significant digits in any case.
 QString three(double value)
 {
-    return numtext::fixed(value, 3);
-}
-
-// A whole number as typed: blanks around, an optional sign, digits; a
-// fraction or decimal point ("2.0") is not a count of devices.
-bool toWholeNumber(const QString& text, long long& value)
-{
-    static const QRegularExpression whole(QStringLiteral("^\\s*[+-]?[0-9]+\\s*$"));
-    if (!whole.match(text).hasMatch())
-        return false;
-    bool ok = false;
-    value = text.trimmed().toLongLong(&ok);
-    return ok;
+    return numtext::significant(value, 3);
 }
 
 } // namespace
@@ -133,39 +122,71 @@ QLineEdit* TUserClassE::entry(Field field) const
 
 void TUserClassE::btnCalcClick()
 {
+    // Results of earlier entries never stand beside new ones.
+    for (QLabel* l : {RL, TotalC, C1, C2, L2, C3, C4, C5, L3, L1})
+        l->clear();
+
     // Read in this order; the first entry that is not a number is named and
     // the focus stays where it is.
-    const auto number = [](QLineEdit* edit, const char* message, double& value) {
-        if (numtext::tryToDouble(edit->text(), value))
-            return true;
-        ui().message(QString::fromLatin1(message));
-        return false;
+    struct Entry {
+        Field field;
+        const char* name;
+        double typed = 0; // in the unit beside the entry
     };
-    classe::Inputs in;
-    double mhz = 0;
-    double pf = 0;
-    if (!number(txtSupplyVoltage, "Supply Voltage is not a numerical value", in.vcc)
-        || !number(txtPower, "Power is not a numerical value", in.power)
-        || !number(txtSatVolt, "Saturation Voltage is not a numerical value", in.vsat)
-        || !number(txtFreq, "Frequency is not a numerical value", mhz)
-        || !number(txtQ, "Loaded Q is not a numerical value", in.q))
-        return;
-    if (!toWholeNumber(txtNumDev->text(), in.devices)) {
-        ui().message(QStringLiteral("Number of devices is not a numerical value"));
-        return;
-    }
-    if (!number(txtCoss, "Device Coss is not a numerical value", pf)
-        || !number(txtRDS, "Device Rds is not a numerical value", in.rds))
-        return;
-    in.frequency = mhz * units::kMHz;
-    in.coss = pf * units::kPicofarad;
-
-    const auto v = calculate([&] { return classe::design(in); }, [this](Field f) { return entry(f); });
-    if (!v)
-        return;
+    Entry entries[] = {
+        {Field::SupplyVoltage, "Supply Voltage"}, {Field::Power, "Power"}, {Field::SaturationVoltage, "Saturation Voltage"},
+        {Field::Frequency, "Frequency"},          {Field::LoadedQ, "Loaded Q"}, {Field::Devices, "Number of devices"},
+        {Field::Coss, "Device Coss"},             {Field::Rds, "Device Rds"},
+    };
+    for (Entry& e : entries)
+        if (!numtext::tryToDouble(entry(e.field)->text(), e.typed)) {
+            ui().message(QString::fromLatin1(e.name) + QStringLiteral(" is not a numerical value"));
+            return;
+        }
+    const auto typed = [&entries](Field f) {
+        for (const Entry& e : entries)
+            if (e.field == f)
+                return e.typed;
+        return 0.0;
+    };
     constexpr double pico = units::kPicofarad;
     constexpr double micro = units::kMicrohenry;
-    showResults({{RL, three(v->r) + QStringLiteral(" Ω")},
+    const classe::Inputs in{.vcc = typed(Field::SupplyVoltage),
+                            .power = typed(Field::Power),
+                            .vsat = typed(Field::SaturationVoltage),
+                            .frequency = typed(Field::Frequency) * units::kMHz,
+                            .q = typed(Field::LoadedQ),
+                            .devices = typed(Field::Devices),
+                            .coss = typed(Field::Coss) * pico,
+                            .rds = typed(Field::Rds)};
+
+    const auto v = calculate(
+        [&]() -> Outcome<classe::Values, Field> {
+            for (const Entry& e : entries)
+                if (auto outside = shownrange::firstEntryOutside<Field>({{e.typed, e.name, e.field}}))
+                    return *outside;
+            auto r = classe::design(in);
+            if (!r.ok())
+                return r;
+            const classe::Values& d = r.value();
+            // The load follows from the power, the rest from the frequency.
+            if (auto outside = shownrange::firstResultOutside<Field>({{d.r, "Load Resistance", Field::Power},
+                                                                      {d.totalC / pico, "Total C", Field::Frequency},
+                                                                      {d.c1 / pico, "C1", Field::Frequency},
+                                                                      {d.c2 / pico, "C2", Field::Frequency},
+                                                                      {d.l2 / micro, "L2", Field::Frequency},
+                                                                      {d.c3 / pico, "C3", Field::Frequency},
+                                                                      {d.c4 / pico, "C4", Field::Frequency},
+                                                                      {d.l3 / micro, "L3", Field::Frequency},
+                                                                      {d.l1 / micro, "L1", Field::Frequency}}))
+                return *outside;
+            return r;
+        },
+        [this](Field f) { return entry(f); });
+    if (!v)
+        return;
+    // The unit stands beside each value.
+    showResults({{RL, three(v->r)},
                  {C1, three(v->c1 / pico)},
                  {C2, three(v->c2 / pico)},
                  {L2, three(v->l2 / micro)},

@@ -3,7 +3,10 @@
 #include "LM317Math.h"
 #include "NumberText.h"
 #include "Picture.h"
+#include "ShownRange.h"
+#include "UiServices.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,8 +14,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
+using lm317::Device;
 using lm317::Field;
 using lm317::Unknown;
 
@@ -25,7 +30,8 @@ namespace {
 const char* const kNote =
     "Fill in 2 of the 3 values to calculate the remaining value.  The nominal value for R1 is 240 Ohms, but can be "
     "any value betwwen 120 - 240 ohms for stable operation, so that R1 draws the regulator's 5 mA minimum load "
-    "current.  All resistors values are in ohms.  The voltage limitation is 1.25 - 37 volts for the output.  Input "
+    "current.  All resistors values are in ohms.  The voltage limitation is 1.25 - 37 volts for the output of the "
+    "LM317, 1.25 - 32 volts for the LM338 and 1.25 - 33 volts for the LM350.  Input "
     "voltage will be at least 3 volts greater than the output (the dropout is up to 2.5 volts). ";
 
 const char* const kNotANumber[] = {
@@ -33,6 +39,9 @@ const char* const kNotANumber[] = {
     "The value of R2 is not a numerical value, try again",
     "The value of the output voltage is not a numerical value, try again",
 };
+
+// In the order of the device box's items.
+constexpr Device kDevices[] = {Device::LM317, Device::LM338, Device::LM350};
 
 } // namespace
 
@@ -47,21 +56,35 @@ TUserLM317::TUserLM317(QWidget* owner)
     btnClear = new QPushButton(QStringLiteral("Clear"), this);
     btnClear->setObjectName(QStringLiteral("btnClear"));
 
+    cboDevice = new QComboBox(this);
+    cboDevice->setObjectName(QStringLiteral("cboDevice"));
+    for (Device d : kDevices)
+        cboDevice->addItem(QString::fromLatin1(lm317::name(d)));
+    cboDevice->setCurrentIndex(0);
+    // An output beyond the chosen device's range; the values still stand.
+    lblWarning = captionLabel(QString(), QStringLiteral("lblWarning"));
+    lblWarning->setWordWrap(true);
+    lblWarning->setStyleSheet(QStringLiteral("color: #a01010;"));
+
     auto* note = new QLabel(QString::fromLatin1(kNote), this);
     note->setObjectName(QStringLiteral("lblNote"));
     note->setWordWrap(true);
 
     QGridLayout* grid = formGrid();
     int row = addCaptionedRows(grid, 0,
-                               {{"Resistor (R1)   ", edR1}, {"Resistor (R2)   ", edR2}, {"Output Voltage   ", edVolts}});
-    grid->addWidget(captionLabel(QStringLiteral("Ohms")), 0, 2);
+                               {{"Regulator   ", cboDevice},
+                                {"Resistor (R1)   ", edR1},
+                                {"Resistor (R2)   ", edR2},
+                                {"Output Voltage   ", edVolts}});
     grid->addWidget(captionLabel(QStringLiteral("Ohms")), 1, 2);
-    grid->addWidget(captionLabel(QStringLiteral("Volts")), 2, 2);
+    grid->addWidget(captionLabel(QStringLiteral("Ohms")), 2, 2);
+    grid->addWidget(captionLabel(QStringLiteral("Volts")), 3, 2);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btnCompute);
     buttons->addWidget(btnClear);
     buttons->addStretch(1);
-    grid->addLayout(buttons, row, 1, 1, 2);
+    grid->addLayout(buttons, row++, 1, 1, 2);
+    grid->addWidget(lblWarning, row, 0, 1, 4);
     grid->setColumnStretch(3, 1);
 
     auto* column = new QVBoxLayout;
@@ -84,10 +107,12 @@ TUserLM317::TUserLM317(QWidget* owner)
 
     onClick(btnCompute, [this] { btnComputeClick(); });
     onClick(btnClear, [this] { btnClearClick(); });
+    on(cboDevice, &QComboBox::activated, [this] { cboDeviceSelect(); });
 }
 
 void TUserLM317::btnComputeClick()
 {
+    lblWarning->clear();
     const auto control = [this](Field f) -> QLineEdit* {
         switch (f) {
         case Field::R1: return edR1;
@@ -96,17 +121,27 @@ void TUserLM317::btnComputeClick()
         }
         return edR1;
     };
+    const auto nameOf = [](Field f) {
+        switch (f) {
+        case Field::R1: return "R1";
+        case Field::R2: return "R2";
+        case Field::OutputVoltage: return "Output Voltage";
+        }
+        return "";
+    };
     struct Case {
         Unknown unknown;
+        Field field;
         QLineEdit* target;
         std::array<Field, 2> read;
     };
     const Case cases[] = {
-        {Unknown::OutputVoltage, edVolts, {Field::R1, Field::R2}},
-        {Unknown::R2, edR2, {Field::R1, Field::OutputVoltage}},
-        {Unknown::R1, edR1, {Field::R2, Field::OutputVoltage}},
+        {Unknown::OutputVoltage, Field::OutputVoltage, edVolts, {Field::R1, Field::R2}},
+        {Unknown::R2, Field::R2, edR2, {Field::R1, Field::OutputVoltage}},
+        {Unknown::R1, Field::R1, edR1, {Field::R2, Field::OutputVoltage}},
     };
-    // Exactly one empty field has an answer; none, two or three do nothing.
+    // Exactly one empty field has an answer; two or three empty do nothing,
+    // and all three filled leave the user to say which one to find.
     const Case* chosen = nullptr;
     for (const Case& c : cases)
         if (c.target->text().isEmpty()) {
@@ -114,27 +149,55 @@ void TUserLM317::btnComputeClick()
                 return;
             chosen = &c;
         }
-    if (!chosen)
+    if (!chosen) {
+        ui().message(QStringLiteral(
+            "All three values are filled in: empty the one to calculate (R1, R2 or the output voltage)"));
         return;
-
-    lm317::Known known;
-    for (Field f : chosen->read) {
-        double value = 0;
-        if (!readNumber(control(f), QString::fromLatin1(kNotANumber[int(f)]), value))
-            return;
-        switch (f) {
-        case Field::R1: known.r1 = value; break;
-        case Field::R2: known.r2 = value; break;
-        case Field::OutputVoltage: known.vout = value; break;
-        }
     }
-    const auto v = calculate([&] { return lm317::solve(chosen->unknown, known); }, control);
-    if (v)
-        chosen->target->setText(numtext::fixed(*v, 2));
+
+    double typed[3] = {};
+    for (Field f : chosen->read)
+        if (!readNumber(control(f), QString::fromLatin1(kNotANumber[int(f)]), typed[int(f)]))
+            return;
+    const auto v = calculate(
+        [&]() -> Outcome<double, Field> {
+            for (Field f : chosen->read)
+                if (auto outside = shownrange::firstEntryOutside<Field>({{typed[int(f)], nameOf(f), f}}))
+                    return *outside;
+            auto r = lm317::solve(chosen->unknown, {typed[int(Field::R1)], typed[int(Field::R2)],
+                                                    typed[int(Field::OutputVoltage)]});
+            if (!r.ok())
+                return r;
+            if (auto outside = shownrange::firstResultOutside<Field>({{r.value(), nameOf(chosen->field), chosen->field}}))
+                return *outside;
+            return r;
+        },
+        control);
+    if (!v)
+        return;
+    chosen->target->setText(numtext::significant(*v, 2));
+    showWarning();
+}
+
+void TUserLM317::cboDeviceSelect()
+{
+    lblWarning->clear();
+    showWarning();
+}
+
+// The output, entered or found, against the chosen device's range.
+void TUserLM317::showWarning()
+{
+    double vout = 0;
+    if (!numtext::tryToDouble(edVolts->text(), vout))
+        return;
+    const Device device = kDevices[std::max(0, cboDevice->currentIndex())];
+    lblWarning->setText(QString::fromStdString(lm317::outputWarning(device, vout)));
 }
 
 void TUserLM317::btnClearClick()
 {
     for (QLineEdit* e : {edR1, edR2, edVolts})
         e->clear();
+    lblWarning->clear();
 }

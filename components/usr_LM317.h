@@ -3,6 +3,8 @@
 // an adjustable regulator, the one left empty found from the other two.
 #include "UserPanel.h"
 
+class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -14,7 +16,11 @@ public:
 private:
     void btnComputeClick();
     void btnClearClick();
+    void cboDeviceSelect();
+    void showWarning();
 
+    QComboBox* cboDevice;
+    QLabel* lblWarning;
     QLineEdit* edR1;
     QLineEdit* edR2;
     QLineEdit* edVolts;

@@ -161,9 +161,9 @@ void TUserDB::recompute()
         return;
     }
     const decibel::Values& v = r.value();
-    const QString out = numtext::fixed(double(v.output), 6);
-    const QString loss = numtext::fixed(double(v.change), 6);
-    const QString k = QStringLiteral(" k factor = ") + numtext::fixed(double(v.k), 6);
+    const QString out = numtext::significant(double(v.output), 6);
+    const QString loss = numtext::significant(double(v.change), 6);
+    const QString k = QStringLiteral(" k factor = ") + numtext::significant(double(v.k), 6);
     edOutput->setText(out);
     edLoss->setText(loss);
     lblK->setText(k);

@@ -4,6 +4,7 @@
 #include "NumberText.h"
 #include "Picture.h"
 #include "RadioGroup.h"
+#include "ShownRange.h"
 #include "Units.h"
 
 #include <QGridLayout>
@@ -14,6 +15,8 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <string>
 
 using duplexer::Field;
 
@@ -124,26 +127,49 @@ void TUserDuplexer::rgPolesClick()
 
 void TUserDuplexer::btnComputeClick()
 {
+    // Values of earlier entries never stand beside new ones.
+    for (int r = 0; r < kRows; ++r) {
+        inductor[r]->clear();
+        capacitor[r]->clear();
+    }
     double mhz = 0;
     double ohms = 0;
     if (!readNumber(edFreq, QStringLiteral("Corner frequency is not a numerical value"), mhz)
         || !readNumber(edRo, QStringLiteral("Impedance is not a numerical value"), ohms))
         return;
-    const double hertz = mhz * units::kMHz;
-    const auto positions = calculate([&] { return duplexer::design(coefficients, hertz, ohms); },
-                                     [this](Field f) {
-                                         switch (f) {
-                                         case Field::Frequency: return edFreq;
-                                         case Field::Impedance: return edRo;
-                                         }
-                                         return edFreq;
-                                     });
+    const auto positions = calculate(
+        [&]() -> Outcome<std::vector<duplexer::Position>, Field> {
+            if (auto outside = shownrange::firstEntryOutside<Field>(
+                    {{mhz, "Corner frequency", Field::Frequency}, {ohms, "Impedance", Field::Impedance}}))
+                return *outside;
+            auto r = duplexer::design(coefficients, mhz * units::kMHz, ohms);
+            if (!r.ok())
+                return r;
+            for (std::size_t k = 0; k < r.value().size(); ++k) {
+                const duplexer::Position& p = r.value()[k];
+                const std::string l = "L" + std::to_string(k + 1);
+                const std::string c = "C" + std::to_string(k + 1);
+                if (auto outside = shownrange::firstResultOutside<Field>(
+                        {{p.l / units::kMicrohenry, l.c_str(), Field::Frequency},
+                         {p.c / units::kPicofarad, c.c_str(), Field::Frequency}}))
+                    return *outside;
+            }
+            return r;
+        },
+        [this](Field f) {
+            switch (f) {
+            case Field::Frequency: return edFreq;
+            case Field::Impedance: return edRo;
+            }
+            return edFreq;
+        });
     if (!positions)
         return;
+    // Four decimals, and three significant digits in any case.
     std::vector<std::pair<QLabel*, QString>> texts;
     for (std::size_t k = 0; k < positions->size(); ++k)
-        texts.emplace_back(capacitor[k], numtext::fixed((*positions)[k].c / units::kPicofarad, 4));
+        texts.emplace_back(capacitor[k], numtext::significant((*positions)[k].c / units::kPicofarad, 4));
     for (std::size_t k = 0; k < positions->size(); ++k)
-        texts.emplace_back(inductor[k], numtext::fixed((*positions)[k].l / units::kMicrohenry, 4));
+        texts.emplace_back(inductor[k], numtext::significant((*positions)[k].l / units::kMicrohenry, 4));
     showResults(texts);
 }

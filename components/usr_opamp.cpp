@@ -2,6 +2,8 @@
 
 #include "NumberText.h"
 #include "Picture.h"
+#include "ShownRange.h"
+#include "UiServices.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -153,8 +155,8 @@ void TUserOpAMp::clearStage(const Stage& s)
 
 void TUserOpAMp::calculateStage(const Stage& s, opamp::Stage stage)
 {
-    const double mRin = multiplier(s.cboRin);
-    const double mRf = multiplier(s.cboRf);
+    // The gain belongs to the last answer: it goes whatever this press gives.
+    s.stGain->clear();
 
     // The empty field (no characters at all; a blank counts as filled) is the
     // unknown, in this order of priority, and the other three are read in the
@@ -176,8 +178,10 @@ void TUserOpAMp::calculateStage(const Stage& s, opamp::Stage stage)
             chosen = &c;
             break;
         }
-    if (!chosen)
+    if (!chosen) {
+        ui().message(QStringLiteral("All four values are filled in: empty the one to calculate (Rin, Rf, vin or vout)"));
         return;
+    }
 
     const auto control = [&s](Field f) -> QLineEdit* {
         switch (f) {
@@ -197,40 +201,61 @@ void TUserOpAMp::calculateStage(const Stage& s, opamp::Stage stage)
         }
         return "";
     };
-    opamp::Known known;
-    for (Field f : chosen->read) {
-        double value = 0;
+    // As typed, in the unit of its box for a resistor.
+    double typed[4] = {};
+    for (Field f : chosen->read)
         if (!readNumber(control(f), QString::fromLatin1(nameOf(f)) + QStringLiteral(" value is not numerical, try again"),
-                        value))
+                        typed[int(f)]))
             return;
-        switch (f) {
-        case Field::InputResistor: known.rin = value * mRin; break;
-        case Field::FeedbackResistor: known.rf = value * mRf; break;
-        case Field::InputVoltage: known.vin = value; break;
-        case Field::OutputVoltage: known.vout = value; break;
+    // A box whose text was typed over names no unit.
+    for (const auto& [box, name] : {std::pair{s.cboRin, "Rin"}, std::pair{s.cboRf, "Rf"}})
+        if (multiplier(box) == 0) {
+            ui().message(QStringLiteral("Choose the unit of %1 from the list: Ohms, KOhms or MOhms")
+                             .arg(QLatin1String(name)));
+            box->setFocus(Qt::OtherFocusReason);
+            return;
         }
-    }
-
-    // A resistor is shown in the unit of its own box; the conversion is part
-    // of the checked arithmetic, so a box naming no unit raises before
-    // anything is written.
+    const double mRin = multiplier(s.cboRin);
+    const double mRf = multiplier(s.cboRf);
+    // A resistor is shown in the unit of its own box.
     const double shownIn = chosen->unknown == Unknown::FeedbackResistor ? mRf
         : chosen->unknown == Unknown::InputResistor                     ? mRin
                                                                         : 1.0;
+    const Field found = [&] {
+        switch (chosen->unknown) {
+        case Unknown::OutputVoltage: return Field::OutputVoltage;
+        case Unknown::InputVoltage: return Field::InputVoltage;
+        case Unknown::FeedbackResistor: return Field::FeedbackResistor;
+        case Unknown::InputResistor: return Field::InputResistor;
+        }
+        return Field::OutputVoltage;
+    }();
+
     const auto v = calculate(
         [&]() -> Outcome<opamp::Values, Field> {
+            std::optional<InputProblem<Field>> outside;
+            for (Field f : chosen->read)
+                if (!outside)
+                    outside = shownrange::firstEntryOutside<Field>({{typed[int(f)], nameOf(f), f}});
+            if (outside)
+                return *outside;
+            const opamp::Known known{typed[int(Field::InputResistor)] * mRin, typed[int(Field::FeedbackResistor)] * mRf,
+                                     typed[int(Field::InputVoltage)], typed[int(Field::OutputVoltage)]};
             auto r = opamp::solve(stage, chosen->unknown, known);
             if (!r.ok())
                 return r;
             opamp::Values shown = r.value();
             shown.value /= shownIn;
+            if (auto problem = shownrange::firstResultOutside<Field>(
+                    {{shown.value, nameOf(found), found}, {shown.gain, "Circuit Gain", found}}))
+                return *problem;
             return shown;
         },
         control);
     if (!v)
         return;
-    const QString value = numtext::fixed(v->value, 3);
-    const QString gain = numtext::fixed(v->gain, 3);
+    const QString value = numtext::significant(v->value, 3);
+    const QString gain = numtext::significant(v->gain, 3);
     chosen->target->setText(value);
     s.stGain->setText(gain);
 }

@@ -88,7 +88,7 @@ TEST(ComplexPanel, OperationsAgreeWithStdComplex)
         {{3, 4}, {1, -2}},
         {{50, 0}, {0, -50}},
         {{-2.5, 7}, {0.001, 1e3}},
-        {{1e150, 1e150}, {3e-5, 0}},
+        {{1e5, -1e5}, {3e-5, 0}},
     };
     for (const Row& r : rows) {
         PanelHarness h(QStringLiteral("Complex Numbers"));
@@ -155,7 +155,7 @@ TEST(ComplexPanel, WorkedExample)
     }
 }
 
-TEST(ComplexPanel, DivisionByZeroLeavesTheResults)
+TEST(ComplexPanel, DivisionByZeroClearsTheResults)
 {
     // Before any B is evaluated, B is zero.
     const QJsonObject run = freshRun(QStringLiteral("Complex Numbers"), {QStringLiteral("click:btnRectDivide"), QStringLiteral("click:btnPolarDivide")});
@@ -172,58 +172,108 @@ TEST(ComplexPanel, DivisionByZeroLeavesTheResults)
     };
     const Row rows[] = {
         {{"set:edRealB=0", "set:edImaginaryB=0"}, "click:btnRectDivide"},
-        {{"set:edRealB=5e-7", "set:edImaginaryB=0"}, "click:btnRectDivide"},
         {{"set:edRealB=-3", "set:edImaginaryB=-4"}, "click:btnRectParallel"},
     };
     for (const Row& r : rows) {
         PanelHarness h(QStringLiteral("Complex Numbers"));
         h.steps({"set:edRealA=3", "set:edImaginaryA=4", "click:btnRectA", "set:edRealB=1", "set:edImaginaryB=1",
                  "click:btnRectB", "click:btnRectAdd"});
-        const std::vector<QString> before = resultTexts(h, kRect);
+        ASSERT_EQ(h.text("edRectResultReal"), "4.00000");
         for (const char* s : r.steps)
             h.step(QString::fromLatin1(s));
         h.steps({"click:btnRectB", r.operation});
         EXPECT_EQ(h.errors(), std::vector<QString>{"Division by zero"}) << r.steps[0];
-        EXPECT_EQ(resultTexts(h, kRect), before);
+        EXPECT_EQ(resultTexts(h, kRect), std::vector<QString>(4)) << r.steps[0];
     }
-    // Just above the limit the quotient is made.
-    PanelHarness h(QStringLiteral("Complex Numbers"));
-    h.steps({"set:edRealA=1", "set:edImaginaryA=0", "click:btnRectA", "set:edRealB=2e-6", "set:edImaginaryB=0",
-             "click:btnRectB", "click:btnRectDivide"});
-    EXPECT_TRUE(h.errors().empty());
-    EXPECT_EQ(h.text("edRectResultReal"), "500000.00000");
 }
 
-TEST(ComplexPanel, HugeValuesAreAnErrorNeverInfinity)
+// A small divisor is no zero: 1 / 5e-7 = 2e6, and the admittance of 100 pF
+// at 1 kHz, 2 pi 1e3 1e-10 = 6.2832e-7 S, is the impedance -j 1591549.43 ohms.
+TEST(ComplexPanel, SmallDivisorsDivide)
 {
     struct Row {
-        std::vector<const char*> steps;
-        const char* error;
+        const char* real;
+        const char* imaginary;
+        std::vector<QString> texts; // magnitude, phase angle, real, imaginary
     };
     const Row rows[] = {
-        {{"set:edRealA=1.5e308", "set:edImaginaryA=1.5e308", "click:btnRectA"}, "Floating point overflow"},
-        {{"set:edRealA=1e400", "set:edImaginaryA=0", "click:btnRectA"}, "Floating point overflow"},
-        {{"set:edMagA=1e4000", "set:edAngleA=0", "click:btnPolarA"}, "Floating point overflow"},
-        {{"set:edMagA=1", "set:edAngleA=1e4000", "click:btnPolarA"}, "Floating point overflow"},
-        {{"set:edRealA=1e300", "set:edImaginaryA=0", "click:btnRectA", "set:edRealB=1e300", "set:edImaginaryB=0",
-          "click:btnRectB", "click:btnRectMultipy"},
-         "Floating point overflow"},
-        {{"set:edRealA=1e308", "set:edImaginaryA=0", "click:btnRectA", "set:edRealB=1e-5", "set:edImaginaryB=0",
-          "click:btnRectB", "click:btnRectDivide"},
-         "Floating point overflow"},
+        {"5e-7", "0", {"2000000.00000", "0.00000", "2000000.00000", "0.00000"}},
+        {"0", "6.283185307179586e-7", {"1591549.43092", "-90.00000", "0.00000", "-1591549.43092"}},
     };
     for (const Row& r : rows) {
         PanelHarness h(QStringLiteral("Complex Numbers"));
+        h.steps({"set:edRealA=1", "set:edImaginaryA=0", "click:btnRectA"});
+        h.step(QStringLiteral("set:edRealB=%1").arg(QLatin1String(r.real)));
+        h.step(QStringLiteral("set:edImaginaryB=%1").arg(QLatin1String(r.imaginary)));
+        h.steps({"click:btnRectB", "click:btnRectDivide"});
+        EXPECT_TRUE(h.errors().empty()) << r.real;
+        EXPECT_EQ(resultTexts(h, kRect), r.texts) << r.real;
+    }
+}
+
+// Values below 1e-5 keep three significant digits instead of "0.00000".
+TEST(ComplexPanel, SmallValuesKeepThreeSignificantDigits)
+{
+    PanelHarness h(QStringLiteral("Complex Numbers"));
+    h.steps({"set:edRealA=3e-6", "set:edImaginaryA=4e-6", "click:btnRectA", "set:edMagA=2e-6", "set:edAngleA=60",
+             "click:btnPolarA", "set:edRealB=0.001", "set:edImaginaryB=0", "click:btnRectB", "click:btnRectMultipy"});
+    EXPECT_EQ(h.text("lbllMagnitudewA"), "0.00000500");
+    EXPECT_EQ(h.text("lblPhaseAngleA"), "53.13010");
+    EXPECT_EQ(h.text("lblRealA"), "0.00000100");
+    EXPECT_EQ(h.text("lblImgA"), "0.00000173");
+    EXPECT_EQ(resultTexts(h, kRect),
+              (std::vector<QString>{"0.00000000500", "53.13010", "0.00000000300", "0.00000000400"}));
+    EXPECT_TRUE(h.messages().empty());
+}
+
+// Entries and results beyond what can be shown are named in a message; the
+// outputs they would have changed are cleared, and no field shows infinity
+// or hundreds of digits.
+TEST(ComplexPanel, BeyondWhatIsShownIsNamed)
+{
+    struct Row {
+        std::vector<const char*> steps;
+        const char* message;
+        const char* focus;   // "" when no single entry is to blame
+        const char* cleared; // an output of the earlier values
+    };
+    const Row rows[] = {
+        {{"set:edRealA=1.5e308", "set:edImaginaryA=1.5e308", "click:btnRectA"}, "Real is too large, try again",
+         "edRealA", "lbllMagnitudewA"},
+        {{"set:edRealA=1e400", "set:edImaginaryA=0", "click:btnRectA"}, "Real is too large, try again", "edRealA",
+         "lbllMagnitudewA"},
+        {{"set:edRealA=1", "set:edImaginaryA=1e-300", "click:btnRectA"}, "Imaginary is too small, try again",
+         "edImaginaryA", "lblPhaseAngleA"},
+        {{"set:edMagA=1e4000", "set:edAngleA=0", "click:btnPolarA"}, "Magnitude is too large, try again", "edMagA",
+         "lblRealA"},
+        {{"set:edMagA=1e-4000", "set:edAngleA=0", "click:btnPolarA"}, "Magnitude is too small, try again", "edMagA",
+         "lblRealA"},
+        {{"set:edMagA=1", "set:edAngleA=1e4000", "click:btnPolarA"}, "Angle is too large, try again", "edAngleA",
+         "lblImgA"},
+        {{"set:edRealA=1e11", "set:edImaginaryA=0", "click:btnRectA", "set:edRealB=1e11", "set:edImaginaryB=0",
+          "click:btnRectB", "click:btnRectMultipy"},
+         "Magnitude would be too large to show, check the values entered", "", "edRectResultMag"},
+        {{"set:edRealA=1e11", "set:edImaginaryA=0", "click:btnRectA", "set:edRealB=1e-5", "set:edImaginaryB=0",
+          "click:btnRectB", "click:btnRectDivide"},
+         "Magnitude would be too large to show, check the values entered", "", "edRectResultReal"},
+    };
+    for (const Row& r : rows) {
+        PanelHarness h(QStringLiteral("Complex Numbers"));
+        // Earlier outputs in every place a row could leave them.
+        h.steps({"set:edRealA=3", "set:edImaginaryA=4", "click:btnRectA", "set:edMagA=3", "set:edAngleA=4",
+                 "click:btnPolarA", "set:edRealB=1", "set:edImaginaryB=1", "click:btnRectB", "click:btnRectAdd"});
+        ASSERT_NE(h.text(QString::fromLatin1(r.cleared)), "");
         for (const char* s : r.steps)
             h.step(QString::fromLatin1(s));
-        EXPECT_EQ(h.errors(), std::vector<QString>{r.error}) << r.steps[0];
-        for (const char* name : {"lbllMagnitudewA", "lblPhaseAngleA", "lblRealA", "lblImgA", "edRectResultMag",
-                                 "edRectResultPhaseAngle", "edRectResultReal", "edRectResultImaginary"}) {
-            const QString text = h.text(QString::fromLatin1(name));
-            bool number = false;
-            const double value = text.toDouble(&number);
-            EXPECT_TRUE(text.isEmpty() || (number && std::isfinite(value))) << name << ": " << text.toStdString();
+        EXPECT_EQ(h.messages(), std::vector<QString>{r.message}) << r.steps[0];
+        EXPECT_TRUE(h.errors().empty()) << r.steps[0];
+        if (*r.focus) {
+            EXPECT_EQ(h.focus(), r.focus) << r.steps[0];
         }
+        EXPECT_EQ(h.text(QString::fromLatin1(r.cleared)), "") << r.steps[0];
+        for (const char* name : {"lbllMagnitudewA", "lblPhaseAngleA", "lblRealA", "lblImgA", "edRectResultMag",
+                                 "edRectResultPhaseAngle", "edRectResultReal", "edRectResultImaginary"})
+            EXPECT_LE(h.text(QString::fromLatin1(name)).size(), 24) << name;
     }
 }
 
@@ -233,7 +283,7 @@ TEST(ComplexPanel, BadEntryNamesTheFieldEmptiesAndFocusesIt)
         std::vector<const char*> steps;
         const char* message;
         const char* field;
-        const char* keptLabel; // the operand's output, unchanged
+        const char* clearedLabel; // the operand's output, which no longer answers the entries
     };
     const Row rows[] = {
         {{"set:edRealA=abc", "set:edImaginaryA=1", "click:btnRectA"}, "Real", "edRealA", "lbllMagnitudewA"},
@@ -250,7 +300,7 @@ TEST(ComplexPanel, BadEntryNamesTheFieldEmptiesAndFocusesIt)
         h.steps({"set:edRealA=3", "set:edImaginaryA=4", "click:btnRectA", "set:edRealB=3", "set:edImaginaryB=4",
                  "click:btnRectB", "set:edMagA=3", "set:edAngleA=30", "click:btnPolarA", "set:edMagB=3",
                  "set:edAngleB=30", "click:btnPolarB"});
-        const QString kept = h.text(QString::fromLatin1(r.keptLabel));
+        ASSERT_NE(h.text(QString::fromLatin1(r.clearedLabel)), "");
         for (const char* s : r.steps)
             h.step(QString::fromLatin1(s));
         EXPECT_EQ(h.messages(), std::vector<QString>{QStringLiteral("The value entered for %1 is not a numerical "
@@ -258,7 +308,7 @@ TEST(ComplexPanel, BadEntryNamesTheFieldEmptiesAndFocusesIt)
                                                          .arg(QLatin1String(r.message))});
         EXPECT_EQ(h.text(QString::fromLatin1(r.field)), "");
         EXPECT_EQ(h.focus(), r.field);
-        EXPECT_EQ(h.text(QString::fromLatin1(r.keptLabel)), kept);
+        EXPECT_EQ(h.text(QString::fromLatin1(r.clearedLabel)), "");
         // The operands are the earlier ones: A - B is still zero.
         h.steps({"click:btnRectSubtract", "click:btnPolarSubtract"});
         EXPECT_EQ(h.text("edRectResultMag"), "0.00000");

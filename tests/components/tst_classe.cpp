@@ -40,14 +40,20 @@ TEST(ClassEPanel, WorkedDesigns)
     const Row rows[] = {
         {"5 W at 7 MHz",
          kSevenMHz,
-         {{"RL", "13.665 Ω"}, {"TotalC", "354.268"}, {"C1", "304.268"}, {"C2", "445.703"}, {"L2", "1.553"},
+         {{"RL", "13.665"}, {"TotalC", "354.268"}, {"C1", "304.268"}, {"C2", "445.703"}, {"L2", "1.553"},
           {"L1", "52.233"}, {"C3", "869.832"}, {"C4", "289.944"}, {"C5", "869.832"}, {"L3", "0.446"}}},
         {"25 W at 14 MHz, two devices",
          {"25", "24", "7", "1", "0.1", "14", "100", "2"},
-         {{"RL", "11.346 Ω"}, {"TotalC", "206.418"}, {"C1", "6.418"}, {"C2", "172.924"}, {"L2", "0.903"},
+         {{"RL", "11.346"}, {"TotalC", "206.418"}, {"C1", "6.418"}, {"C2", "172.924"}, {"L2", "0.903"},
           {"L1", "30.359"}, {"C3", "477.290"}, {"L3", "0.203"}}},
-        // Devices holding more than the design needs: C1 negative, as a sign to the user.
-        {"eight devices", {"5", "12", "5", "0.5", "0.2", "7", "50", "8"}, {{"C1", "-45.732"}, {"TotalC", "354.268"}}},
+        // A count of devices that is a whole number, however typed.
+        {"2.0 devices", {"25", "24", "7", "1", "0.1", "14", "100", "2.0"}, {{"C1", "6.418"}, {"TotalC", "206.418"}}},
+        {"1e0 devices", {"5", "12", "5", "0.5", "0.2", "7", "50", "1e0"}, {{"C1", "304.268"}}},
+        // At 1000 MHz the inductors are a few nanohenries: three significant
+        // digits, from sqrt(50 R) = 26.139 ohms and w = 2 pi 1e9.
+        {"1000 MHz, no device capacitance",
+         {"5", "12", "5", "0.5", "0.2", "1000", "0", "1"},
+         {{"RL", "13.665"}, {"L3", "0.00312"}, {"L2", "0.0109"}, {"C3", "6.089"}, {"TotalC", "2.480"}}},
     };
     for (const Row& row : rows) {
         PanelHarness h(QStringLiteral("Class E Amplifier"));
@@ -75,7 +81,7 @@ struct Refusal {
 };
 
 // After a design, one entry changed to the text and Calculate again: the
-// message alone, no error, and the results keep their text.
+// message alone, no error, and the results of the earlier entries cleared.
 void expectRefused(const Refusal& row)
 {
     PanelHarness h(QStringLiteral("Class E Amplifier"));
@@ -85,8 +91,8 @@ void expectRefused(const Refusal& row)
     h.step("click:btnCalc");
     EXPECT_EQ(h.messages(), std::vector<QString>{row.message});
     EXPECT_TRUE(h.errors().empty()) << row.field << " " << row.text;
-    EXPECT_EQ(h.text("RL"), "13.665 Ω") << row.field << " " << row.text;
-    EXPECT_EQ(h.text("C2"), "445.703") << row.field << " " << row.text;
+    for (const char* label : kResults)
+        EXPECT_EQ(h.text(label), "") << row.field << " " << row.text << " " << label;
 }
 
 // Read in this order: Vcc, P, Vsat, F, Q, N, Coss, Rds; the first entry that
@@ -99,8 +105,7 @@ TEST(ClassEPanel, EntriesThatAreNotNumbers)
         {"txtSatVolt", "x", "Saturation Voltage is not a numerical value"},
         {"txtFreq", "7 MHz", "Frequency is not a numerical value"},
         {"txtQ", "high", "Loaded Q is not a numerical value"},
-        {"txtNumDev", "2.0", "Number of devices is not a numerical value"},
-        {"txtNumDev", "1e0", "Number of devices is not a numerical value"},
+        {"txtNumDev", "two", "Number of devices is not a numerical value"},
         {"txtCoss", "50p", "Device Coss is not a numerical value"},
         {"txtRDS", "low", "Device Rds is not a numerical value"},
     };
@@ -126,7 +131,18 @@ TEST(ClassEPanel, EntriesWithoutADesign)
         {"txtSatVolt", "12", "Supply Voltage must be greater than the Saturation Voltage, try again"},
         {"txtNumDev", "0", "Number of devices must be 1 or more, try again"},
         {"txtCoss", "-5", "Device Coss must not be negative, try again"},
-        {"txtFreq", "1e305", "These entries give values beyond the range of numbers, try again"},
+        {"txtNumDev", "2.5", "Number of devices must be a whole number, try again"},
+        // Eight devices of 50 pF hold 400 pF, more than the 354.268 pF needed.
+        {"txtNumDev", "8",
+         "The devices' own output capacitance (Number of Devices x Device Coss) is more than the Total C Required: the "
+         "design is not feasible with these devices, choose fewer devices or ones with a smaller Coss, try again"},
+        {"txtFreq", "1e305", "Frequency is too large, try again"},
+        {"txtPower", "1e300", "Power is too large, try again"},
+        {"txtSupplyVoltage", "1e-300", "Supply Voltage is too small, try again"},
+        {"txtRDS", "1e300", "Device Rds is too large, try again"},
+        {"txtNumDev", "1e15", "Number of devices is too large, try again"},
+        // 1e9 V into 5 W: a load of some 1e17 ohms, beyond what is shown.
+        {"txtSupplyVoltage", "1e9", "Load Resistance would be too large to show, check the values entered"},
     };
     for (const Refusal& row : rows)
         expectRefused(row);
@@ -138,7 +154,7 @@ TEST(ClassEPanel, CommaLocale)
     PanelHarness h(QStringLiteral("Class E Amplifier"));
     enter(h, {"5", "12", "5", "0,5", "0,2", "7", "50", "1"});
     h.step("click:btnCalc");
-    EXPECT_EQ(h.text("RL"), QString::fromUtf8("13,665 Ω"));
+    EXPECT_EQ(h.text("RL"), QString::fromUtf8("13,665"));
 }
 
 } // namespace

@@ -112,7 +112,11 @@ TEST(DbPanel, TypingNeverOpensADialog)
         const char* problem;
     };
     const Row rows[] = {
-        {"-100 dB loss typed", {"type:edInput=100", "type:edGain=-100"}, {"0.000000", "-100.000000", " k factor = 0.000000"}, ""},
+        // 10^-8 of 100 W, and k itself, keep three significant digits.
+        {"-80 dB loss typed", {"type:edInput=100", "type:edGain=-80"},
+         {"0.00000100", "-99.999999", " k factor = 0.0000000100"}, ""},
+        {"1 W at -70 dB", {"type:edInput=1", "type:edGain=-70"}, {"0.000000100", "-99.999990", " k factor = 0.000000100"},
+         ""},
         {"0.5 W typed", {"type:edGain=3", "type:edInput=0.5"}, {"0.997631", "99.526231", " k factor = 1.995262"}, ""},
         {"lone minus", {"type:edInput=100", "type:edGain=-"}, {"", "", "   "}, ""},
         {"incomplete exponent", {"type:edInput=1e", "type:edGain=3"}, {"", "", "   "}, ""},
@@ -123,7 +127,15 @@ TEST(DbPanel, TypingNeverOpensADialog)
          "A loss of 100 % or more leaves no output to give in dB"},
         {"-150 %", {"pick:cboType=%", "type:edInput=100", "type:edGain=-150"}, {"", "", "   "},
          "A loss of 100 % or more leaves no output to give in dB"},
-        {"beyond range", {"type:edInput=1", "type:edGain=4000"}, {"", "", "   "}, "The result is too large to show"},
+        {"beyond range", {"type:edInput=1", "type:edGain=4000"}, {"", "", "   "},
+         "Output power/energy would be too large to show, check the values entered"},
+        {"400 dB", {"type:edInput=1", "type:edGain=400"}, {"", "", "   "},
+         "Output power/energy would be too large to show, check the values entered"},
+        {"-100 dB of 1 W", {"type:edInput=1", "type:edGain=-100"}, {"", "", "   "},
+         "Output power/energy would be too small to show, check the values entered"},
+        {"negative power", {"type:edGain=3", "type:edInput=-5"}, {"", "", "   "},
+         "A power or energy cannot be negative: enter a value above 0"},
+        {"huge power", {"type:edGain=3", "type:edInput=1e300"}, {"", "", "   "}, "Input power/energy is too large, try again"},
     };
     for (const Row& row : rows) {
         PanelHarness h(QStringLiteral("dB Calculator"));

@@ -47,11 +47,13 @@ TEST(DuplexerPanel, NothingUntilAPoleCountIsChosen)
 TEST(DuplexerPanel, WorkedDesigns)
 {
     struct Row {
-        const char* poles;
+        const char* poles; // the count, then the corner frequency when not 10 MHz
         std::vector<std::pair<int, std::pair<const char*, const char*>>> values; // k: L uH, C pF
     };
     const Row rows[] = {
         {"3", {{1, {"1.1937", "212.2066"}}, {2, {"0.5983", "423.3521"}}, {3, {"0.3979", "636.6198"}}}},
+        // At 1000 MHz L3 = 0.5 x 50 / (2 pi 1e9) H: 3.979 nH, three significant digits.
+        {"3 at 1000 MHz", {{3, {"0.00398", "6.3662"}}}},
         {"7",
          {{1, {"1.2414", "204.0448"}},
           {2, {"0.4421", "572.9578"}},
@@ -60,8 +62,10 @@ TEST(DuplexerPanel, WorkedDesigns)
     };
     for (const Row& row : rows) {
         PanelHarness h(QStringLiteral("Duplexer"));
-        h.step(QStringLiteral("pick:rgPoles=%1").arg(QString::fromLatin1(row.poles)));
-        h.steps({"set:edFreq=10", "set:edRo=50", "click:btnCompute"});
+        const QStringList words = QString::fromLatin1(row.poles).split(u' ');
+        h.step(QStringLiteral("pick:rgPoles=%1").arg(words.front()));
+        h.step(QStringLiteral("set:edFreq=%1").arg(words.size() > 2 ? words[2] : QStringLiteral("10")));
+        h.steps({"set:edRo=50", "click:btnCompute"});
         for (const auto& [k, lc] : row.values) {
             EXPECT_EQ(h.text(inductorLabel(k)), lc.first) << row.poles << " L" << k;
             EXPECT_EQ(h.text(capacitorLabel(k)), lc.second) << row.poles << " C" << k;
@@ -107,7 +111,12 @@ TEST(DuplexerPanel, Messages)
         {"10", "", "Impedance is not a numerical value", "edRo"},
         {"0", "50", "Corner frequency must be greater than zero, try again", "edFreq"},
         {"10", "-50", "Impedance must be greater than zero, try again", "edRo"},
-        {"1e-320", "50", "Corner frequency and impedance give values beyond the range of numbers, try again", ""},
+        {"1e300", "50", "Corner frequency is too large, try again", "edFreq"},
+        {"1e-300", "50", "Corner frequency is too small, try again", "edFreq"},
+        {"1e-320", "50", "Corner frequency is too small, try again", "edFreq"},
+        {"10", "1e-300", "Impedance is too small, try again", "edRo"},
+        // 1e-9 MHz into 1e11 ohms: L1 = 1.5 x 1e11 / (2 pi 1e-3) H, beyond what is shown.
+        {"1e-9", "1e11", "L1 would be too large to show, check the values entered", "edFreq"},
     };
     for (const Row& row : rows) {
         PanelHarness h(QStringLiteral("Duplexer"));
@@ -119,7 +128,9 @@ TEST(DuplexerPanel, Messages)
         if (*row.focus) {
             EXPECT_EQ(h.focus(), row.focus) << row.message;
         }
-        EXPECT_EQ(h.text("lbl_l1"), "1.1937") << row.message;
+        // The values of the earlier entries are cleared.
+        EXPECT_EQ(h.text("lbl_l1"), "") << row.message;
+        EXPECT_EQ(h.text("lbl_c3"), "") << row.message;
         EXPECT_TRUE(h.errors().empty()) << row.message;
     }
 }

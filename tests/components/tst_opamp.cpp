@@ -1,6 +1,7 @@
 // The Opamps panel: the empty field is the one found, in the unit of its
-// box; the messages of fields that do not convert; zero divisors and unit
-// boxes typed over.
+// box; the messages of fields that do not convert, of values without an
+// answer, of entries and results beyond what can be shown, and of unit boxes
+// typed over.
 #include "PanelHarness.h"
 
 #include <QComboBox>
@@ -34,7 +35,11 @@ TEST(OpAmpPanel, FindsTheEmptyField)
          "edRin_ninv", "10.000", "stGain_ninv", "11.000"},
         {"inverting Rf in megohms",
          {"pick:cboRf_inv=MOhms", "set:edRin_inv=1000", "set:edVin_inv=1", "set:edVout_inv=2", "click:btnInv"},
-         "edRf_inv", "0.002", "stGain_inv", "2.000"},
+         "edRf_inv", "0.00200", "stGain_inv", "2.000"},
+        // 1.5 kOhm is 0.0015 MOhm, shown to three significant digits.
+        {"inverting Rf of 1.5 k in megohms",
+         {"pick:cboRf_inv=MOhms", "set:edRin_inv=1000", "set:edVin_inv=1", "set:edVout_inv=-1.5", "click:btnInv"},
+         "edRf_inv", "0.00150", "stGain_inv", "1.500"},
         {"inverting Vin",
          {"set:edRin_inv=4700", "set:edRf_inv=47000", "set:edVout_inv=-3", "click:btnInv"},
          "edVin_inv", "-0.300", "stGain_inv", "10.000"},
@@ -69,10 +74,12 @@ TEST(OpAmpPanel, StartsEmptyInOhms)
     EXPECT_EQ(h.text("GroupBox2"), "Non-Inverting Op Amp Gain Calculator");
 }
 
-TEST(OpAmpPanel, AllFilledChangesNothingAndClearEmpties)
+TEST(OpAmpPanel, AllFilledSaysToEmptyOneAndClearEmpties)
 {
     PanelHarness h(QStringLiteral("Opamps"));
     h.steps({"set:edRin_inv=1", "set:edRf_inv=2", "set:edVin_inv=3", "set:edVout_inv=4", "click:btnInv"});
+    EXPECT_EQ(h.messages(),
+              std::vector<QString>{"All four values are filled in: empty the one to calculate (Rin, Rf, vin or vout)"});
     EXPECT_EQ(h.text("edVout_inv"), "4");
     EXPECT_EQ(h.text("stGain_inv"), "");
     h.steps({"set:edVout_inv=", "click:btnInv"});
@@ -119,50 +126,76 @@ TEST(OpAmpPanel, FieldsThatDoNotConvert)
     }
 }
 
-TEST(OpAmpPanel, ZeroDivisorsWriteNothing)
+// Values that have no answer, and entries or results beyond what can be
+// shown: a message naming the field, the focus there, no error box, and
+// the gain of the earlier answer cleared.
+TEST(OpAmpPanel, ValuesWithoutAnAnswerAreRefused)
 {
     struct Row {
         const char* what;
         std::vector<const char*> steps;
-        const char* error;
+        const char* message;
+        const char* focus;
         const char* untouched;
     };
     const Row rows[] = {
         {"Rin 0", {"set:edRin_inv=0", "set:edRf_inv=10", "set:edVin_inv=1", "click:btnInv"},
-         "Floating point division by zero", "edVout_inv"},
-        {"0 / 0", {"set:edRin_inv=0", "set:edRf_inv=0", "set:edVin_inv=1", "click:btnInv"},
-         "Invalid floating point operation", "edVout_inv"},
-        {"Vout = Vin", {"set:edrf_ninv=10", "set:edVin_ninv=2", "set:edvout_ninv=2", "click:btnNinv"},
-         "Floating point division by zero", "edRin_ninv"},
+         "Rin must be greater than zero, try again", "edRin_inv", "edVout_inv"},
+        {"Rin 0 and Rf 0", {"set:edRin_inv=0", "set:edRf_inv=0", "set:edVin_inv=1", "click:btnInv"},
+         "Rin must be greater than zero, try again", "edRin_inv", "edVout_inv"},
+        {"negative Rf", {"set:edRin_inv=1000", "set:edRf_inv=-4700", "set:edVin_inv=1", "click:btnInv"},
+         "Rf must not be negative, try again", "edRf_inv", "edVout_inv"},
+        {"unity gain",
+         {"set:edrf_ninv=10", "set:edVin_ninv=2", "set:edvout_ninv=2", "click:btnNinv"},
+         "vout equal to vin is a gain of 1, a voltage follower: Rf is 0 and any Rin will do, try again", "edvout_ninv",
+         "edRin_ninv"},
+        // Rin 10, Vin 1, Vout 0.5 would take Rf = -5 for a gain of 0.5.
+        {"non-inverting Vout below Vin",
+         {"set:edRin_ninv=10", "set:edVin_ninv=1", "set:edvout_ninv=0.5", "click:btnNinv"},
+         "A non-inverting stage has a gain of 1 or more: vout must be at least vin, with the same sign, try again",
+         "edvout_ninv", "edrf_ninv"},
+        {"Vin 0 for Rf", {"set:edRin_inv=1000", "set:edVin_inv=0", "set:edVout_inv=5", "click:btnInv"},
+         "vin must not be 0 when a resistor is to be found, try again", "edVin_inv", "edRf_inv"},
+        {"huge Rin", {"set:edRin_inv=1e300", "set:edRf_inv=10", "set:edVin_inv=1", "click:btnInv"},
+         "Rin is too large, try again", "edRin_inv", "edVout_inv"},
+        {"tiny vin", {"set:edRin_inv=1000", "set:edRf_inv=10", "set:edVin_inv=1e-300", "click:btnInv"},
+         "vin is too small, try again", "edVin_inv", "edVout_inv"},
+        // 1 V times a gain of 1e12 is a terravolt: more digits than a field shows.
+        {"huge Vout", {"set:edRin_inv=0.001", "set:edRf_inv=1e9", "set:edVin_inv=1", "click:btnInv"},
+         "vout would be too large to show, check the values entered", "edVout_inv", "edVout_inv"},
     };
     for (const Row& row : rows) {
         PanelHarness h(QStringLiteral("Opamps"));
+        // An earlier answer in both calculators.
+        h.steps({"set:edRin_inv=1", "set:edRf_inv=2", "set:edVin_inv=3", "click:btnInv", "set:edVout_inv=",
+                 "set:edRin_ninv=1", "set:edrf_ninv=2", "set:edVin_ninv=3", "click:btnNinv", "set:edvout_ninv=",
+                 "set:edRin_inv=", "set:edRf_inv=", "set:edVin_inv=", "set:edRin_ninv=", "set:edrf_ninv=",
+                 "set:edVin_ninv="});
         for (const char* s : row.steps)
             h.step(QString::fromUtf8(s));
-        EXPECT_EQ(h.errors(), std::vector<QString>{row.error}) << row.what;
+        EXPECT_EQ(h.messages(), std::vector<QString>{row.message}) << row.what;
+        EXPECT_EQ(h.focus(), row.focus) << row.what;
+        EXPECT_TRUE(h.errors().empty()) << row.what;
         EXPECT_EQ(h.text(row.untouched), "") << row.what;
-        EXPECT_EQ(h.text("stGain_inv"), "") << row.what;
-        EXPECT_EQ(h.text("stGain_ninv"), "") << row.what;
+        const char* gain = QString::fromLatin1(row.focus).endsWith(QLatin1String("_inv")) ? "stGain_inv" : "stGain_ninv";
+        EXPECT_EQ(h.text(gain), "") << row.what;
     }
 }
 
-// A unit box whose text was typed over names no unit: its resistor counts
-// as 0 ohms, and a resistor found for it cannot be shown in it.
+// A unit box whose text was typed over names no unit: the user is asked to
+// choose one, whether its resistor is known or to be found.
 TEST(OpAmpPanel, UnitBoxTypedOver)
 {
-    {
+    for (const auto& steps : std::vector<std::vector<const char*>>{
+             {"set:edRin_inv=1000", "set:edRf_inv=47", "set:edVin_inv=1", "click:btnInv"},
+             {"set:edRin_inv=1000", "set:edVin_inv=1", "set:edVout_inv=2", "click:btnInv"}}) {
         PanelHarness h(QStringLiteral("Opamps"));
         h.form().findChild<QComboBox*>(QStringLiteral("cboRf_inv"))->setEditText(QStringLiteral("kilo"));
-        h.steps({"set:edRin_inv=1000", "set:edRf_inv=47", "set:edVin_inv=1", "click:btnInv"});
-        EXPECT_EQ(h.text("edVout_inv"), "0.000");
-        EXPECT_EQ(h.text("stGain_inv"), "0.000");
-    }
-    {
-        PanelHarness h(QStringLiteral("Opamps"));
-        h.form().findChild<QComboBox*>(QStringLiteral("cboRf_inv"))->setEditText(QStringLiteral("kilo"));
-        h.steps({"set:edRin_inv=1000", "set:edVin_inv=1", "set:edVout_inv=2", "click:btnInv"});
-        EXPECT_EQ(h.errors(), std::vector<QString>{"Floating point division by zero"});
-        EXPECT_EQ(h.text("edRf_inv"), "");
+        for (const char* s : steps)
+            h.step(QString::fromUtf8(s));
+        EXPECT_EQ(h.messages(), std::vector<QString>{"Choose the unit of Rf from the list: Ohms, KOhms or MOhms"});
+        EXPECT_EQ(h.focus(), "cboRf_inv");
+        EXPECT_TRUE(h.errors().empty());
         EXPECT_EQ(h.text("stGain_inv"), "");
     }
 }

@@ -60,12 +60,13 @@ TEST(ComplexMath, ArithmeticAgreesWithTheStandardLibrary)
     EXPECT_EQ(r.Imaginary, -0.5);
 }
 
-TEST(ComplexMath, DividingByAlmostNothingIsDivisionByZero)
+// Only zero has no quotient. A small divisor is an ordinary one: the
+// admittance of 100 pF at 1 kHz is 2 pi 1e3 1e-10 = 6.283e-7 S, and its
+// impedance 1 / (j 6.283e-7) = -j 1.5915e6 ohms.
+TEST(ComplexMath, OnlyZeroIsDivisionByZero)
 {
     const TComplex one = TComplex::From(1, 0);
-    // A squared magnitude of at most 1e-12: a divisor of magnitude up to 1e-6.
-    for (const TComplex& divisor :
-         {TComplex(), TComplex::From(5e-7, 0), TComplex::From(0, -5e-7), TComplex::From(6e-7, 8e-7)}) {
+    for (const TComplex& divisor : {TComplex(), TComplex::From(0, 0), TComplex::From(1e-13, -1e-13)}) {
         try {
             Divide(one, divisor);
             ADD_FAILURE() << divisor.Real << " " << divisor.Imaginary;
@@ -74,7 +75,24 @@ TEST(ComplexMath, DividingByAlmostNothingIsDivisionByZero)
         }
         EXPECT_THROW(Reciprocal(divisor), RbError);
     }
-    EXPECT_NEAR(Divide(one, TComplex::From(2e-6, 0)).Real, 5e5, 1e-6);
+    struct Row {
+        std::complex<double> divisor;
+        std::complex<double> quotient; // of 1, by hand
+    };
+    const Row rows[] = {
+        {{5e-7, 0}, {2e6, 0}},
+        {{0, -5e-7}, {0, 2e6}},
+        {{6e-7, 8e-7}, {6e5, -8e5}}, // 1 / (a + jb) = (a - jb) / (a^2 + b^2), here 1e-12
+        {{0, 6.283185307179586e-7}, {0, -1591549.4309189534}},
+        {{2e-6, 0}, {5e5, 0}},
+    };
+    for (const Row& row : rows) {
+        const TComplex d = TComplex::From(row.divisor.real(), row.divisor.imag());
+        for (const TComplex& q : {Divide(one, d), Reciprocal(d)}) {
+            EXPECT_NEAR(q.Real, row.quotient.real(), 1e-9 * std::abs(row.quotient)) << row.divisor;
+            EXPECT_NEAR(q.Imaginary, row.quotient.imag(), 1e-9 * std::abs(row.quotient)) << row.divisor;
+        }
+    }
     // Huge parts whose products leave the double range, with a quotient inside it.
     const TComplex huge = Divide(TComplex::From(1e300, -1e300), TComplex::From(1e10, 1e10));
     EXPECT_DOUBLE_EQ(huge.Real, 0);

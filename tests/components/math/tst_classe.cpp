@@ -82,8 +82,9 @@ TEST(ClassEMath, OutputNetworkMatchesAndTrapsTheSecondHarmonic)
             Inputs in = sevenMHz();
             in.q = q;
             in.frequency = mhz * kMHz;
+            in.coss = 0; // at 144 MHz 50 pF is more than the whole shunt capacitance
             const auto r = classe::design(in);
-            ASSERT_TRUE(r.ok());
+            ASSERT_TRUE(r.ok()) << r.problem().message;
             const classe::Values& v = r.value();
             const auto parallel = [](C a, C b) { return a * b / (a + b); };
             const auto inputImpedance = [&](double f) {
@@ -136,6 +137,9 @@ TEST(ClassEMath, EntriesWithoutADesignAreRefused)
         {"supply at saturation", [](Inputs& i) { i.vsat = 12; }, Field::SupplyVoltage},
         {"supply below saturation", [](Inputs& i) { i.vcc = 0.2; }, Field::SupplyVoltage},
         {"no devices", [](Inputs& i) { i.devices = 0; }, Field::Devices},
+        {"half a device", [](Inputs& i) { i.devices = 2.5; }, Field::Devices},
+        // Eight devices of 50 pF hold 400 pF, more than the 354.268 pF needed.
+        {"devices above the total C", [](Inputs& i) { i.devices = 8; }, Field::Coss},
         {"negative Coss", [](Inputs& i) { i.coss = -1e-12; }, Field::Coss},
     };
     for (const Row& row : rows) {
@@ -150,18 +154,23 @@ TEST(ClassEMath, EntriesWithoutADesignAreRefused)
     EXPECT_FALSE(classe::design(tiny).ok());
 }
 
-// The devices' own capacitance is part of the shunt capacitance; when they
-// hold more than the design needs the external capacitor comes out negative,
-// the sign telling the user so. Rds does not enter the design.
+// The devices' own capacitance is part of the shunt capacitance: the
+// external capacitor makes up the rest, down to none at all when the devices
+// hold exactly the total. Rds does not enter the design.
 TEST(ClassEMath, DeviceCapacitanceAndRds)
 {
     Inputs in = sevenMHz();
-    in.devices = 8;
+    in.devices = 7;
     const auto r = classe::design(in);
     ASSERT_TRUE(r.ok());
-    EXPECT_NEAR(r.value().c1 / kPicofarad, 354.268 - 400, 5e-4);
+    EXPECT_NEAR(r.value().c1 / kPicofarad, 354.268 - 350, 5e-4);
     in.rds = 100;
     EXPECT_EQ(classe::design(in).value().c1, r.value().c1);
+    in.devices = 1;
+    in.coss = r.value().totalC;
+    EXPECT_TRUE(classe::design(in).ok());
+    in.coss = r.value().totalC * (1 + 1e-9);
+    EXPECT_EQ(classe::design(in).problem().field, Field::Coss);
 }
 
 } // namespace

@@ -74,8 +74,16 @@ TEST(DecibelMath, ChangesWithoutAnOutputAreRefused)
         {"loss of 100 %", 100, -100, Change::Percent, false, decibel::Field::Gain},
         {"loss of 150 %", 100, -150, Change::Percent, false, decibel::Field::Gain},
         {"dBm loss of 100 %", 10, -100, Change::Percent, true, decibel::Field::Gain},
+        {"negative power", -5, 3, Change::Decibels, false, decibel::Field::Input},
         {"gain too large", 1, 1e6, Change::Decibels, false, decibel::Field::Gain},
-        {"power too large", 1e300, 1e300, Change::Percent, false, decibel::Field::Gain},
+        {"power too large", 1e300, 1e300, Change::Percent, false, decibel::Field::Input},
+        {"power too small", 1e-300, 3, Change::Decibels, false, decibel::Field::Input},
+        // 10^40 W: forty digits.
+        {"400 dB", 1, 400, Change::Decibels, false, decibel::Field::Gain},
+        // 1 W at -100 dB is 1e-10 W, below the nine decimals a value may take.
+        {"-100 dB", 1, -100, Change::Decibels, false, decibel::Field::Gain},
+        // k = 1e-400 is below the double range, and still too small, not 0.
+        {"-4000 dB", 1, -4000, Change::Decibels, false, decibel::Field::Gain},
     };
     for (const Row& row : rows) {
         const auto r = decibel::apply(row.input, row.alpha, row.change, row.level);
@@ -83,8 +91,13 @@ TEST(DecibelMath, ChangesWithoutAnOutputAreRefused)
         EXPECT_FALSE(r.problem().message.empty()) << row.what;
         EXPECT_EQ(r.problem().field, row.field) << row.what;
     }
-    // 0 dBm is a level like any other.
+    // 0 dBm is a level like any other, and so is a negative one.
     EXPECT_TRUE(decibel::apply(0, 3, Change::Decibels, true).ok());
+    EXPECT_TRUE(decibel::apply(-120, 3, Change::Decibels, true).ok());
+    // 1 W at -70 dB: 10^-7 W is within what is shown.
+    const auto r = decibel::apply(1, -70, Change::Decibels, false);
+    ASSERT_TRUE(r.ok());
+    EXPECT_NEAR(double(r.value().output), 1e-7, 1e-19);
 }
 
 } // namespace

@@ -24,8 +24,6 @@ TEST(LM317Math, EachUnknownFromTheOtherTwo)
         {"R2 for 37 V", Unknown::R2, {240, 0, 37}, 6864.0},
         // No R2: the output sits at the reference.
         {"R2 of 0", Unknown::OutputVoltage, {240, 0, 0}, 1.25},
-        // Below the reference the formula gives a negative resistor.
-        {"1 V", Unknown::R2, {240, 0, 1}, -48.0},
     };
     for (const Row& row : rows) {
         const auto r = lm317::solve(row.unknown, row.known);
@@ -34,14 +32,53 @@ TEST(LM317Math, EachUnknownFromTheOtherTwo)
     }
 }
 
-TEST(LM317Math, ZeroDivisorsRaise)
+// R1 carries the reference and R2 adds to it, so no divider sets an output
+// at or below 1.25 V; a resistor must not be negative, R1 not zero. Each is
+// refused naming its field, before any division.
+TEST(LM317Math, ValuesWithoutAnAnswerAreRefused)
 {
-    for (const auto& [unknown, known] : {std::pair{Unknown::OutputVoltage, lm317::Known{0, 720, 0}},
-                                         std::pair{Unknown::R1, lm317::Known{0, 720, 1.25}},
-                                         std::pair{Unknown::R1, lm317::Known{0, 0, 1.25}}}) {
+    struct Row {
+        const char* what;
+        Unknown unknown;
+        lm317::Known known;
+        lm317::Field field;
+    };
+    using F = lm317::Field;
+    const Row rows[] = {
+        {"R1 0 for the voltage", Unknown::OutputVoltage, {0, 720, 0}, F::R1},
+        {"R1 negative", Unknown::R2, {-240, 0, 5}, F::R1},
+        {"R2 negative", Unknown::OutputVoltage, {240, -720, 0}, F::R2},
+        {"R2 0 for R1", Unknown::R1, {0, 0, 5}, F::R2},
+        {"at the reference", Unknown::R1, {0, 720, 1.25}, F::OutputVoltage},
+        // 1 V would take R2 = -48 ohms with R1 = 240.
+        {"below the reference", Unknown::R2, {240, 0, 1}, F::OutputVoltage},
+        {"negative output", Unknown::R2, {240, 0, -5}, F::OutputVoltage},
+    };
+    for (const Row& row : rows) {
         const FloatingPointCheck fp;
-        const auto r = lm317::solve(unknown, known);
-        EXPECT_TRUE(fp.raised(r));
+        const auto r = lm317::solve(row.unknown, row.known);
+        ASSERT_FALSE(r.ok()) << row.what;
+        EXPECT_EQ(r.problem().field, row.field) << row.what;
+        EXPECT_FALSE(fp.raised()) << row.what;
+    }
+}
+
+// The datasheets' adjustable ranges: LM317 1.2 V to 37 V, LM338 1.2 V to
+// 32 V, LM350 1.2 V to 33 V. Only an output above the maximum is warned of.
+TEST(LM317Math, WarningAboveEachDevicesMaximum)
+{
+    using lm317::Device;
+    struct Row {
+        Device device;
+        double maximum;
+    };
+    for (const Row& row : {Row{Device::LM317, 37}, Row{Device::LM338, 32}, Row{Device::LM350, 33}}) {
+        EXPECT_EQ(lm317::maximumOutput(row.device), row.maximum) << lm317::name(row.device);
+        EXPECT_EQ(lm317::outputWarning(row.device, row.maximum), "") << lm317::name(row.device);
+        EXPECT_EQ(lm317::outputWarning(row.device, 5), "") << lm317::name(row.device);
+        const std::string warning = lm317::outputWarning(row.device, row.maximum + 0.01);
+        EXPECT_NE(warning.find(lm317::name(row.device)), std::string::npos) << warning;
+        EXPECT_NE(warning.find(std::to_string(int(row.maximum)) + " V maximum"), std::string::npos) << warning;
     }
 }
 

@@ -1,5 +1,5 @@
 // Op-amp gain stages: every unknown of both stages against the ideal op-amp
-// relations, and the divisions that have no answer.
+// relations, and the known values that have no answer.
 #include "FloatingPoint.h"
 #include "OpAmpMath.h"
 
@@ -34,6 +34,15 @@ TEST(OpAmpMath, EachUnknownFromTheOtherThree)
         {"non-inverting Rin", Stage::NonInverting, Unknown::InputResistor, {0, 100e3, 1, 11}, 10e3, 11.0},
         // A voltage follower's feedback resistor is zero.
         {"follower Rf", Stage::NonInverting, Unknown::FeedbackResistor, {10e3, 0, 2, 2}, 0, 1.0},
+        // The inverting stage reverses the sign: |Vout / Vin| = Rf / Rin
+        // whichever way the voltages were typed.
+        {"inverting Rf, voltages of opposite sign", Stage::Inverting, Unknown::FeedbackResistor, {1000, 0, 1, -2}, 2000,
+         2.0},
+        {"inverting Rin, voltages of opposite sign", Stage::Inverting, Unknown::InputResistor, {0, 100e3, -0.5, 5},
+         10e3, 10.0},
+        // Negative voltages of the same sign are a gain above 1 too.
+        {"non-inverting Rf, negative voltages", Stage::NonInverting, Unknown::FeedbackResistor, {10e3, 0, -1, -11},
+         100e3, 11.0},
     };
     for (const Row& row : rows) {
         const auto r = opamp::solve(row.stage, row.unknown, row.known);
@@ -61,24 +70,40 @@ TEST(OpAmpMath, FoundValuesSatisfyTheStage)
         }
 }
 
-TEST(OpAmpMath, ZeroDivisorsRaise)
+// Known values without an answer are refused, naming the field, before
+// any division could raise a floating-point error.
+TEST(OpAmpMath, KnownValuesWithoutAnAnswerAreRefused)
 {
     struct Row {
         const char* what;
         Stage stage;
         Unknown unknown;
         Known known;
+        opamp::Field field;
     };
+    using F = opamp::Field;
     const Row rows[] = {
-        {"Rin 0", Stage::Inverting, Unknown::OutputVoltage, {0, 1e3, 1, 0}},
-        {"Rf 0 for Vin", Stage::Inverting, Unknown::InputVoltage, {1e3, 0, 0, 1}},
-        {"Vin 0 for Rf", Stage::Inverting, Unknown::FeedbackResistor, {1e3, 0, 0, 1}},
-        {"Vout = Vin for Rin", Stage::NonInverting, Unknown::InputResistor, {0, 1e3, 2, 2}},
+        {"Rin 0", Stage::Inverting, Unknown::OutputVoltage, {0, 1e3, 1, 0}, F::InputResistor},
+        {"Rin 0 and Rf 0", Stage::Inverting, Unknown::OutputVoltage, {0, 0, 1, 0}, F::InputResistor},
+        {"Rin negative", Stage::NonInverting, Unknown::InputVoltage, {-1e3, 1e3, 0, 5}, F::InputResistor},
+        {"Rf negative", Stage::Inverting, Unknown::OutputVoltage, {1e3, -10, 1, 0}, F::FeedbackResistor},
+        {"Rf 0 for Vin", Stage::Inverting, Unknown::InputVoltage, {1e3, 0, 0, 1}, F::FeedbackResistor},
+        {"Rf 0 for Rin", Stage::NonInverting, Unknown::InputResistor, {0, 0, 1, 3}, F::FeedbackResistor},
+        {"Vin 0 for Rf", Stage::Inverting, Unknown::FeedbackResistor, {1e3, 0, 0, 1}, F::InputVoltage},
+        {"Vout 0 for Rin", Stage::Inverting, Unknown::InputResistor, {0, 1e3, 1, 0}, F::OutputVoltage},
+        // Vin 1, Vout 0.5 would take Rf = -5 ohms for a gain of 0.5.
+        {"non-inverting gain 0.5", Stage::NonInverting, Unknown::FeedbackResistor, {10, 0, 1, 0.5}, F::OutputVoltage},
+        {"non-inverting, opposite signs", Stage::NonInverting, Unknown::InputResistor, {0, 1e3, 1, -3},
+         F::OutputVoltage},
+        {"unity gain for Rin", Stage::NonInverting, Unknown::InputResistor, {0, 1e3, 2, 2}, F::OutputVoltage},
     };
     for (const Row& row : rows) {
         const FloatingPointCheck fp;
         const auto r = opamp::solve(row.stage, row.unknown, row.known);
-        EXPECT_TRUE(fp.raised(r)) << row.what;
+        ASSERT_FALSE(r.ok()) << row.what;
+        EXPECT_EQ(r.problem().field, row.field) << row.what;
+        EXPECT_FALSE(r.problem().message.empty()) << row.what;
+        EXPECT_FALSE(fp.raised()) << row.what;
     }
 }
 
