@@ -72,14 +72,14 @@ Projection project(const TMapView::Places& p, QSizeF size)
     Projection pr;
     pr.middle = QPointF(size.width() / 2, size.height() / 2);
     const double world = std::min(size.width() / 360.0, size.height() / 180.0);
-    const TRigkit::LatLon centre = p.remote.value_or(p.user);
+    const TRigkit::LatLon centre = p.remote.value_or(p.user.value_or(TRigkit::LatLon{}));
     pr.centreLon = centre.Longitude;
     double fit = world;
-    if (p.remote) {
+    if (p.remote && p.user) {
         // Zoom 16 shows both places; each step doubles or halves from there.
         const double margin = 24;
-        const double dLon = std::max(std::fabs(wrap180(p.user.Longitude - centre.Longitude)), 1.0);
-        const double dLat = std::max(std::fabs(p.user.Latitude - centre.Latitude), 1.0);
+        const double dLon = std::max(std::fabs(wrap180(p.user->Longitude - centre.Longitude)), 1.0);
+        const double dLat = std::max(std::fabs(p.user->Latitude - centre.Latitude), 1.0);
         fit = std::min((size.width() / 2 - margin) / dLon, (size.height() / 2 - margin) / dLat);
     }
     pr.scale = std::max(world, fit * std::pow(2.0, p.zoom - 16));
@@ -156,13 +156,15 @@ void drawWorld(QPainter& g, const TMapView::Places& p, QSizeF size)
             g.drawLine(QPointF(x, 0), QPointF(x, size.height()));
         }
     }
-    if (p.remote) {
+    if (p.remote && p.user) {
         g.setPen(QPen(c.path, 2));
         g.setBrush(Qt::NoBrush);
-        for (const QPolygonF& line : lines(greatcircle::path(p.user, *p.remote, 181), pr))
+        for (const QPolygonF& line : lines(greatcircle::path(*p.user, *p.remote, 181), pr))
             g.drawPolyline(line);
     }
-    marker(g, pr(p.user.Latitude, p.user.Longitude), QColor(0x40, 0x90, 0xff), QStringLiteral("H"), QString());
+    // No home is marked until the user has given a place.
+    if (p.user)
+        marker(g, pr(p.user->Latitude, p.user->Longitude), QColor(0x40, 0x90, 0xff), QStringLiteral("H"), QString());
     if (p.remote)
         marker(g, pr(p.remote->Latitude, p.remote->Longitude), QColor(0xff, 0xe0, 0x30), QStringLiteral("S"),
                p.remoteName);

@@ -24,7 +24,7 @@ public:
     explicit TMapView(QWidget* parent = nullptr);
 
     struct Places {
-        TRigkit::LatLon user;
+        std::optional<TRigkit::LatLon> user;   // none until the user gives a place
         std::optional<TRigkit::LatLon> remote; // none until a city is chosen
         QString remoteName;
         int zoom = 16;   // 0 to 22

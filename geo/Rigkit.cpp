@@ -72,10 +72,13 @@ double EquationOfTime(double g) // minutes
                      - 0.040849 * std::sin(2 * g));
 }
 
+// The whole series, to the 3 gamma terms: stopping at 2 gamma puts the
+// declination up to 0.17 degrees off, which moves sunrise and sunset by
+// several minutes at high latitudes (London in December, Reykjavik in June).
 double SolarDeclination(double g) // radians
 {
     return 0.006918 - 0.399912 * std::cos(g) + 0.070257 * std::sin(g) - 0.006758 * std::cos(2 * g)
-        + 0.000907 * std::sin(2 * g);
+        + 0.000907 * std::sin(2 * g) - 0.002697 * std::cos(3 * g) + 0.00148 * std::sin(3 * g);
 }
 
 // The hour angle's cosine; outside [-1, 1] the sun stays up (below -1) or
@@ -130,8 +133,12 @@ TRigkit::LocatorReading TRigkit::ReadLocator(const std::string& value)
 {
     LocatorReading r;
     std::string s = upper(value);
-    if (s.size() < 4)
-        s = "AA00AA";
+    // Two letters alone name a field of 20 by 10 degrees, no place one can
+    // compute from: shorter than a square is no locator.
+    if (s.size() < 4) {
+        r.completed = s;
+        return r;
+    }
     while (s.size() <= 5)
         s += 'L';
     r.completed = s;

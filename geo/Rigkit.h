@@ -47,9 +47,9 @@ struct TRigkit {
     static constexpr double kEarthRadiusKm = 6367.0;
     static constexpr double kPi = 3.1415926535897932385;
 
-    // Fewer than four characters read as "AA00AA"; a four-character locator
-    // means its middle sub-square "LL". Text that is no locator gives (0, 0)
-    // and matched = false; the caller warns.
+    // A four-character locator means its middle sub-square "LL". Text that
+    // is no locator, fewer than four characters included, gives (0, 0) and
+    // matched = false; the caller warns.
     static LocatorReading ReadLocator(const std::string& value);
     static LatLon LocatorToLatLong(const std::string& value) { return ReadLocator(value).place; }
 

@@ -26,7 +26,7 @@
 namespace {
 
 // Kept for the whole run: a new Countries panel carries on with them.
-TRigkit::LatLon UserLocation;
+std::optional<TRigkit::LatLon> UserLocation; // none until a place is given or stored
 TRigkit::LatLon RemoteLocation;
 bool RemoteChosen = false;
 QString RemoteName;
@@ -86,6 +86,14 @@ QString noon(const TRigkit::SolarDay& day, bool local)
     return timeText(day.solarNoon, local);
 }
 
+QString locatorOf(double latitude, double longitude)
+{
+    // The locator's letters run out at the north pole and at 180 degrees east.
+    if (latitude < -90 || latitude >= 90 || longitude < -180 || longitude >= 180)
+        return QString();
+    return QString::fromStdString(TRigkit::LatLongToLocator(latitude, longitude));
+}
+
 bool readStoredNumber(const QString& text, double& value)
 {
     if (numtext::tryToDouble(text, value))
@@ -106,7 +114,17 @@ QStringList report(const Report& r)
     const auto fixed6 = [](double v) { return numtext::fixed(v, 6); };
     const auto whole = [](double v) { return QString::number(static_cast<long long>(std::trunc(v))); };
     const double toStatuteMiles = 0.6213712;
-    return {
+    const QString locator = QString::fromStdString(TRigkit::LatLongToLocator(r.remote));
+    // Without a place of the user's there is nothing to measure from.
+    const QStringList measured = r.user
+        ? QStringList{QStringLiteral("Bearing to: ") + whole(TRigkit::Azimuth(*r.user, r.remote))
+                          + QStringLiteral("    ") + QStringLiteral("Bearing from: ")
+                          + whole(TRigkit::Azimuth(r.remote, *r.user)),
+                      QStringLiteral("Distance: ") + whole(TRigkit::Distance(*r.user, r.remote) * toStatuteMiles)
+                          + QStringLiteral(" sm") + QStringLiteral("     Locator: ") + locator}
+        : QStringList{QStringLiteral("Bearings and distance: ") + QLatin1String(kSetYourLocation),
+                      QStringLiteral("Locator: ") + locator};
+    return QStringList{
         r.city + u',' + r.region + QStringLiteral("  ") + r.country,
         QString(),
         QStringLiteral(" Latitude: ") + fixed6(r.remote.Latitude) + QStringLiteral("  ")
@@ -118,12 +136,7 @@ QStringList report(const Report& r)
         QStringLiteral("Solar Noon: ") + noon(r.sun, false),
         QStringLiteral("    Sunset: ") + sunset(r.sun, false),
         QString(),
-        QStringLiteral("Bearing to: ") + whole(TRigkit::Azimuth(r.user, r.remote)) + QStringLiteral("    ")
-            + QStringLiteral("Bearing from: ") + whole(TRigkit::Azimuth(r.remote, r.user)),
-        QStringLiteral("Distance: ") + whole(TRigkit::Distance(r.user, r.remote) * toStatuteMiles)
-            + QStringLiteral(" sm") + QStringLiteral("     Locator: ")
-            + QString::fromStdString(TRigkit::LatLongToLocator(r.remote)),
-    };
+    } + measured;
 }
 
 } // namespace countrytext
@@ -227,6 +240,15 @@ TUserCountry::TUserCountry(QWidget* owner)
     v->addLayout(bottom, 1);
 
     onClick(tnln_compute, [this] { tnln_computeClick(); });
+    for (QLineEdit* coordinate : {txtSun_Latitude, txtSun_Longitude})
+        onChange(coordinate, [this] {
+            if (!writingPlace_)
+                typedLast_ = TypedLast::Coordinates;
+        });
+    onChange(txtGrid, [this] {
+        if (!writingPlace_)
+            typedLast_ = TypedLast::Locator;
+    });
     on(cboMiscCountry, &QComboBox::activated, [this] { cboMiscCountrySelect(); });
     on(cboMiscState, &QComboBox::activated, [this] { cboMiscStateSelect(); });
     on(cboMiscCity, &QComboBox::activated, [this] { cboMiscCitySelect(); });
@@ -242,7 +264,7 @@ void TUserCountry::LoadUserLocation()
     if (CountryNames().isEmpty() && countries::ensureOpen())
         CountryNames() = countries::countryNames();
     combofill::fill(cboMiscCountry, CountryNames());
-    WebBrowser1->showPlaces({UserLocation, std::nullopt, QString(), ScrollBar1->value(), MapTypeIndex});
+    RefreshMap();
 
     if (!AppSettings())
         return;
@@ -254,13 +276,23 @@ void TUserCountry::LoadUserLocation()
     // A place that cannot be read is as good as none: the panel still opens.
     if (!countrytext::readStoredNumber(lat, latitude) || !countrytext::readStoredNumber(lon, longitude))
         return;
-    UserLocation.Latitude = latitude;
-    UserLocation.Longitude = longitude;
+    UserLocation = TRigkit::LatLon{latitude, longitude, {}, false};
     const TRigkit::SolarDay day = SunTimesNow(latitude, longitude);
-    txtSun_Latitude->setText(lat);
-    txtSun_Longitude->setText(lon);
+    // In the locale's own form, whichever separator the place was stored
+    // with, so that "Calculate" takes the fields as they stand.
+    showPlace(txtSun_Latitude, numtext::general(latitude));
+    showPlace(txtSun_Longitude, numtext::general(longitude));
+    showPlace(txtGrid, countrytext::locatorOf(latitude, longitude));
+    typedLast_ = TypedLast::Coordinates;
     showSunTimes(day);
-    WebBrowser1->showPlaces({UserLocation, std::nullopt, QString(), ScrollBar1->value(), MapTypeIndex});
+    RefreshMap();
+}
+
+void TUserCountry::showPlace(QLineEdit* field, const QString& text)
+{
+    writingPlace_ = true;
+    field->setText(text);
+    writingPlace_ = false;
 }
 
 void TUserCountry::showSunTimes(const TRigkit::SolarDay& day)
@@ -275,7 +307,8 @@ void TUserCountry::showSunTimes(const TRigkit::SolarDay& day)
 
 void TUserCountry::tnln_computeClick()
 {
-    if (!txtGrid->text().isEmpty()) {
+    const bool fromLocator = typedLast_ == TypedLast::Locator && !txtGrid->text().isEmpty();
+    if (fromLocator) {
         const auto reading = TRigkit::ReadLocator(txtGrid->text().toStdString());
         if (!reading.matched) {
             // Nothing is computed or stored: (0, 0) is no place the user meant.
@@ -287,8 +320,8 @@ void TUserCountry::tnln_computeClick()
             txtGrid->setFocus();
             return;
         }
-        txtSun_Latitude->setText(numtext::general(reading.place.Latitude));
-        txtSun_Longitude->setText(numtext::general(reading.place.Longitude));
+        showPlace(txtSun_Latitude, numtext::general(reading.place.Latitude));
+        showPlace(txtSun_Longitude, numtext::general(reading.place.Longitude));
     }
     double latitude = 0, longitude = 0;
     if (!readNumber(txtSun_Latitude, QStringLiteral("Latitude is not a numerical value, please try again"), latitude))
@@ -313,8 +346,11 @@ void TUserCountry::tnln_computeClick()
         AppSettings()->SaveSetting(QStringLiteral("Latitude"), numtext::general(latitude));
         AppSettings()->SaveSetting(QStringLiteral("Longitude"), numtext::general(longitude));
     }
-    UserLocation.Latitude = latitude;
-    UserLocation.Longitude = longitude;
+    // The locator field follows typed coordinates, so the two never name
+    // different places; a typed locator stays as the user wrote it.
+    if (!fromLocator)
+        showPlace(txtGrid, countrytext::locatorOf(latitude, longitude));
+    UserLocation = TRigkit::LatLon{latitude, longitude, {}, false};
     RefreshMap();
 }
 

@@ -5,6 +5,8 @@
 #include "Rigkit.h"
 #include "UserPanel.h"
 
+#include <optional>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -30,6 +32,14 @@ private:
     void RefreshMap();
     void showSunTimes(const TRigkit::SolarDay& day);
     void fillAllCities();
+    // Writes the user's place into its fields without counting as typing.
+    void showPlace(QLineEdit* field, const QString& text);
+
+    // Which of the two ways to give the place the user typed into last:
+    // "Calculate" uses that one, whatever the other still holds.
+    enum class TypedLast { Coordinates, Locator };
+    TypedLast typedLast_ = TypedLast::Coordinates;
+    bool writingPlace_ = false;
 
     QLineEdit* txtSun_Latitude;
     QLineEdit* txtSun_Longitude;
@@ -58,15 +68,22 @@ QString sunrise(const TRigkit::SolarDay& day, bool local);
 QString sunset(const TRigkit::SolarDay& day, bool local);
 QString noon(const TRigkit::SolarDay& day, bool local);
 
+// The six-character locator of a place, empty where there is none (the
+// north pole, 180 degrees east).
+QString locatorOf(double latitude, double longitude);
+
 // A stored "Latitude" or "Longitude": read whichever decimal separator it
 // was written with. False when it is no number.
 bool readStoredNumber(const QString& text, double& value);
 
 struct Report {
     QString city, region, country;
-    TRigkit::LatLon user, remote;
+    std::optional<TRigkit::LatLon> user; // none until the user gives a place
+    TRigkit::LatLon remote;
     TRigkit::SolarDay sun;
 };
+// What the report says for bearings and distance until there is a user place.
+inline constexpr const char* kSetYourLocation = "set your location";
 // The memo's lines.
 QStringList report(const Report& r);
 

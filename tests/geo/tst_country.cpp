@@ -76,21 +76,21 @@ TEST_F(CountriesPanel, ReportOfBerlinFromHartford)
     EXPECT_EQ(lines[2], " Latitude: 52.524370  N052:31:27.73");
     EXPECT_EQ(lines[3], "Longitude: 13.410530  E013:24:37.91");
 
-    // Berlin on 21 June 2024 (NOAA solar calculator, CEST - 2 h): sunrise
-    // 02:43, solar noon 11:07, sunset 19:33 UTC. The short series of the
-    // model and its truncation to the minute leave up to two minutes at 52 N.
+    // Berlin on 21 June 2024 (NOAA solar calculator's method, see
+    // math/noaa_suntimes.py): sunrise 02:43, solar noon 11:08, sunset 19:33
+    // UTC; the model truncates to the minute, so within one.
     struct Sun {
         int line;
         const char* caption;
         int minutes;
     };
-    for (const Sun& s : {Sun{5, "   Sunrise: ", 2 * 60 + 43}, Sun{6, "Solar Noon: ", 11 * 60 + 7},
+    for (const Sun& s : {Sun{5, "   Sunrise: ", 2 * 60 + 43}, Sun{6, "Solar Noon: ", 11 * 60 + 8},
                          Sun{7, "    Sunset: ", 19 * 60 + 33}}) {
         ASSERT_TRUE(lines[s.line].startsWith(QString::fromLatin1(s.caption))) << lines[s.line].toStdString();
         const QString time = lines[s.line].mid(12);
         EXPECT_TRUE(time.startsWith(u"06/21/2024 ") && time.endsWith(u" UTC")) << time.toStdString();
         int day = 0;
-        EXPECT_NEAR(minutesOf(time, day), s.minutes, 2) << time.toStdString();
+        EXPECT_NEAR(minutesOf(time, day), s.minutes, 1) << time.toStdString();
     }
 
     const double uLat = 41.7291666666667, uLon = -72.7083333333333, bLat = 52.52437, bLon = 13.41053;
@@ -111,13 +111,27 @@ TEST_F(CountriesPanel, SunTimesOfTheUserPlaceInUtcAndLocalTime)
     PanelHarness h(QStringLiteral("Countries"));
     h.ui().clear(); // the start-up's own messages are not the panel's
     h.steps({"set:txtSun_Latitude=32.3", "set:txtSun_Longitude=-110.8", "click:tnln_compute"});
-    EXPECT_EQ(h.text("lblSunrise"), "06/21/2024 12:17 UTC");
-    EXPECT_EQ(h.text("lblSolarNoon"), "06/21/2024 19:24 UTC");
-    EXPECT_EQ(h.text("lblSunSet"), "06/22/2024 02:32 UTC");
-    // New York keeps daylight time in June: UTC - 4 h.
-    EXPECT_EQ(h.text("lblSunRiseLocal"), "06/21/2024 08:17 LCL");
-    EXPECT_EQ(h.text("lblSolarNoonLocal"), "06/21/2024 15:24 LCL");
-    EXPECT_EQ(h.text("lblSunSetLocal"), "06/21/2024 22:32 LCL");
+    // Tucson (NOAA solar calculator's method, math/noaa_suntimes.py): sunrise
+    // 12:17, noon 19:25, sunset 02:33 UTC the next day; New York keeps
+    // daylight time in June, so local is UTC - 4 h to the minute.
+    struct Sun {
+        const char* utc;
+        const char* local;
+        int day, minutes, localDay;
+    };
+    for (const Sun& s : {Sun{"lblSunrise", "lblSunRiseLocal", 21, 12 * 60 + 17, 21},
+                         Sun{"lblSolarNoon", "lblSolarNoonLocal", 21, 19 * 60 + 25, 21},
+                         Sun{"lblSunSet", "lblSunSetLocal", 22, 2 * 60 + 33, 21}}) {
+        const QString utc = h.text(s.utc), local = h.text(s.local);
+        ASSERT_TRUE(utc.startsWith(QStringLiteral("06/%1/2024 ").arg(s.day)) && utc.endsWith(u" UTC")) << utc.toStdString();
+        ASSERT_TRUE(local.startsWith(QStringLiteral("06/%1/2024 ").arg(s.localDay)) && local.endsWith(u" LCL"))
+            << local.toStdString();
+        int day = 0, localDay = 0;
+        const int minutes = minutesOf(utc, day);
+        EXPECT_NEAR(minutes, s.minutes, 1) << utc.toStdString();
+        EXPECT_EQ((minutesOf(local, localDay) + 4 * 60) % 1440, minutes) << local.toStdString();
+    }
+    EXPECT_EQ(h.text("txtGrid"), "DM42OH") << "the locator follows typed coordinates";
     EXPECT_EQ(AppSettings()->GetSetting(QStringLiteral("Latitude"), ""), "32.3");
     EXPECT_EQ(AppSettings()->GetSetting(QStringLiteral("Longitude"), ""), "-110.8");
     qunsetenv("TZ");
@@ -142,7 +156,8 @@ TEST_F(CountriesPanel, AnInvalidLocatorChangesAndStoresNothing)
     h.ui().clear(); // the start-up's own messages are not the panel's
     h.steps({"set:txtSun_Latitude=10", "set:txtSun_Longitude=20", "click:tnln_compute"});
     const QString sunrise = h.text("lblSunrise");
-    for (const char* locator : {"fn31pr12", "ZZ99AA", "FN31P!"}) {
+    // Shorter than a square names no place either: "FN" is no South Pole.
+    for (const char* locator : {"fn31pr12", "ZZ99AA", "FN31P!", "FN", "f", "FN3"}) {
         h.step(QStringLiteral("set:txtGrid=%1").arg(QString::fromLatin1(locator)));
         h.step("click:tnln_compute");
         ASSERT_FALSE(h.ui().events().empty());
@@ -187,28 +202,75 @@ TEST_F(CountriesPanel, RefusedPlacesLeaveEverything)
     }
 }
 
-TEST_F(CountriesPanel, StoredPlaceInEitherSeparatorOrNoneReadable)
+TEST_F(CountriesPanel, StoredPlaceInEitherSeparatorShowsInTheLocalesForm)
 {
     struct Row {
         const char* latitude;
         const char* longitude;
-        bool shown;
+        const char* pointLatitude; // shown under a point locale, empty: no place
+        const char* commaLatitude; // shown under a comma locale
     };
     const Row rows[] = {
-        {"41,5", "-72,5", true},  // written under a comma locale
-        {"41.5", "-72.5", true},
-        {"north", "-72.5", false}, // as good as no place: the panel still opens
-        {"41.5", "", false},
+        {"41,5", "-72,5", "41.5", "41,5"}, // written under a comma locale
+        {"41.5", "-72.5", "41.5", "41,5"},
+        {"41.7291666666667", "-72.7083333333333", "41.7291666666667", "41,7291666666667"},
+        {"north", "-72.5", "", ""}, // as good as no place: the panel still opens
+        {"41.5", "", "", ""},
     };
-    for (const Row& r : rows) {
-        PanelHarness h(QStringLiteral("Countries"));
-        h.ui().clear(); // the start-up's own messages are not the panel's
-        AppSettings()->SaveSetting(QStringLiteral("Latitude"), QString::fromLatin1(r.latitude));
-        AppSettings()->SaveSetting(QStringLiteral("Longitude"), QString::fromLatin1(r.longitude));
-        h.steps({"open:Radio Horizion", "open:Countries"});
-        EXPECT_TRUE(h.errors().empty()) << r.latitude;
-        EXPECT_EQ(h.text("txtSun_Latitude"), r.shown ? QString::fromLatin1(r.latitude) : QString()) << r.latitude;
-        EXPECT_EQ(h.text("lblSunrise") != "000", r.shown) << r.latitude;
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany)}) {
+        const ScopedLocale scoped(locale);
+        const bool comma = locale.decimalPoint() == u",";
+        for (const Row& r : rows) {
+            PanelHarness h(QStringLiteral("Countries"));
+            h.ui().clear(); // the start-up's own messages are not the panel's
+            AppSettings()->SaveSetting(QStringLiteral("Latitude"), QString::fromLatin1(r.latitude));
+            AppSettings()->SaveSetting(QStringLiteral("Longitude"), QString::fromLatin1(r.longitude));
+            h.steps({"open:Radio Horizion", "open:Countries"});
+            const QString shown = QString::fromLatin1(comma ? r.commaLatitude : r.pointLatitude);
+            EXPECT_TRUE(h.errors().empty()) << r.latitude;
+            EXPECT_EQ(h.text("txtSun_Latitude"), shown) << r.latitude;
+            EXPECT_EQ(h.text("lblSunrise") != "000", !shown.isEmpty()) << r.latitude;
+            if (shown.isEmpty())
+                continue;
+            // The fields as shown are taken as they stand.
+            h.step("click:tnln_compute");
+            EXPECT_TRUE(h.messages().empty()) << r.latitude << ": " << h.messages().front().toStdString();
+            EXPECT_EQ(AppSettings()->GetSetting(QStringLiteral("Latitude"), ""), shown) << r.latitude;
+        }
+    }
+}
+
+TEST_F(CountriesPanel, ThePlaceTypedLastIsThePlaceUsedAndStored)
+{
+    PanelHarness h(QStringLiteral("Countries"));
+    h.ui().clear(); // the start-up's own messages are not the panel's
+    struct Step {
+        const char* name;
+        std::vector<const char*> steps;
+        const char* latitude; // the fields and the stored place afterwards
+        const char* longitude;
+        const char* grid;
+    };
+    // FN31PR's middle is 41 + 17.5/24, -74 + 15.5/12 degrees; JO62QM's
+    // 52 + 12.5/24, 12 + 16.5/12; DM42OH holds 32.3, -110.8.
+    const Step steps[] = {
+        {"a locator", {"set:txtGrid=FN31PR", "click:tnln_compute"}, "41.7291666666667", "-72.7083333333333", "FN31PR"},
+        {"coordinates typed after it", {"set:txtSun_Latitude=32.3", "set:txtSun_Longitude=-110.8", "click:tnln_compute"},
+         "32.3", "-110.8", "DM42OH"},
+        {"calculate again", {"click:tnln_compute"}, "32.3", "-110.8", "DM42OH"},
+        {"a locator typed after them", {"set:txtGrid=jo62qm", "click:tnln_compute"}, "52.5208333333333", "13.375", "jo62qm"},
+        {"one coordinate typed after it", {"set:txtSun_Longitude=13.5", "click:tnln_compute"}, "52.5208333333333", "13.5",
+         "JO62SM"},
+    };
+    for (const Step& s : steps) {
+        for (const char* step : s.steps)
+            h.step(QString::fromLatin1(step));
+        EXPECT_TRUE(h.messages().empty()) << s.name;
+        EXPECT_EQ(h.text("txtSun_Latitude"), s.latitude) << s.name;
+        EXPECT_EQ(h.text("txtSun_Longitude"), s.longitude) << s.name;
+        EXPECT_EQ(h.text("txtGrid"), s.grid) << s.name;
+        EXPECT_EQ(AppSettings()->GetSetting(QStringLiteral("Latitude"), ""), s.latitude) << s.name;
+        EXPECT_EQ(AppSettings()->GetSetting(QStringLiteral("Longitude"), ""), s.longitude) << s.name;
     }
 }
 
@@ -424,16 +486,22 @@ TEST(CountriesRestart, StoredPlaceSurvivesARestartAndALocaleChange)
         const QJsonObject doc = runCountries(data.path(), {}, env);
         for (const QJsonValue& e : doc.value(QStringLiteral("events")).toArray())
             EXPECT_FALSE(e.toObject().value(QStringLiteral("text")).toString().contains(u"not a valid floating point"));
-        EXPECT_EQ(controlText(doc, "txtSun_Latitude"), "32.3");
-        EXPECT_EQ(controlText(doc, "txtSun_Longitude"), "-110.8");
-        EXPECT_EQ(controlText(doc, "lblSunrise"), env.contains(QStringLiteral("LC_ALL")) ? "06.21.2024 12:17 UTC"
-                                                                                       : "06/21/2024 12:17 UTC");
+        const bool comma = env.contains(QStringLiteral("LC_ALL"));
+        // Shown in the locale's own form, whichever it was stored in.
+        EXPECT_EQ(controlText(doc, "txtSun_Latitude"), comma ? "32,3" : "32.3");
+        EXPECT_EQ(controlText(doc, "txtSun_Longitude"), comma ? "-110,8" : "-110.8");
+        // Tucson's sunrise, 12:17 UTC by the NOAA calculator's method.
+        const QString sunrise = controlText(doc, "lblSunrise");
+        EXPECT_TRUE(sunrise.startsWith(comma ? u"06.21.2024 " : u"06/21/2024 ") && sunrise.endsWith(u" UTC"))
+            << sunrise.toStdString();
+        int day = 0;
+        EXPECT_NEAR(minutesOf(sunrise, day), 12 * 60 + 17, 1) << sunrise.toStdString();
     }
     // Written under a comma locale, read under a point locale.
     runCountries(data.path(), {QStringLiteral("set:txtSun_Latitude=-33,9"), QStringLiteral("set:txtSun_Longitude=151,2"),
                                QStringLiteral("click:tnln_compute")}, german);
     const QJsonObject doc = runCountries(data.path(), {}, now);
-    EXPECT_EQ(controlText(doc, "txtSun_Latitude"), "-33,9");
+    EXPECT_EQ(controlText(doc, "txtSun_Latitude"), "-33.9");
     // Sydney, winter: the sun rises near 07:00 AEST, the evening before in UTC.
     int day = 0;
     const QString sunrise = controlText(doc, "lblSunrise");
@@ -441,19 +509,40 @@ TEST(CountriesRestart, StoredPlaceSurvivesARestartAndALocaleChange)
     EXPECT_NEAR(minutesOf(sunrise, day), 21 * 60, 10) << sunrise.toStdString();
 }
 
-TEST(CountriesRestart, CityBeforeAnyPlaceIsMeasuredFromZeroZero)
+// Pixels of the home marker's blue in a screenshot of the window.
+int homeMarkerPixels(const QString& png)
+{
+    const QImage shot(png);
+    EXPECT_FALSE(shot.isNull()) << png.toStdString();
+    int n = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            n += shot.pixel(x, y) == qRgb(0x40, 0x90, 0xff);
+    return n;
+}
+
+TEST(CountriesRestart, CityBeforeAnyPlaceAsksForTheUsersPlaceAndDrawsNoHome)
 {
     QTemporaryDir data;
     prepareDataFolder(data.path());
-    const QJsonObject doc = runCountries(data.path(), {QStringLiteral("pick:cboMiscCountry=Germany"),
-                                                       QStringLiteral("pick:cboMiscState=State of Berlin"),
-                                                       QStringLiteral("pick:cboMiscCity=Berlin")});
-    const QString memo = controlText(doc, "Memo1");
-    const int to = int(bearing(0, 0, 52.52437, 13.41053));
-    const int from = int(bearing(52.52437, 13.41053, 0, 0));
-    const int miles = int(haversineKm(0, 0, 52.52437, 13.41053) * 0.6213712);
-    EXPECT_TRUE(memo.contains(QStringLiteral("Bearing to: %1    Bearing from: %2").arg(to).arg(from))) << memo.toStdString();
-    EXPECT_TRUE(memo.contains(QStringLiteral("Distance: %1 sm").arg(miles))) << memo.toStdString();
+    const QStringList berlin{QStringLiteral("pick:cboMiscCountry=Germany"), QStringLiteral("pick:cboMiscState=State of Berlin"),
+                             QStringLiteral("pick:cboMiscCity=Berlin")};
+    const QString noHome = data.filePath(QStringLiteral("no-home.png"));
+    const QJsonObject doc = runCountries(data.path(), berlin, {{QStringLiteral("RIGBENCH_SCREENSHOT"), noHome}});
+    const QStringList lines = controlText(doc, "Memo1").split(u'\n');
+    ASSERT_EQ(lines.size(), 11);
+    EXPECT_EQ(lines[9], "Bearings and distance: set your location");
+    EXPECT_EQ(lines[10], "Locator: JO62QM");
+    EXPECT_EQ(homeMarkerPixels(noHome), 0);
+
+    // With a place given, the same report measures from it and the map marks it.
+    const QString home = data.filePath(QStringLiteral("home.png"));
+    const QJsonObject placed = runCountries(
+        data.path(),
+        QStringList{QStringLiteral("set:txtGrid=FN31PR"), QStringLiteral("click:tnln_compute")} + berlin,
+        {{QStringLiteral("RIGBENCH_SCREENSHOT"), home}});
+    EXPECT_TRUE(controlText(placed, "Memo1").contains(u"Distance: 3867 sm     Locator: JO62QM"));
+    EXPECT_GT(homeMarkerPixels(home), 20);
 }
 
 } // namespace

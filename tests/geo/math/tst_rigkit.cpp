@@ -49,9 +49,8 @@ TEST(Locator, ToPlaceIsTheMiddleOfTheSubSquare)
         {"fn31", 41.4791667, -73.0416667},   // completed to FN31LL
         {"FN31pr", 41.7291667, -72.7083333},
         {"JO62QM", 52.5208333, 13.375},
-        {"", -89.9791667, -179.9583333},     // fewer than four: AA00AA
-        {"FN", -89.9791667, -179.9583333},
-        {"RR99XX", 89.9791667, 179.9583333}, // the north-east corner sub-square
+        {"AA00AA", -89.9791667, -179.9583333}, // the south-west corner sub-square
+        {"RR99XX", 89.9791667, 179.9583333},   // the north-east corner sub-square
     };
     for (const Row& r : rows) {
         const auto reading = TRigkit::ReadLocator(r.locator);
@@ -60,19 +59,19 @@ TEST(Locator, ToPlaceIsTheMiddleOfTheSubSquare)
         EXPECT_NEAR(reading.place.Longitude, r.lon, 5e-8) << r.locator;
     }
     EXPECT_EQ(TRigkit::ReadLocator("fn31").completed, "FN31LL");
-    EXPECT_EQ(TRigkit::ReadLocator("ab").completed, "AA00AA");
 }
 
 TEST(Locator, TextThatIsNoLocatorGivesZeroAndSaysSo)
 {
-    for (const char* text : {"FN31PR12", "FN31PRX", "ZZ00AA", "FNAAPR", "FN31PZ", "FN31 PR"}) {
+    // Shorter than a square (two letters, two digits) is no place either.
+    for (const char* text : {"FN31PR12", "FN31PRX", "ZZ00AA", "FNAAPR", "FN31PZ", "FN31 PR", "", "F", "FN", "fn3"}) {
         const auto reading = TRigkit::ReadLocator(text);
         EXPECT_FALSE(reading.matched) << text;
         EXPECT_EQ(reading.place.Latitude, 0) << text;
         EXPECT_EQ(reading.place.Longitude, 0) << text;
     }
     EXPECT_EQ(TRigkit::ReadLocator("fn31p").completed, "FN31PL");
-    EXPECT_EQ(TRigkit::ReadLocator("fn3").completed, "AA00AA");
+    EXPECT_EQ(TRigkit::ReadLocator("fn3").completed, "FN3"); // the warning shows what was typed
 }
 
 TEST(Locator, FromPlace)
@@ -223,20 +222,43 @@ TEST(SunTimes, DayOfYear)
     EXPECT_EQ(rigkit::dayOfYear(date(1900, 3, 1)), 60); // 1900 is no leap year
 }
 
-TEST(SunTimes, AgreeWithPublishedTables)
+TEST(SunTimes, AgreeWithTheNoaaCalculatorWithinAMinute)
 {
-    // Published times (NOAA solar calculator, local times converted to UTC)
-    // to the minute; the model's truncation can be a minute short of them.
+    // The NOAA solar calculator's times, rounded to the minute as it shows
+    // them. They come from noaa_suntimes.py beside this file: the
+    // calculator's own method (Meeus' solar coordinates in Julian centuries,
+    // checked there against a root search of the sun's altitude), not the
+    // fractional-year series under test. The series cut after its 2 gamma
+    // terms missed London's and Anchorage's winter sunrise by 2 and 3
+    // minutes and Reykjavik's summer sunset by 5.
     struct Row {
         const char* place;
         double lat, lon;
         TDateTime day, rise, noon, set;
     };
     const Row rows[] = {
-        {"Tucson", 32.3, -110.8, date(2024, 6, 21), date(2024, 6, 21, 12, 17), date(2024, 6, 21, 19, 24),
-         date(2024, 6, 22, 2, 32)},
-        {"Sydney", -33.9, 151.2, date(2024, 1, 15), date(2024, 1, 14, 18, 59), date(2024, 1, 15, 2, 3),
-         date(2024, 1, 15, 9, 8)},
+        {"London", 51.5074, -0.1278, date(2024, 12, 21), date(2024, 12, 21, 8, 4), date(2024, 12, 21, 11, 59),
+         date(2024, 12, 21, 15, 54)},
+        {"Reykjavik", 64.1466, -21.9426, date(2024, 6, 21), date(2024, 6, 21, 2, 55), date(2024, 6, 21, 13, 30),
+         date(2024, 6, 22, 0, 4)},
+        {"Anchorage", 61.2181, -149.9003, date(2024, 12, 21), date(2024, 12, 21, 19, 15), date(2024, 12, 21, 21, 58),
+         date(2024, 12, 22, 0, 42)},
+        {"Helsinki", 60.1699, 24.9384, date(2024, 3, 20), date(2024, 3, 20, 4, 21), date(2024, 3, 20, 10, 28),
+         date(2024, 3, 20, 16, 36)},
+        {"Berlin", 52.52437, 13.41053, date(2024, 6, 21), date(2024, 6, 21, 2, 43), date(2024, 6, 21, 11, 8),
+         date(2024, 6, 21, 19, 33)},
+        {"Tucson", 32.3, -110.8, date(2024, 6, 21), date(2024, 6, 21, 12, 17), date(2024, 6, 21, 19, 25),
+         date(2024, 6, 22, 2, 33)},
+        {"Singapore", 1.29, 103.85, date(2024, 9, 22), date(2024, 9, 21, 22, 54), date(2024, 9, 22, 4, 57),
+         date(2024, 9, 22, 11, 1)},
+        {"Quito", -0.18, -78.47, date(2024, 3, 20), date(2024, 3, 20, 11, 18), date(2024, 3, 20, 17, 21),
+         date(2024, 3, 20, 23, 24)},
+        {"Sydney", -33.9, 151.2, date(2024, 1, 15), date(2024, 1, 14, 18, 59), date(2024, 1, 15, 2, 4),
+         date(2024, 1, 15, 9, 9)},
+        {"Cape Town", -33.9249, 18.4241, date(2024, 6, 21), date(2024, 6, 21, 5, 51), date(2024, 6, 21, 10, 48),
+         date(2024, 6, 21, 15, 45)},
+        {"Ushuaia", -54.8, -68.3, date(2024, 12, 21), date(2024, 12, 21, 7, 52), date(2024, 12, 21, 16, 32),
+         date(2024, 12, 22, 1, 12)},
     };
     const double minute = 1.0 / 1440;
     for (const Row& r : rows) {
@@ -262,18 +284,22 @@ TEST(SunTimes, EquinoxOnTheEquatorIsTwelveHoursAndSeven)
     EXPECT_NEAR((day.solarNoon - date(2024, 3, 20)) * 1440, 720 + 7.5, 1.5);
 }
 
-TEST(SunTimes, WorkedExamplesToTheMinute)
+TEST(SunTimes, WorkedExampleAndTheTimeOfDayPlaysNoPart)
 {
     TDateTime rise = 0, noon = 0, set = 0;
-    // The time of day of the date plays no part.
-    ASSERT_TRUE(TRigkit::CalculateSolarTimes(32.3, -110.8, date(2024, 6, 21, 18), rise, noon, set));
-    EXPECT_NEAR(rise, date(2024, 6, 21, 12, 17), 1e-9);
-    EXPECT_NEAR(noon, date(2024, 6, 21, 19, 24), 1e-9);
-    EXPECT_NEAR(set, date(2024, 6, 22, 2, 32), 1e-9);
+    // Sydney in January: sunrise at -301.5 minutes, truncated toward zero to
+    // 18:59 of the day before (NOAA: 18:59, noon 02:04, sunset 09:09).
     ASSERT_TRUE(TRigkit::CalculateSolarTimes(-33.9, 151.2, date(2024, 1, 15), rise, noon, set));
     EXPECT_NEAR(rise, date(2024, 1, 14, 18, 59), 1e-9);
     EXPECT_NEAR(noon, date(2024, 1, 15, 2, 3), 1e-9);
     EXPECT_NEAR(set, date(2024, 1, 15, 9, 8), 1e-9);
+    // The same day at 18:00 gives the same three times as at midnight.
+    const auto midnight = TRigkit::CalculateSolarTimes(32.3, -110.8, date(2024, 6, 21));
+    ASSERT_TRUE(TRigkit::CalculateSolarTimes(32.3, -110.8, date(2024, 6, 21, 18), rise, noon, set));
+    EXPECT_EQ(rise, midnight.sunrise);
+    EXPECT_EQ(noon, midnight.solarNoon);
+    EXPECT_EQ(set, midnight.sunset);
+    EXPECT_NEAR(rise, date(2024, 6, 21, 12, 17), 1.01 / 1440);
 }
 
 TEST(SunTimes, PolarDayAndNight)
