@@ -1,8 +1,9 @@
 #include "ToroidMath.h"
 
-#include <cfloat>
+#include "ShownRange.h"
+
+#include <array>
 #include <cmath>
-#include <initializer_list>
 #include <numbers>
 
 namespace toroid {
@@ -22,20 +23,35 @@ void fFromCZ(Coil& c) { c.frequency = 1 / (kTwoPi * c.capacitance * c.reactance)
 void nFromL(Coil& c, long double al) { c.turns = std::sqrt(c.inductance / al); }
 void lFromN(Coil& c, long double al) { c.inductance = al * c.turns * c.turns; }
 
-// Results are shown as doubles in MHz, uH and pF; extended precision reaches
-// far beyond them.
-bool showable(long double hertz, long double henries, long double farads, std::initializer_list<long double> others)
+using shownrange::narrowed;
+
+constexpr long double kMHz = 1e6L;
+constexpr long double kMicrohenry = 1e-6L;
+constexpr long double kPicofarad = 1e-12L;
+
+const char* nameOf(Field field)
 {
-    for (long double v : others)
-        if (!(std::fabs(v) <= DBL_MAX))
-            return false;
-    return std::fabs(hertz / 1e6L) <= DBL_MAX && std::fabs(henries / 1e-6L) <= DBL_MAX
-        && std::fabs(farads / 1e-12L) <= DBL_MAX;
+    switch (field) {
+    case Field::Frequency:
+        return "Frequency";
+    case Field::Inductance:
+        return "Inductance";
+    case Field::Capacitance:
+        return "Capacitance";
+    case Field::Reactance:
+        return "Reactance";
+    case Field::Turns:
+        return "Turns";
+    }
+    return "";
 }
 
-constexpr const char* kTooLarge = "The values entered give results too large to show, try again";
-
 } // namespace
+
+std::optional<InputProblem<Field>> entryOutside(Field field, double shown)
+{
+    return shownrange::firstEntryOutside<Field>({{shown, nameOf(field), field}});
+}
 
 Outcome<Coil, Field> solve(Coil c, long double al)
 {
@@ -54,6 +70,16 @@ Outcome<Coil, Field> solve(Coil c, long double al)
     for (const auto& in : inputs)
         if (in.value < 0 || std::isnan(in.value))
             return InputProblem<Field>{std::string(in.name) + " cannot be negative, try again", in.field};
+    // In the units the edits show, in the order of Field.
+    const auto shown = [](const Coil& q) {
+        return std::array<double, 5>{narrowed(q.frequency / kMHz), narrowed(q.inductance / kMicrohenry),
+                                     narrowed(q.capacitance / kPicofarad), narrowed(q.reactance),
+                                     narrowed(q.turns)};
+    };
+    const auto given = shown(c);
+    for (const auto& in : inputs)
+        if (auto p = entryOutside(in.field, given[std::size_t(in.field)]))
+            return *p;
 
     if (c.frequency != 0) {
         if (c.inductance > 0) {
@@ -106,8 +132,15 @@ Outcome<Coil, Field> solve(Coil c, long double al)
     } else if (c.turns != 0) {
         lFromN(c, al);
     }
-    if (!showable(c.frequency, c.inductance, c.capacitance, {c.reactance, c.turns}))
-        return InputProblem<Field>{kTooLarge};
+    const auto results = shown(c);
+    if (auto p = shownrange::firstResultOutside<Field>({{results[0], "Frequency", Field::Frequency},
+                                                        {results[1], "Inductance", Field::Inductance},
+                                                        {results[2], "Capacitance", Field::Capacitance},
+                                                        {results[3], "Reactance", Field::Reactance},
+                                                        {results[4], "Turns", Field::Turns}})) {
+        p->field.reset();
+        return *p;
+    }
     return c;
 }
 
@@ -122,6 +155,12 @@ Outcome<Match, MatchField> match(long double frequency, long double z1, long dou
     if (!(z2 > z1))
         return InputProblem<MatchField>{"Impedance Z2 must be greater than Z1, try again", MatchField::Z2};
 
+    const auto f = MatchField::Frequency;
+    if (auto p = shownrange::firstEntryOutside<MatchField>({{narrowed(frequency / kMHz), "Frequency", f},
+                                                            {narrowed(z1), "Impedance Z1", MatchField::Z1},
+                                                            {narrowed(z2), "Impedance Z2", MatchField::Z2}}))
+        return *p;
+
     const long double omega = kTwoPi * frequency;
     const auto network = [&](long double xl, long double xc) {
         LNetwork n;
@@ -135,9 +174,18 @@ Outcome<Match, MatchField> match(long double frequency, long double z1, long dou
     const long double xs = std::sqrt(z1 * z2 - z1 * z1);
     const long double xp = z2 * std::sqrt(z1 / (z2 - z1));
     const Match m{network(xs, z1 * z2 / xs), network(xp, z1 * z2 / xp)};
-    for (const LNetwork& n : {m.first, m.second})
-        if (!showable(0, n.inductance, n.capacitance, {n.xl, n.xc, n.turns}))
-            return InputProblem<MatchField>{kTooLarge};
+    // A result beyond what shows comes from an extreme frequency: Z1 and Z2
+    // within the span keep the reactances within it too.
+    for (const LNetwork& n : {m.first, m.second}) {
+        const double uh = narrowed(n.inductance / kMicrohenry);
+        const double pf = narrowed(n.capacitance / kPicofarad);
+        if (auto p = shownrange::firstResultOutside<MatchField>({{uh, "Inductance", f},
+                                                                 {pf, "Capacitance", f},
+                                                                 {narrowed(n.turns), "Turns", f},
+                                                                 {narrowed(n.xl), "XL", f},
+                                                                 {narrowed(n.xc), "XC", f}}))
+            return *p;
+    }
     return m;
 }
 

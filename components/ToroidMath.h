@@ -11,6 +11,8 @@
 // extended precision.
 #include "Outcome.h"
 
+#include <optional>
+
 namespace toroid {
 
 // The five linked quantities of a coil and its resonating capacitor.
@@ -26,11 +28,18 @@ struct Coil {
 
 inline constexpr const char* kNoCore = "You must select a core type";
 
+// An entry as typed, in the unit the calculator shows it (MHz, uH, pF, ohms,
+// turns): "<Name> is too large, try again" (or too small) where it is beyond
+// what the calculator can show; none where it fits.
+std::optional<InputProblem<Field>> entryOutside(Field field, double shown);
+
 // Fills in the quantities that follow from those given: with a frequency,
 // the first positive one of L, C, Z, turns decides the rest; without one, L
 // and C, or L and Z, or C and Z, or Z and turns do, and turns alone give L.
 // Every step reads the values as the step before left them. A negative
-// entry is refused with its field; al must be positive (a chosen core).
+// entry is refused with its field, so is one beyond what can be shown; al
+// must be positive (a chosen core). A result beyond what can be shown names
+// the quantity and no field (every entry had its part in it).
 Outcome<Coil, Field> solve(Coil coil, long double al);
 
 enum class MatchField { Frequency, Z1, Z2 };
@@ -52,8 +61,8 @@ struct Match {
 };
 
 // Z2 must be larger than Z1 > 0, the frequency above zero; al positive.
-// Both calculations refuse results that a double cannot hold in the units
-// the calculator shows (MHz, uH, pF, ohms, turns).
+// Entries and results beyond what the calculator shows (MHz, uH, pF, ohms,
+// turns) are refused; a result is blamed on the frequency.
 Outcome<Match, MatchField> match(long double frequency, long double z1, long double z2, long double al);
 
 } // namespace toroid

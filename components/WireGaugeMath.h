@@ -15,13 +15,27 @@ double metresPer(LengthUnit unit);
 
 enum class Field { Voltage, Current, Length };
 
-struct Drop {
-    double drop;   // volts lost along the wire
-    double atLoad; // source voltage less the drop
+// The current against the gauge's two ampacities in the table: chassis
+// wiring (short runs in free air) and power transmission (700 circular mils
+// per ampere, the smaller).
+enum class Load { Within, AbovePowerRating, AboveWiringRating };
+
+struct Ampacity {
+    double wiring; // A
+    double power;  // A
 };
 
-// Current and length must not be negative; the resistance is the table's
-// ohms per 1000 ft.
+Load loadOf(double amps, Ampacity ampacity);
+
+struct Drop {
+    double drop;         // volts lost along the wire
+    double atLoad;       // the source's voltage less the drop, with the source's sign
+    bool exceedsSupply;  // the drop is larger than the source's voltage: no such current flows
+};
+
+// Current and length must not be negative; the source may be (a negative
+// rail): the drop is taken from its magnitude. Entries and the drop must be
+// within what the panel shows. The resistance is the table's ohms per 1000 ft.
 Outcome<Drop, Field> voltageDrop(double sourceVolts, double amps, double length, LengthUnit unit,
                                  double ohmsPer1000ft);
 

@@ -20,15 +20,12 @@ using toroid::MatchField;
 
 namespace {
 
-// The chosen core's AL in nanohenries per turn squared. It outlives the
-// panel: coming back to the calculator keeps working with the last core.
-long double CoreAL = 0;
-
 constexpr long double kNanohenry = 1e-9L;
 
+// Two decimals, and at least three significant digits for small values.
 QString twoDecimals(long double value)
 {
-    return numtext::fixed(double(value), 2);
+    return numtext::significant(double(value), 2);
 }
 
 } // namespace
@@ -282,8 +279,13 @@ void TUserCores::readQuantity(Field field, const QString& notNumber)
 {
     // Read in double range: the edit must be able to show what it holds.
     double value = 0;
-    if (readNumber(quantity(field).edit, notNumber, value))
-        setQuantity(field, value);
+    if (!readNumber(quantity(field).edit, notNumber, value))
+        return;
+    if (const auto outside = toroid::entryOutside(field, value)) {
+        complain(*outside, [this](Field f) { return quantity(f).edit; });
+        return;
+    }
+    setQuantity(field, value);
 }
 
 void TUserCores::LoadCoreList()
@@ -301,11 +303,11 @@ void TUserCores::ShowCore(const QString& partNumber)
     if (!numtext::tryToExtendedPoint(row.text("AL"), al) || !(al > 0))
         al = 0;
     const auto pair = [&row](const char* inches, const char* mm) {
-        return row.found() ? row.text(inches) + QStringLiteral(" / ") + row.text(mm) : QString();
+        return row.found() ? row.text(inches, " in") + QStringLiteral(" / ") + row.text(mm, " mm") : QString();
     };
     txtPN->setText(row.found() ? partNumber : QString());
-    txtAL->setText(row.text("AL"));
-    CoreAL = al;
+    txtAL->setText(row.text("AL", " nH/turn²"));
+    coreAL_ = al;
     txtOD->setText(pair("OD_IN", "OD_MM"));
     txtID->setText(pair("ID_IN", "ID_MM"));
     txtHT->setText(pair("HT_IN", "HT_MM"));
@@ -318,7 +320,7 @@ void TUserCores::btnCalculateClick()
 {
     const toroid::Coil given{F1.value * units::kMHz, L1.value * units::kMicrohenry, C1.value * units::kPicofarad,
                              Z1.value, T1.value};
-    const auto coil = calculate([&] { return toroid::solve(given, CoreAL * kNanohenry); },
+    const auto coil = calculate([&] { return toroid::solve(given, coreAL_ * kNanohenry); },
                                 [this](Field f) { return quantity(f).edit; });
     if (!coil)
         return;
@@ -338,7 +340,7 @@ void TUserCores::btnClear1Click()
 
 void TUserCores::btnCalc_LCClick()
 {
-    if (!(CoreAL > 0)) {
+    if (!(coreAL_ > 0)) {
         ui().message(QString::fromLatin1(toroid::kNoCore));
         return;
     }
@@ -347,7 +349,7 @@ void TUserCores::btnCalc_LCClick()
         || !readNumber(edz1_lc, QStringLiteral("Impedance Z1 is not a numerical value, try again"), z1)
         || !readNumber(edz2_lc, QStringLiteral("Impedance Z2 is not a numerical value, try again"), z2))
         return;
-    const auto m = calculate([&] { return toroid::match(f * units::kMHz, z1, z2, CoreAL * kNanohenry); },
+    const auto m = calculate([&] { return toroid::match(f * units::kMHz, z1, z2, coreAL_ * kNanohenry); },
                              [this](MatchField field) -> QLineEdit* {
                                  switch (field) {
                                  case MatchField::Frequency:
@@ -358,7 +360,8 @@ void TUserCores::btnCalc_LCClick()
                                      return edz2_lc;
                                  }
                                  return nullptr;
-                             });
+                             },
+                             [this] { clearNetworks(); });
     if (!m)
         return;
     const auto ohms = [](long double x) { return twoDecimals(x) + QStringLiteral("Ω"); };
@@ -392,4 +395,13 @@ void TUserCores::btnClear_LCClick()
 {
     for (QLineEdit* e : {edf1_lc, edz1_lc, edz2_lc, edl1_lc, edC1_LC, edT1_LC})
         e->clear();
+}
+
+// The results of both networks, when they no longer answer the entries.
+void TUserCores::clearNetworks()
+{
+    for (QLineEdit* e : {edl1_lc, edC1_LC, edT1_LC, edf1_cl, edz1_cl, edz2_cl, edL1_cl, edc1_cl, edt1_cl})
+        e->clear();
+    for (QLabel* l : {lblxl1, lblxc1, lblxl_cl, lblxc_cl})
+        l->clear();
 }

@@ -24,7 +24,8 @@ private:
     void btnClear_LCClick();
 
     // The five quantities of calculator 1, in MHz, uH, pF, ohms and turns as
-    // typed; writing one shows it with two decimals in its edit.
+    // typed; writing one shows it with two decimals (three significant
+    // digits at least) in its edit.
     struct Quantity {
         QLineEdit* edit;
         long double value;
@@ -71,4 +72,9 @@ private:
     QLineEdit* edc1_cl;
     QLabel* lblxl_cl;
     QLabel* lblxc_cl;
+
+    // The AL of the core the panel shows, nH per turn squared; 0 while none
+    // is chosen (also after the panel is opened again).
+    long double coreAL_ = 0;
+    void clearNetworks();
 };

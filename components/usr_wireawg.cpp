@@ -70,6 +70,16 @@ TUserWireAWG::TUserWireAWG(QWidget* owner)
     btnawg_compute->setObjectName(QStringLiteral("btnawg_compute"));
     lblAWG_drop = bold(resultLabel(QStringLiteral("lblAWG_drop"), QStringLiteral("0")));
     lblawg_vload = bold(resultLabel(QStringLiteral("lblawg_vload"), QStringLiteral("0")));
+    lblawg_vload->setMaximumWidth(QWIDGETSIZE_MAX);
+    lblawg_vload->setWordWrap(true);
+    lblawg_warning = resultLabel(QStringLiteral("lblawg_warning"));
+    lblawg_warning->setMaximumWidth(QWIDGETSIZE_MAX);
+    lblawg_warning->setWordWrap(true);
+    lblawg_warning->setStyleSheet(QStringLiteral("color: #b00000;"));
+    QLabel* note = captionLabel(QStringLiteral("The drop is along one conductor of the length entered: for a two-wire "
+                                               "run, enter the length there and back."),
+                                QStringLiteral("lblawg_note"));
+    note->setWordWrap(true);
 
     QGridLayout* entries = formGrid();
     int row = addCaptionedRows(entries, 0,
@@ -78,9 +88,13 @@ TUserWireAWG::TUserWireAWG(QWidget* owner)
     entries->addWidget(btnawg_compute, row++, 1);
     row = addCaptionedRows(entries, row, {{"Voltage Drop:", lblAWG_drop}, {"Voltage at Load:", lblawg_vload}},
                            Qt::AlignRight);
-    auto* calc = new QHBoxLayout(gbCalc);
-    calc->addLayout(entries, 1);
-    calc->addWidget(rgawg_uom, 0, Qt::AlignTop);
+    entries->addWidget(lblawg_warning, row++, 0, 1, 2);
+    auto* top = new QHBoxLayout;
+    top->addLayout(entries, 1);
+    top->addWidget(rgawg_uom, 0, Qt::AlignTop);
+    auto* calc = new QVBoxLayout(gbCalc);
+    calc->addLayout(top);
+    calc->addWidget(note);
     gbCalc->setEnabled(false);
 
     auto* left = new QVBoxLayout;
@@ -108,14 +122,27 @@ TUserWireAWG::TUserWireAWG(QWidget* owner)
 void TUserWireAWG::cboWireAWGSelect()
 {
     const calculatordb::Row row = calculatordb::row(calculatordb::Table::Wire, cboWireAWG->currentText());
-    const std::pair<QLabel*, const char*> shown[] = {
-        {lblawg_dia_in, "Diameter_Inches"}, {lblawg_dia_mm, "Diameter_mm"}, {lblawg_mm2, "mm2"},
-        {lblawg_ohmsft, "ohms_1000"},       {lblawg_ohmsmt, "ohms_km"},     {lblawg_ampsW, "amps_wiring"},
-        {lblawg_ampsT, "amps_power"},       {lblawg_freq, "max_freq"},      {lblawg_force, "break_force"},
+    const struct {
+        QLabel* label;
+        const char* column;
+        const char* unit;
+    } shown[] = {
+        {lblawg_dia_in, "Diameter_Inches", " in"}, {lblawg_dia_mm, "Diameter_mm", " mm"},
+        {lblawg_mm2, "mm2", " mm²"},               {lblawg_ohmsft, "ohms_1000", " ohms"},
+        {lblawg_ohmsmt, "ohms_km", " ohms"},       {lblawg_ampsW, "amps_wiring", " A"},
+        {lblawg_ampsT, "amps_power", " A"},        {lblawg_freq, "max_freq", ""},
+        {lblawg_force, "break_force", ""},
     };
-    for (const auto& [label, column] : shown)
-        label->setText(row.text(column));
-    gbCalc->setEnabled(cboWireAWG->currentIndex() >= 0);
+    for (const auto& s : shown)
+        s.label->setText(row.text(s.column, s.unit));
+    // The table ships its numbers with a decimal point, whatever the locale.
+    const auto stored = [&row](const char* column) {
+        long double v = 0;
+        return numtext::tryToExtendedPoint(row.text(column), v) ? double(v) : 0.0;
+    };
+    ohmsPer1000ft_ = stored("ohms_1000");
+    ampacity_ = {stored("amps_wiring"), stored("amps_power")};
+    gbCalc->setEnabled(cboWireAWG->currentIndex() >= 0 && row.found());
 }
 
 void TUserWireAWG::btnawg_computeClick()
@@ -125,25 +152,44 @@ void TUserWireAWG::btnawg_computeClick()
         || !readNumber(edawg_I, QStringLiteral("Load current is not a numerical value, try again"), amps)
         || !readNumber(edawg_L, QStringLiteral("Wire length is not a numerical value, try again"), length))
         return;
-    // The table ships its numbers with a decimal point; a comma locale reads them too.
-    long double stored = 0;
-    const double ohms = numtext::tryToExtendedPoint(lblawg_ohmsft->text(), stored)
-        ? double(stored)
-        : numtext::toDouble(lblawg_ohmsft->text());
     const auto unit = LengthUnit(rgawg_uom->itemIndex());
-    const auto drop = calculate([&] { return wiregauge::voltageDrop(volts, amps, length, unit, ohms); },
-                                [this](Field f) -> QLineEdit* {
-                                    switch (f) {
-                                    case Field::Voltage:
-                                        return edawg_V;
-                                    case Field::Current:
-                                        return edawg_I;
-                                    case Field::Length:
-                                        return edawg_L;
-                                    }
-                                    return nullptr;
-                                });
-    if (drop)
-        showResults({{lblAWG_drop, numtext::withUnit(drop->drop, 2, QStringLiteral(" Volts"))},
-                     {lblawg_vload, numtext::withUnit(drop->atLoad, 2, QStringLiteral(" Volts"))}});
+    const auto drop = calculate(
+        [&] { return wiregauge::voltageDrop(volts, amps, length, unit, ohmsPer1000ft_); },
+        [this](Field f) -> QLineEdit* {
+            switch (f) {
+            case Field::Voltage:
+                return edawg_V;
+            case Field::Current:
+                return edawg_I;
+            case Field::Length:
+                return edawg_L;
+            }
+            return nullptr;
+        },
+        [this] {
+            showResults({{lblAWG_drop, QStringLiteral("0")}, {lblawg_vload, QStringLiteral("0")},
+                         {lblawg_warning, QString()}});
+        });
+    if (!drop)
+        return;
+    const QString current = numtext::general(amps) + QStringLiteral(" A");
+    QString warning;
+    switch (wiregauge::loadOf(amps, ampacity_)) {
+    case wiregauge::Load::AboveWiringRating:
+        warning = QStringLiteral("Warning: %1 is more than this gauge carries even as chassis wiring (%2).")
+                      .arg(current, lblawg_ampsW->text());
+        break;
+    case wiregauge::Load::AbovePowerRating:
+        warning = QStringLiteral("Warning: %1 is more than this gauge's power transmission rating (%2); only "
+                                 "short chassis wiring takes it.")
+                      .arg(current, lblawg_ampsT->text());
+        break;
+    case wiregauge::Load::Within:
+        break;
+    }
+    showResults({{lblAWG_drop, numtext::withUnit(drop->drop, 2, QStringLiteral(" Volts"))},
+                 {lblawg_vload, drop->exceedsSupply
+                                    ? QStringLiteral("none: the drop exceeds the source voltage")
+                                    : numtext::withUnit(drop->atLoad, 2, QStringLiteral(" Volts"))},
+                 {lblawg_warning, warning}});
 }

@@ -2,6 +2,7 @@
 // "Wire AWG": a copper wire gauge's data from the calculator database, and
 // the voltage drop along a length of it.
 #include "UserPanel.h"
+#include "WireGaugeMath.h"
 
 class QComboBox;
 class QGroupBox;
@@ -38,4 +39,10 @@ private:
     QPushButton* btnawg_compute;
     QLabel* lblAWG_drop;
     QLabel* lblawg_vload;
+    QLabel* lblawg_warning;
+
+    // The shown gauge's resistance per 1000 ft and ampacities, as the
+    // specification labels show them; none until a gauge is chosen.
+    double ohmsPer1000ft_ = 0;
+    wiregauge::Ampacity ampacity_{};
 };

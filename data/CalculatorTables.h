@@ -29,6 +29,13 @@ QStringList keys(Table table);
 class Row {
 public:
     QString text(const char* column) const { return columns_.value(QString::fromLatin1(column)); }
+    // The stored text followed by its unit as results show it (" pF/ft");
+    // empty when nothing is stored.
+    QString text(const char* column, const char* unit) const
+    {
+        const QString stored = text(column);
+        return stored.isEmpty() ? stored : stored + QString::fromUtf8(unit);
+    }
     bool found() const { return !columns_.isEmpty(); }
 
 private:

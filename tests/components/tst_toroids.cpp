@@ -1,5 +1,6 @@
-// The RF toroids panel: a core's data, the worked coil and network examples
-// on a core of AL 20, the messages, and the core factor that outlives the panel.
+// The RF toroids panel: a core's data with its units, the worked coil and
+// network examples on a core of AL 20, the messages, entries and results
+// beyond what the panel shows, and no core after the panel opens again.
 #include "FreshRun.h"
 #include "PanelHarness.h"
 
@@ -36,15 +37,17 @@ TEST(ToroidPanel, ShowsTheChosenCore)
     EXPECT_GE(h.control(QStringLiteral("cboCores")).value(QStringLiteral("items")).toArray().size(), 100);
     h.step(QStringLiteral("pick:cboCores=FT-37-43"));
     EXPECT_EQ(h.text("txtPN"), "FT-37-43");
-    EXPECT_EQ(h.text("txtAL"), "420");
-    EXPECT_EQ(h.text("txtOD"), "0.375 / 9.52");
-    EXPECT_EQ(h.text("txtID"), "0.187 / 4.75");
-    EXPECT_EQ(h.text("txtHT"), "0.125 / 3.17");
+    // Fair-Rite: 420 mH per 1000 turns, that is 420 nH per turn squared.
+    EXPECT_EQ(h.text("txtAL"), "420 nH/turn²");
+    EXPECT_EQ(h.text("txtOD"), "0.375 in / 9.52 mm");
+    EXPECT_EQ(h.text("txtID"), "0.187 in / 4.75 mm");
+    EXPECT_EQ(h.text("txtHT"), "0.125 in / 3.17 mm");
     EXPECT_TRUE(h.text("txtApp").contains(QStringLiteral("MHz")));
     for (const char* name : {"lblType1", "lblType2", "lblType3"})
         EXPECT_EQ(h.text(name), "FT-37-43") << name;
+    // Micrometals: 49 uH per 100 turns, 4.9 nH per turn squared.
     h.step(QStringLiteral("pick:cboCores=T-50-2"));
-    EXPECT_EQ(h.text("txtAL"), "4.9");
+    EXPECT_EQ(h.text("txtAL"), "4.9 nH/turn²");
 }
 
 TEST(ToroidPanel, WorkedCoils)
@@ -71,15 +74,19 @@ TEST(ToroidPanel, WorkedCoils)
     }
 }
 
-TEST(ToroidPanel, ValuesKeepTheirPrecisionUntilReRead)
+TEST(ToroidPanel, SmallValuesKeepThreeSignificantDigits)
 {
     PanelHarness h(QStringLiteral("RF Toroids"));
     h.step(QString::fromLatin1(kCoreAL20));
-    // 0.004 pF shows as 0.00 but is still 0.004 pF: with 7.1 MHz it gives 5.6 Mohm.
+    // 0.004 pF at 7.1 MHz: Z = 1 / (2 pi f C) = 5.604 Mohm, L = 1 / ((2 pi f)^2 C) = 125.621 mH.
     enterCoil(h, "7.1", "0", "0.004", "0", "0");
-    EXPECT_EQ(h.text("edC1"), "0.00");
+    EXPECT_EQ(h.text("edC1"), "0.00400");
     EXPECT_TRUE(h.text("edZ1").startsWith(QStringLiteral("5604")));
-    // Leaving the edit again reads the 0.00 it shows: C1 is 0 and gives nothing.
+    EXPECT_TRUE(h.text("edL1").startsWith(QStringLiteral("125621")));
+    // 0.2 MHz and 0.05 uH: Z = 2 pi f L = 0.0628 ohm.
+    h.steps({"click:btnClear1", "set:edF1=0.2", "set:edL1=0.05", "click:btnCalculate"});
+    EXPECT_EQ(h.text("edZ1"), "0.0628");
+    // A typed 0.00 is zero: C1 is 0 and gives nothing.
     h.steps({"click:btnClear1", "set:edF1=7.1", "set:edC1=0.004", "leave", "set:edC1=0.00", "leave",
              "click:btnCalculate"});
     EXPECT_EQ(coil(h), (std::vector<QString>{"7.10", "0.00", "0.00", "0.00", "0.00"}));
@@ -89,7 +96,8 @@ TEST(ToroidPanel, WorkedNetworks)
 {
     PanelHarness h(QStringLiteral("RF Toroids"));
     h.steps({kCoreAL20, "set:edf1_lc=14", "set:edz1_lc=50", "set:edz2_lc=200", "click:btnCalc_LC"});
-    EXPECT_EQ(h.text("edl1_lc"), "0.98");
+    // L = 86.60 ohms / (2 pi 14 MHz) = 0.9845 uH, three significant digits.
+    EXPECT_EQ(h.text("edl1_lc"), "0.985");
     EXPECT_EQ(h.text("edC1_LC"), "98.45");
     EXPECT_EQ(h.text("edT1_LC"), "7.02");
     EXPECT_EQ(h.text("lblxl1"), "86.60Ω");
@@ -151,7 +159,7 @@ TEST(ToroidPanel, ReportsAndKeepsTheResults)
     }
 }
 
-TEST(ToroidPanel, TheCoreFactorOutlivesThePanel)
+TEST(ToroidPanel, OpenedAgainItHasNoCore)
 {
     PanelHarness h(QStringLiteral("RF Toroids"));
     h.step(QString::fromLatin1(kCoreAL20));
@@ -159,8 +167,61 @@ TEST(ToroidPanel, TheCoreFactorOutlivesThePanel)
     h.step(QStringLiteral("open:RF Toroids"));
     EXPECT_EQ(h.control(QStringLiteral("cboCores")).value(QStringLiteral("index")).toInt(), -1);
     EXPECT_EQ(h.text("txtAL"), "");
+    EXPECT_EQ(h.text("lblType1"), "");
+    // Nothing shown, nothing computed: neither calculator uses the core chosen before.
     enterCoil(h, "7.1", "10", "0", "0", "0");
-    EXPECT_EQ(h.text("edT1"), "22.36");
+    h.steps({"set:edf1_lc=14", "set:edz1_lc=50", "set:edz2_lc=200", "click:btnCalc_LC"});
+    EXPECT_EQ(h.messages(), (std::vector<QString>{"You must select a core type", "You must select a core type"}));
+    EXPECT_EQ(h.text("edT1"), "0.00");
+    EXPECT_EQ(h.text("edT1_LC"), "");
+    // Choosing one shows it and computes with it.
+    h.step(QStringLiteral("pick:cboCores=FT-37-43"));
+    h.step(QStringLiteral("click:btnCalculate"));
+    // N = sqrt(L / AL) = sqrt(10 uH / 420 nH) = 4.88.
+    EXPECT_EQ(h.text("edT1"), "4.88");
+}
+
+TEST(ToroidPanel, EntriesAndResultsBeyondWhatShows)
+{
+    struct Row {
+        const char* name;
+        std::vector<const char*> steps;
+        const char* message;
+        const char* focus;
+        bool networksCleared;
+    };
+    const Row rows[] = {
+        {"huge frequency typed", {"set:edF1=1e300", "leave"}, "Frequency is too large, try again", "edF1", false},
+        {"tiny capacitance typed", {"set:edC1=1e-300", "leave"}, "Capacitance is too small, try again", "edC1", false},
+        {"huge turns typed", {"set:edT1=1e13", "leave"}, "Turns is too large, try again", "edT1", false},
+        // 2e-9 MHz and 2e-9 uH resonate with C = 1 / ((2 pi f)^2 L) = 3.2e30 pF.
+        {"resonating capacitance",
+         {"click:btnClear1", "set:edF1=2e-9", "set:edL1=2e-9", "click:btnCalculate"},
+         "Capacitance would be too large to show, check the values entered", "btnCalculate", false},
+        {"huge network frequency", {"set:edf1_lc=1e300", "click:btnCalc_LC"}, "Frequency is too large, try again",
+         "edf1_lc", true},
+        {"tiny Z1", {"set:edz1_lc=1e-300", "click:btnCalc_LC"}, "Impedance Z1 is too small, try again", "edz1_lc",
+         true},
+        // 1.2e-9 MHz: C = 1 / (2 pi f XC) = 1.15e12 pF.
+        {"network capacitance", {"set:edf1_lc=1.2e-9", "click:btnCalc_LC"},
+         "Capacitance would be too large to show, check the values entered", "edf1_lc", true},
+    };
+    for (const Row& r : rows) {
+        PanelHarness h(QStringLiteral("RF Toroids"));
+        h.steps({kCoreAL20, "set:edf1_lc=14", "set:edz1_lc=50", "set:edz2_lc=200", "click:btnCalc_LC"});
+        enterCoil(h, "7.1", "10", "0", "0", "0");
+        for (const char* s : r.steps)
+            h.step(QString::fromLatin1(s));
+        EXPECT_EQ(h.messages(), std::vector<QString>{r.message}) << r.name;
+        EXPECT_EQ(h.focus(), r.focus) << r.name;
+        EXPECT_TRUE(h.errors().empty()) << r.name;
+        // The old networks no longer answer the entries: gone, never a 300-digit text.
+        for (const char* name : {"edl1_lc", "edC1_LC", "edT1_LC", "lblxl1", "lblxc1", "edL1_cl", "edc1_cl", "edt1_cl",
+                                 "lblxl_cl", "lblxc_cl"})
+            EXPECT_EQ(h.text(name).isEmpty(), r.networksCleared) << r.name << " " << name;
+        for (const char* name : kCoil)
+            EXPECT_LE(h.text(name).size(), 16) << r.name << " " << name;
+    }
 }
 
 TEST(ToroidPanel, WithoutACoreNeitherCalculatorRuns)

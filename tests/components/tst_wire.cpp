@@ -1,5 +1,7 @@
-// The wire gauge panel: a gauge's stored data, the voltage drop over its
-// resistance, the calculator locked until a gauge is chosen, the messages.
+// The wire gauge panel: a gauge's stored data with units, the voltage drop
+// over its resistance from either polarity, a drop the supply cannot give,
+// the current against the gauge's ampacity, the calculator locked until a
+// gauge is chosen, the messages.
 #include "CalculatorTables.h"
 #include "PanelHarness.h"
 
@@ -31,17 +33,27 @@ TEST(WirePanel, ShowsTheChosenGauge)
 
     h.step(QStringLiteral("pick:cboWireAWG=10"));
     const calculatordb::Row stored = calculatordb::row(calculatordb::Table::Wire, QStringLiteral("10"));
-    const std::pair<const char*, const char*> shown[] = {
-        {"lblawg_dia_in", "Diameter_Inches"}, {"lblawg_dia_mm", "Diameter_mm"}, {"lblawg_mm2", "mm2"},
-        {"lblawg_ohmsft", "ohms_1000"},       {"lblawg_ohmsmt", "ohms_km"},     {"lblawg_ampsW", "amps_wiring"},
-        {"lblawg_ampsT", "amps_power"},       {"lblawg_freq", "max_freq"},      {"lblawg_force", "break_force"}};
-    for (const auto& [label, column] : shown) {
-        EXPECT_FALSE(stored.text(column).isEmpty()) << column;
-        EXPECT_EQ(h.text(label), stored.text(column)) << label;
+    const struct {
+        const char* label;
+        const char* column;
+        const char* unit; // beside every number that has one
+    } shown[] = {
+        {"lblawg_dia_in", "Diameter_Inches", " in"}, {"lblawg_dia_mm", "Diameter_mm", " mm"},
+        {"lblawg_mm2", "mm2", " mm²"},               {"lblawg_ohmsft", "ohms_1000", " ohms"},
+        {"lblawg_ohmsmt", "ohms_km", " ohms"},       {"lblawg_ampsW", "amps_wiring", " A"},
+        {"lblawg_ampsT", "amps_power", " A"},        {"lblawg_freq", "max_freq", ""},
+        {"lblawg_force", "break_force", ""}};
+    for (const auto& s : shown) {
+        EXPECT_FALSE(stored.text(s.column).isEmpty()) << s.column;
+        EXPECT_EQ(h.text(s.label), stored.text(s.column) + QString::fromUtf8(s.unit)) << s.label;
     }
     // AWG 10 by its definition: 0.1019 in, 10380 circular mils, 0.9988 ohm per 1000 ft.
-    EXPECT_EQ(h.text("lblawg_dia_in"), "0.1019");
-    EXPECT_EQ(h.text("lblawg_ohmsft"), "0.9988");
+    EXPECT_EQ(h.text("lblawg_dia_in"), "0.1019 in");
+    EXPECT_EQ(h.text("lblawg_ohmsft"), "0.9988 ohms");
+    EXPECT_TRUE(h.text("lblawg_freq").endsWith(QStringLiteral("Hz")));
+    EXPECT_TRUE(h.text("lblawg_force").contains(QStringLiteral("lbf")));
+    // The drop is along one conductor: the panel says so.
+    EXPECT_TRUE(h.text("lblawg_note").contains(QStringLiteral("there and back")));
 }
 
 TEST(WirePanel, VoltageDropOverTheGaugesResistance)
@@ -58,21 +70,37 @@ TEST(WirePanel, VoltageDropOverTheGaugesResistance)
         const char* entries[4];
         const char* drop;
         const char* load;
+        const char* warning; // the start of it; empty: none
     };
-    // 0.9988 ohm per 1000 ft: 50 ft at 10 A drop 0.4994 V.
+    // AWG 10, 0.9988 ohm per 1000 ft: 50 ft at 10 A drop 0.4994 V. It carries
+    // 55 A as chassis wiring, 10380 / 700 = 14.8 A for power transmission.
     const Row rows[] = {
-        {{"12", "10", "50", "Feet"}, "0.50 Volts", "11.50 Volts"},
-        {{"12", "10", "15.24", "Meters"}, "0.50 Volts", "11.50 Volts"},
-        {{"12", "10", "1524", "CM"}, "0.50 Volts", "11.50 Volts"},
-        {{"12", "10", "15240", "MM"}, "0.50 Volts", "11.50 Volts"},
-        {{"12", "10", "600", "Inches"}, "0.50 Volts", "11.50 Volts"},
-        {{"12", "100", "1000", "Feet"}, "99.88 Volts", "-87.88 Volts"},
+        {{"12", "10", "50", "Feet"}, "0.50 Volts", "11.50 Volts", ""},
+        {{"12", "10", "15.24", "Meters"}, "0.50 Volts", "11.50 Volts", ""},
+        {{"12", "10", "1524", "CM"}, "0.50 Volts", "11.50 Volts", ""},
+        {{"12", "10", "15240", "MM"}, "0.50 Volts", "11.50 Volts", ""},
+        {{"12", "10", "600", "Inches"}, "0.50 Volts", "11.50 Volts", ""},
+        // A negative rail: the load is the drop closer to zero.
+        {{"-12", "10", "50", "Feet"}, "0.50 Volts", "-11.50 Volts", ""},
+        // 20 A over 50 ft: 0.9988 V.
+        {{"12", "20", "50", "Feet"}, "1.00 Volts", "11.00 Volts",
+         "Warning: 20 A is more than this gauge's power transmission rating (14.8 A)"},
+        // 100 A over 1000 ft: 99.88 V, more than the 12 V source gives.
+        {{"12", "100", "1000", "Feet"}, "99.88 Volts", "none: the drop exceeds the source voltage",
+         "Warning: 100 A is more than this gauge carries even as chassis wiring (55 A)"},
     };
     for (const Row& r : rows) {
         enter(h, r.entries[0], r.entries[1], r.entries[2], r.entries[3]);
-        EXPECT_EQ(h.text("lblAWG_drop"), r.drop) << r.entries[3];
-        EXPECT_EQ(h.text("lblawg_vload"), r.load) << r.entries[3];
+        EXPECT_EQ(h.text("lblAWG_drop"), r.drop) << r.entries[0] << " " << r.entries[1];
+        EXPECT_EQ(h.text("lblawg_vload"), r.load) << r.entries[0] << " " << r.entries[1];
+        EXPECT_TRUE(h.text("lblawg_warning").startsWith(QLatin1String(r.warning))) << r.entries[1];
+        EXPECT_EQ(h.text("lblawg_warning").isEmpty(), *r.warning == 0) << r.entries[1];
     }
+    // 30 AWG (103.2 ohm per 1000 ft), 1000 ft, 20 A: 2064 V, from 12 V.
+    h.step(QStringLiteral("pick:cboWireAWG=30"));
+    enter(h, "12", "20", "1000", "Feet");
+    EXPECT_EQ(h.text("lblAWG_drop"), "2064.00 Volts");
+    EXPECT_EQ(h.text("lblawg_vload"), "none: the drop exceeds the source voltage");
     EXPECT_TRUE(h.messages().empty());
     EXPECT_TRUE(h.errors().empty());
 }
@@ -83,24 +111,30 @@ TEST(WirePanel, ReportsAndKeepsTheResults)
         const char* entries[3];
         const char* message;
         const char* focus;
+        bool cleared; // beyond what shows: the old results no longer answer
     };
     const Row rows[] = {
-        {{"x", "10", "50"}, "Source voltage is not a numerical value, try again", "edawg_V"},
-        {{"12", "", "50"}, "Load current is not a numerical value, try again", "edawg_I"},
-        {{"12", "10", "5O"}, "Wire length is not a numerical value, try again", "edawg_L"},
-        {{"12", "-10", "50"}, "Load current cannot be negative, try again", "edawg_I"},
-        {{"12", "10", "-50"}, "Wire length cannot be negative, try again", "edawg_L"},
-        {{"12", "1e300", "1e300"}, "The values entered give results too large to show, try again", "btnawg_compute"},
+        {{"x", "10", "50"}, "Source voltage is not a numerical value, try again", "edawg_V", false},
+        {{"12", "", "50"}, "Load current is not a numerical value, try again", "edawg_I", false},
+        {{"12", "10", "5O"}, "Wire length is not a numerical value, try again", "edawg_L", false},
+        {{"12", "-10", "50"}, "Load current cannot be negative, try again", "edawg_I", false},
+        {{"12", "10", "-50"}, "Wire length cannot be negative, try again", "edawg_L", false},
+        {{"1e300", "10", "50"}, "Source voltage is too large, try again", "edawg_V", true},
+        {{"12", "1e300", "1e300"}, "Load current is too large, try again", "edawg_I", true},
+        {{"12", "10", "1e-300"}, "Wire length is too small, try again", "edawg_L", true},
+        // 1e11 A over 1e11 ft of 0.9988 ohm per 1000 ft: 1e19 V.
+        {{"12", "1e11", "1e11"}, "Voltage drop would be too large to show, check the values entered", "edawg_L", true},
     };
     for (const Row& r : rows) {
         PanelHarness h(QStringLiteral("Wire AWG"));
         h.step(QStringLiteral("pick:cboWireAWG=10"));
-        enter(h, "12", "10", "50", "Feet");
+        enter(h, "12", "20", "50", "Feet");
         enter(h, r.entries[0], r.entries[1], r.entries[2], "Feet");
         EXPECT_EQ(h.messages(), std::vector<QString>{r.message});
         EXPECT_EQ(h.focus(), r.focus) << r.message;
-        EXPECT_EQ(h.text("lblAWG_drop"), "0.50 Volts") << r.message;
-        EXPECT_EQ(h.text("lblawg_vload"), "11.50 Volts") << r.message;
+        EXPECT_EQ(h.text("lblAWG_drop"), r.cleared ? "0" : "1.00 Volts") << r.message;
+        EXPECT_EQ(h.text("lblawg_vload"), r.cleared ? "0" : "11.00 Volts") << r.message;
+        EXPECT_EQ(h.text("lblawg_warning").isEmpty(), r.cleared) << r.message;
         EXPECT_TRUE(h.errors().empty()) << r.message;
     }
 }

@@ -84,8 +84,18 @@ TEST(ToroidCoil, RefusesWhatHasNoCoil)
         {coil(-7.1, 10, 0, 0, 0), kAL20, "Frequency cannot be negative, try again", Field::Frequency},
         {coil(0, 0, -100, 100, 0), kAL20, "Capacitance cannot be negative, try again", Field::Capacitance},
         {coil(0, 0, 0, 100, -3), kAL20, "Turns cannot be negative, try again", Field::Turns},
-        // Tiny F and L: C = 1 / (2 pi f Z) is far beyond what a double shows.
-        {{1e-300L, 1e-300L, 0, 0, 0}, kAL20, "The values entered give results too large to show, try again",
+        // Entries beyond what the edits show (1e-9 to 1e12 in MHz, uH, pF, ohms, turns).
+        {{1e-300L, 1e-300L, 0, 0, 0}, kAL20, "Frequency is too small, try again", Field::Frequency},
+        {coil(1e300, 10, 0, 0, 0), kAL20, "Frequency is too large, try again", Field::Frequency},
+        {coil(7.1, 0, 0, 0, 1e13), kAL20, "Turns is too large, try again", Field::Turns},
+        // 2e-9 MHz and 2e-9 uH: C = 1 / ((2 pi f)^2 L) = 3.17e18 F, 3.17e30 pF.
+        {coil(2e-9, 2e-9, 0, 0, 0), kAL20, "Capacitance would be too large to show, check the values entered",
+         std::nullopt},
+        // 1e6 MHz and 1e6 uH: C = 1 / ((2 pi f)^2 L) = 2.5e-14 pF.
+        {coil(1e6, 1e6, 0, 0, 0), kAL20, "Capacitance would be too small to show, check the values entered",
+         std::nullopt},
+        // 100 MHz and 2e9 uH: Z = 2 pi f L = 1.26e12 ohms (C = 1.27e-9 pF still shows).
+        {coil(100, 2e9, 0, 0, 0), kAL20, "Reactance would be too large to show, check the values entered",
          std::nullopt},
     };
     for (const Case& c : cases) {
@@ -93,6 +103,33 @@ TEST(ToroidCoil, RefusesWhatHasNoCoil)
         ASSERT_FALSE(r.ok()) << c.message;
         EXPECT_EQ(r.problem().message, c.message);
         EXPECT_EQ(r.problem().field, c.field) << c.message;
+    }
+}
+
+TEST(ToroidCoil, EntriesWithinWhatTheEditsShow)
+{
+    struct Case {
+        const char* name;
+        Field field;
+        double shown;
+        const char* message; // none: the entry fits
+    };
+    const Case cases[] = {
+        {"zero means not given", Field::Frequency, 0, nullptr},
+        {"largest shown", Field::Reactance, 9.99e11, nullptr},
+        {"smallest shown", Field::Capacitance, 1e-9, nullptr},
+        {"twelve integer digits", Field::Turns, 1e12, "Turns is too large, try again"},
+        {"below a thousandth of a millionth", Field::Capacitance, 1e-10, "Capacitance is too small, try again"},
+        {"huge inductance", Field::Inductance, 1e300, "Inductance is too large, try again"},
+        {"tiny negative", Field::Frequency, -1e-300, "Frequency is too small, try again"},
+    };
+    for (const Case& c : cases) {
+        const auto p = toroid::entryOutside(c.field, c.shown);
+        ASSERT_EQ(p.has_value(), c.message != nullptr) << c.name;
+        if (p) {
+            EXPECT_EQ(p->message, c.message) << c.name;
+            EXPECT_EQ(p->field, c.field) << c.name;
+        }
     }
 }
 
@@ -144,7 +181,11 @@ TEST(ToroidMatch, RefusesImpedancesWithoutANetwork)
         {14e6L, 0, 50, kAL20, "Impedance Z1 must be greater than zero, try again", MatchField::Z1},
         {14e6L, -50, 50, kAL20, "Impedance Z1 must be greater than zero, try again", MatchField::Z1},
         {0, 50, 200, kAL20, "Frequency must be greater than zero, try again", MatchField::Frequency},
-        {1e-300L, 50, 200, kAL20, "The values entered give results too large to show, try again", std::nullopt},
+        {1e-300L, 50, 200, kAL20, "Frequency is too small, try again", MatchField::Frequency},
+        {14e6L, 50, 1e13L, kAL20, "Impedance Z2 is too large, try again", MatchField::Z2},
+        // 1.2e-9 MHz: L = XL / w = 86.6 / 7.54e-3 = 1.15e10 uH still shows, C = 1 / (w XC) = 1.15e12 pF does not.
+        {1.2e-3L, 50, 200, kAL20, "Capacitance would be too large to show, check the values entered",
+         MatchField::Frequency},
     };
     for (const Case& c : cases) {
         const auto r = toroid::match(c.f, c.z1, c.z2, c.al);
