@@ -1,6 +1,7 @@
 #include "ActiveFilterDesign.h"
 
 #include "ActiveCapacitor.h"
+#include "ShownRange.h"
 #include "Units.h"
 
 #include <algorithm>
@@ -135,6 +136,71 @@ std::string curveDescription(Type type)
     default:
         return "4th Order Sallen-Key Band Pass Filter";
     }
+}
+
+double shownCapacitorUnit(double farads)
+{
+    // The boundaries (written as the literals the values are typed as)
+    // belong to the smaller unit: 100 pF stays "100.00 pF".
+    if (farads <= 1e-10)
+        return units::kPicofarad;
+    if (farads <= 1e-7)
+        return units::kNanofarad;
+    return units::kMicrofarad;
+}
+
+double shownResistorUnit(double ohms) { return ohms < 1000 ? 1 : 1000; }
+
+std::vector<Part> parts(const Values& values)
+{
+    static const char* const kNames[2][5] = {{"C11", "C12", "R11", "R12", "R13"}, {"C21", "C22", "R21", "R22", "R23"}};
+    std::vector<Part> list;
+    for (std::size_t k = 0; k < 2; ++k) {
+        const StageParts& s = values.stages[k];
+        list.insert(list.end(), {{kNames[k][0], s.c1, true},
+                                 {kNames[k][1], s.c2, true},
+                                 {kNames[k][2], s.r1, false},
+                                 {kNames[k][3], s.r2, false}});
+        if (values.type == Type::BandPass)
+            list.push_back({kNames[k][4], s.r3, false});
+    }
+    return list;
+}
+
+std::optional<InputProblem<Field>> firstPartOutsideShown(const Values& values, Field blame)
+{
+    for (const Part& p : parts(values)) {
+        const double unit = p.capacitor ? shownCapacitorUnit(p.value) : shownResistorUnit(p.value);
+        if (auto problem = shownrange::firstResultOutside<Field>({{p.value / unit, p.name, blame}}))
+            return problem;
+    }
+    return std::nullopt;
+}
+
+std::optional<InputProblem<Field>> capacitorOutsideStandard(double farads, const std::vector<long double>& standard)
+{
+    if (standard.empty())
+        return std::nullopt;
+    // The list's first entry counts in picofarads, its last in millifarads.
+    if (farads < double(standard.front() * units::kPicofarad) * (1 - 1e-12))
+        return Problem{"Capacitor value is below the smallest standard capacitor, try again", Field::Capacitor};
+    if (farads > double(standard.back() * 1e-3L) * (1 + 1e-12))
+        return Problem{"Capacitor value is above the largest standard capacitor, try again", Field::Capacitor};
+    return std::nullopt;
+}
+
+std::vector<HardPart> hardToBuy(const Values& values)
+{
+    std::vector<HardPart> hard;
+    for (const Part& p : parts(values)) {
+        if (p.capacitor && p.value < kSmallestCapacitor)
+            hard.push_back({p, Reach::SmallCapacitor});
+        else if (!p.capacitor && p.value < kLowestResistor)
+            hard.push_back({p, Reach::LowResistor});
+        else if (!p.capacitor && p.value > kHighestResistor)
+            hard.push_back({p, Reach::HighResistor});
+    }
+    return hard;
 }
 
 } // namespace activefilter

@@ -18,6 +18,7 @@
 #include "Outcome.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,5 +67,49 @@ double staggerFactor(const Factor& prototype, double q);
 
 // The curve's title for each type.
 std::string curveDescription(Type type);
+
+// The units the panel shows values in: pF up to 100 pF, nF up to 100 nF,
+// uF above; ohms below 1000, kilohms from there.
+double shownCapacitorUnit(double farads);
+double shownResistorUnit(double ohms);
+
+// One designed part as the panel lists it.
+struct Part {
+    const char* name; // "C11" ... "R23"
+    double value;     // farads or ohms
+    bool capacitor;
+};
+
+// The parts of the design in the value grid's order (C11, C12, R11, R12,
+// R13, C21, C22, R21, R22, R23); R13 and R23 only for a band pass.
+std::vector<Part> parts(const Values& values);
+
+// The first part whose shown number is outside what a result can show
+// ("R11 would be too large to show, ..."), blaming the entry given.
+std::optional<InputProblem<Field>> firstPartOutsideShown(const Values& values, Field blame);
+
+// A capacitor typed for "Scale Cap" must lie within the standard list's
+// span (its first entry in pF to its last in mF): a value outside it would
+// be snapped to an end of the list instead of being used. An empty list
+// refuses nothing.
+std::optional<InputProblem<Field>> capacitorOutsideStandard(double farads, const std::vector<long double>& standard);
+
+// What a builder can buy and use: capacitors from 10 pF (smaller ones are
+// lost in the stray capacitance of the board and the op-amp's input), and
+// resistors from 2000 ohms to 250 kilohms (outside, the op-amp's output
+// current and input bias current upset the stage), as the panel's notes say.
+inline constexpr double kSmallestCapacitor = 10e-12;
+inline constexpr double kLowestResistor = 2000;
+inline constexpr double kHighestResistor = 250e3;
+
+enum class Reach { SmallCapacitor, LowResistor, HighResistor };
+
+struct HardPart {
+    Part part;
+    Reach reach;
+};
+
+// The parts outside those limits, in the grid's order.
+std::vector<HardPart> hardToBuy(const Values& values);
 
 } // namespace activefilter

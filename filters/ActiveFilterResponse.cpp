@@ -48,9 +48,10 @@ std::vector<double> logFrequencies(double startHz, double stopHz, int count)
     return hz;
 }
 
-std::vector<double> chartFrequencies(Type type)
+std::vector<double> chartFrequencies(Type type, double cornerHz)
 {
-    return type == Type::LowPass ? logFrequencies(10, 299990, 30000) : logFrequencies(1, 99991, 10000);
+    const double span = std::pow(10.0, kChartDecades);
+    return logFrequencies(cornerHz / span, cornerHz * span, type == Type::LowPass ? 30000 : 10000);
 }
 
 std::vector<ResponsePoint> response(const Values& values, const std::vector<double>& hz)

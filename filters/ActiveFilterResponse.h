@@ -22,9 +22,11 @@ double gainDb(const Values& values, double hz);
 // count frequencies from startHz to stopHz, equally spaced on a log axis.
 std::vector<double> logFrequencies(double startHz, double stopHz, int count);
 
-// The chart's frequencies: 30,000 from 10 Hz to 299,990 Hz for a low pass,
-// 10,000 from 1 Hz to 99,991 Hz for high and band pass.
-std::vector<double> chartFrequencies(Type type);
+// The chart's frequencies, spanning the design: two decades either side of
+// the corner (or centre), 30,000 of them for a low pass, 10,000 for high
+// and band pass.
+inline constexpr double kChartDecades = 2;
+std::vector<double> chartFrequencies(Type type, double cornerHz);
 
 std::vector<ResponsePoint> response(const Values& values, const std::vector<double>& hz);
 

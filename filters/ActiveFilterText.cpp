@@ -1,5 +1,6 @@
 #include "ActiveFilterText.h"
 
+#include "ActiveFilterDesign.h"
 #include "NumberText.h"
 #include "Units.h"
 
@@ -9,49 +10,42 @@ namespace activefiltertext {
 
 namespace {
 
-// The boundaries (written as the literals the values are typed as) belong to
-// the smaller unit: 100 pF stays "100.00 pF".
-struct Scale {
-    double unit;
-    const char* shown;
-    const char* letter;
-};
-
-Scale capacitorScale(double farads)
+const char* capacitorLetter(double unit)
 {
-    if (farads <= 1e-10)
-        return {units::kPicofarad, " pF", "p"};
-    if (farads <= 1e-7)
-        return {units::kNanofarad, " nF", "n"};
-    return {units::kMicrofarad, " uF", "u"};
+    if (unit == units::kPicofarad)
+        return "p";
+    if (unit == units::kNanofarad)
+        return "n";
+    return "u";
 }
 
 } // namespace
 
 QString shownCapacitor(double farads)
 {
-    const Scale s = capacitorScale(farads);
-    return numtext::fixed(farads / s.unit, 2) + QString::fromLatin1(s.shown);
+    const double unit = activefilter::shownCapacitorUnit(farads);
+    return numtext::significant(farads / unit, 2) + u' ' + QString::fromLatin1(capacitorLetter(unit))
+           + QStringLiteral("F");
 }
 
 QString shownResistor(double ohms)
 {
-    if (ohms < 1000)
-        return numtext::fixed(ohms, 2) + QStringLiteral(" \u03A9");
-    return numtext::fixed(ohms / 1000, 2) + QStringLiteral(" K\u03A9");
+    const double unit = activefilter::shownResistorUnit(ohms);
+    return numtext::significant(ohms / unit, 2) + (unit == 1 ? QStringLiteral(" \u03A9") : QStringLiteral(" K\u03A9"));
 }
 
+// The schematic is read by the simulator: a point, whatever the user's locale.
 QString exportedCapacitor(double farads)
 {
-    const Scale s = capacitorScale(farads);
-    return numtext::fixed(farads / s.unit, 2) + QString::fromLatin1(s.letter);
+    const double unit = activefilter::shownCapacitorUnit(farads);
+    return numtext::fixedPoint(farads / unit, 2) + QString::fromLatin1(capacitorLetter(unit));
 }
 
 QString exportedResistor(double ohms)
 {
     if (ohms < 1000)
-        return numtext::fixed(std::trunc(ohms), 0);
-    return numtext::fixed(ohms * 0.001, 1) + QStringLiteral("K");
+        return numtext::fixedPoint(std::trunc(ohms), 0);
+    return numtext::fixedPoint(ohms * 0.001, 1) + QStringLiteral("K");
 }
 
 } // namespace activefiltertext

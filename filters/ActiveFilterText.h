@@ -1,12 +1,13 @@
 #pragma once
 // How the active filter designer writes its component values: on the panel
-// in pF / nF / uF and Ω / KΩ with two decimals, in the exported schematic
-// with the simulator's scale letters.
+// in pF / nF / uF and Ω / KΩ with two decimals but at least three
+// significant digits (the user's decimal separator), in the exported
+// schematic with the simulator's scale letters and always a point.
 #include <QString>
 
 namespace activefiltertext {
 
-// Up to 100 pF in pF, up to 100 nF in nF, above in uF ("10.00 nF").
+// Up to 100 pF in pF, up to 100 nF in nF, above in uF ("10.00 nF", "0.220 uF").
 QString shownCapacitor(double farads);
 // Below 1000 Ω in Ω, from there in KΩ ("69.35 KΩ").
 QString shownResistor(double ohms);

@@ -1,7 +1,8 @@
 #pragma once
 // The plotted curve as text for other programs: DataFolder + "chartdata.csv",
-// one "x,y" line a point in curve order (general number format, the user's
-// decimal separator), CR LF after every line, written anew each plot.
+// one "x,y" line a point in curve order (general number format, always a
+// point as the decimal separator, so the comma only ever parts the columns),
+// CR LF after every line, written anew each plot.
 #include <QByteArray>
 #include <QPointF>
 #include <QString>
@@ -10,9 +11,10 @@
 
 QString chartDataFile();
 
-// The file's bytes, in the system's 8-bit code page. Safe on any thread.
+// The file's bytes (plain ASCII). Safe on any thread. A non-finite number
+// raises the floating-point error it stands for.
 QByteArray chartDataText(const std::vector<QPointF>& points);
 
 // Replaces the file with the text; raises RbError "Cannot create file ..."
 // when it cannot be written.
-void writeChartData(const QByteArray& text);
+void writeChartData(const QByteArray& bytes);

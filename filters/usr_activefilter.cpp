@@ -10,6 +10,7 @@
 #include "NumberText.h"
 #include "Picture.h"
 #include "RadioGroup.h"
+#include "ShownRange.h"
 #include "UiServices.h"
 
 #include <QComboBox>
@@ -22,9 +23,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
-#include <QValueAxis>
 #include <QVBoxLayout>
 
+#include <cmath>
+#include <cstring>
 #include <future>
 #include <optional>
 
@@ -58,9 +60,43 @@ const char* const kNotes =
     "to the nearest Standard Value and the resistors are calculated based on those values.  Pay attention to the "
     "computed resistor values.  If those values are less than 2000 ohms or greater than 250 Kilohms, rescale the "
     "capacitors.  Resistor values are inversely proportional to the capacitor values.  As the value of the capacitor "
-    "increases, the value of the resistors will decrease.    The frequency response plot is a close approximation "
-    "based on the polynomial and not on the actual component values.  Click the export button to create a template "
-    "file that can be opened in LTSpice for further evaluation.";
+    "increases, the value of the resistors will decrease.    The frequency response plot is the response of the "
+    "circuit built from the actual component values, with ideal op-amps.  Click the export button to create a "
+    "template file that can be opened in LTSpice for further evaluation.";
+
+const char* const kInitialValue = "   0.0";
+
+// The chart's frequency unit: the one that puts the corner between 1 and
+// 1000, so the axis labels stay short ("0.01" to "100000").
+struct AxisUnit {
+    double hz;
+    const char* title;
+};
+
+AxisUnit axisUnit(double cornerHz)
+{
+    if (cornerHz >= 1e9)
+        return {1e9, "Frequency (GHz)"};
+    if (cornerHz >= 1e6)
+        return {1e6, "Frequency (MHz)"};
+    if (cornerHz >= 1e3)
+        return {1e3, "Frequency (KHz)"};
+    return {1, "Frequency (Hz)"};
+}
+
+// Why each part is hard to buy, after its value.
+QString hardPartReason(activefilter::Reach reach)
+{
+    switch (reach) {
+    case activefilter::Reach::SmallCapacitor:
+        return QStringLiteral("below 10 pF");
+    case activefilter::Reach::LowResistor:
+        return QStringLiteral("below 2000 ohms");
+    case activefilter::Reach::HighResistor:
+        return QStringLiteral("above 250 Kilohms");
+    }
+    return {};
+}
 
 // The exported netlist's sweep: two decades either side of the corner, fine
 // enough to read the 3 dB point from the printed table.
@@ -147,7 +183,7 @@ QWidget* TUserActiveFilter::buildValues()
             lbr13 = name;
         if (i == kR23)
             lbr23 = name;
-        values[i] = new QLabel(QStringLiteral("   0.0"), GridPanel1);
+        values[i] = new QLabel(QString::fromLatin1(kInitialValue), GridPanel1);
         values[i]->setObjectName(QStringLiteral("lbl") + QString::fromLatin1(kValueNames[i]));
         values[i]->setMinimumWidth(74);
         grid->addWidget(values[i], 2, i, Qt::AlignCenter);
@@ -227,12 +263,6 @@ Chart* TUserActiveFilter::buildChart()
     // The points are in hertz, whatever unit the corner frequency was typed in.
     Chart1->setAxisTitles(QStringLiteral("Frequency (Hz)"), QStringLiteral("Frequency Response : dB"));
     Chart1->setAxisTitleColors(Qt::red, Qt::blue);
-    // The SWR axis carries no series; it keeps its fixed scale.
-    auto* swr = new QValueAxis;
-    swr->setRange(0, 10);
-    swr->setTitleText(QStringLiteral("SWR"));
-    swr->setTitleBrush(Qt::blue);
-    Chart1->chart()->addAxis(swr, Qt::AlignRight);
     Chart1->chart()->legend()->hide();
     // Tens of thousands of points are denser than the pixels: a thin,
     // unsmoothed line looks the same and draws several times faster.
@@ -248,6 +278,10 @@ Type TUserActiveFilter::type() const
 
 void TUserActiveFilter::cboTypeSelect()
 {
+    // The values and the curve belong to the designed type: beside another
+    // type's schematic they would mislead, so they go until the next design.
+    if (designedFc_ > 0 && values_.type != type())
+        clearResults();
     const bool bandPass = type() == Type::BandPass;
     Image1->setCurrentIndex(cboType->currentIndex());
     for (QWidget* w : std::initializer_list<QWidget*>{values[kR13], lbr13, lbr23, lblBW, edBW, values[kR23], lblHZ})
@@ -276,17 +310,22 @@ void TUserActiveFilter::btnlp_calculateClick()
     double value = 0;
     if (!readNumber(edfreq, QStringLiteral("Frequency is not a numerical value, try again"), value))
         return;
+    if (refusedForRange(shownrange::firstEntryOutside<Field>({{value, "Corner frequency", Field::Frequency}})))
+        return;
     FC = rbhz->isChecked() ? value : value * 1000;
     // A corner of 0 gives no capacitor; the design reports the frequency.
-    design(FC > 0 ? activefilter::startingCapacitor(FC) : 0);
+    design(FC > 0 ? activefilter::startingCapacitor(FC) : 0, Field::Frequency);
 }
 
 void TUserActiveFilter::btnScaleCapClick()
 {
-    const QString answer = ui().inputQuery(QStringLiteral("Scale Capicator"),
-                                           QStringLiteral("Enter a new value for c11/c21 using  units of u, n, or p"),
-                                           QString())
-                               .value_or(QString());
+    const std::optional<QString> typed = ui().inputQuery(
+        QStringLiteral("Scale Capicator"), QStringLiteral("Enter a new value for c11/c21 using  units of u, n, or p"),
+        QString());
+    // Cancel is the user's choice, not a mistake: nothing to report.
+    if (!typed)
+        return;
+    const QString answer = *typed;
     // A unit letter is looked at before the number, so that "4.7nF" is
     // refused for its unit rather than for "4.7n".
     if (answer.isEmpty()) {
@@ -310,72 +349,128 @@ void TUserActiveFilter::btnScaleCapClick()
         ui().message(QStringLiteral("Capicator values is not a numerical value, try again"));
         return;
     }
-    design(number * scale);
+    if (refusedForRange(shownrange::firstEntryOutside<Field>({{number, "Capacitor value", Field::Capacitor}})))
+        return;
+    // Zero and negative values are the design's to refuse; a positive one
+    // outside the standard list would only be snapped to its end.
+    if (number > 0 && refusedForRange(activefilter::capacitorOutsideStandard(number * scale, StandardCapacitorValues())))
+        return;
+    design(number * scale, Field::Capacitor);
 }
 
-void TUserActiveFilter::design(double capacitor)
+bool TUserActiveFilter::refusedForRange(const std::optional<InputProblem<Field>>& problem)
+{
+    if (!problem)
+        return false;
+    complain(*problem, [this](Field field) { return control(field); });
+    // The values shown no longer answer what was entered.
+    clearResults();
+    return true;
+}
+
+QWidget* TUserActiveFilter::control(Field field) const
+{
+    switch (field) {
+    case Field::Frequency:
+        return edfreq;
+    case Field::Bandwidth:
+        return edBW;
+    case Field::Capacitor:
+        return btnScaleCap;
+    case Field::Polynomial:
+        return rgft;
+    }
+    return nullptr;
+}
+
+void TUserActiveFilter::clearResults()
+{
+    for (QLabel* label : values)
+        label->setText(QString::fromLatin1(kInitialValue));
+    Chart1->clearSeries();
+    values_ = {};
+    designedFc_ = 0;
+}
+
+void TUserActiveFilter::design(double capacitor, Field entry)
 {
     if (!polynomial) {
         ui().message(QStringLiteral("Choose a Filter Topology, then Calculate again"));
         return;
     }
     activefilter::Input in{type(), *polynomial, FC, 0, capacitor};
-    if (in.type == Type::BandPass
-        && !readNumber(edBW, QStringLiteral("Bandwidth is not a numericl value, try again"), in.bandwidth))
-        return;
+    if (in.type == Type::BandPass) {
+        if (!readNumber(edBW, QStringLiteral("Bandwidth is not a numericl value, try again"), in.bandwidth))
+            return;
+        if (refusedForRange(shownrange::firstEntryOutside<Field>({{in.bandwidth, "Bandwidth", Field::Bandwidth}})))
+            return;
+    }
     const auto designed = calculate([&] { return activefilter::design(in, StandardCapacitorValues()); },
-                                    [this](Field field) -> QWidget* {
-                                        switch (field) {
-                                        case Field::Frequency:
-                                            return edfreq;
-                                        case Field::Bandwidth:
-                                            return edBW;
-                                        case Field::Capacitor:
-                                            return btnScaleCap;
-                                        case Field::Polynomial:
-                                            return rgft;
-                                        }
-                                        return nullptr;
-                                    });
-    if (!designed)
+                                    [this](Field field) { return control(field); });
+    if (!designed || refusedForRange(activefilter::firstPartOutsideShown(*designed, entry)))
         return;
     values_ = *designed;
     designedFc_ = FC;
     showValues();
     PlotFilter();
+    warnHardToBuy();
+}
+
+QString TUserActiveFilter::shownPart(const activefilter::Part& part)
+{
+    return part.capacitor ? activefiltertext::shownCapacitor(part.value) : activefiltertext::shownResistor(part.value);
+}
+
+QLabel* TUserActiveFilter::valueLabel(const char* name) const
+{
+    for (std::size_t i = 0; i < values.size(); ++i)
+        if (std::strcmp(kValueNames[i], name) == 0)
+            return values[i];
+    return nullptr;
 }
 
 void TUserActiveFilter::showValues()
 {
-    using activefiltertext::shownCapacitor;
-    using activefiltertext::shownResistor;
-    const auto& s = values_.stages;
+    // The third resistors are the band pass's alone; outside it their labels
+    // stay hidden and keep their text.
     std::vector<std::pair<QLabel*, QString>> shown;
-    for (int k = 0; k < 2; ++k) {
-        QLabel* const* row = &values[size_t(5 * k)];
-        shown.insert(shown.end(), {{row[0], shownCapacitor(s[k].c1)},
-                                   {row[1], shownCapacitor(s[k].c2)},
-                                   {row[2], shownResistor(s[k].r1)},
-                                   {row[3], shownResistor(s[k].r2)}});
-        // The third resistor is the band pass's alone; its label stays hidden otherwise.
-        if (values_.type == Type::BandPass)
-            shown.push_back({row[4], shownResistor(s[k].r3)});
-    }
+    for (const activefilter::Part& part : activefilter::parts(values_))
+        shown.push_back({valueLabel(part.name), shownPart(part)});
     showResults(shown);
+}
+
+void TUserActiveFilter::warnHardToBuy()
+{
+    const auto hard = activefilter::hardToBuy(values_);
+    if (hard.empty())
+        return;
+    QString text = QStringLiteral("These parts are hard to buy or to build with:");
+    for (const activefilter::HardPart& h : hard)
+        text += QStringLiteral("\n%1 = %2, %3").arg(QString::fromLatin1(h.part.name), shownPart(h.part),
+                                                    hardPartReason(h.reach));
+    text += QStringLiteral("\nRescale the capacitors with Scale Cap.");
+    ui().message(text);
 }
 
 void TUserActiveFilter::PlotFilter()
 {
     const FloatingPointCheck fp;
-    const auto curve = activefilter::response(values_, activefilter::chartFrequencies(values_.type));
+    const auto curve = activefilter::response(values_, activefilter::chartFrequencies(values_.type, designedFc_));
     fp.raiseIfAny(curve);
+    // The file holds hertz; the chart the unit its axis is titled in.
+    const AxisUnit unit = axisUnit(designedFc_);
+    std::vector<QPointF> file;
     std::vector<std::vector<QPointF>> points(1);
+    file.reserve(curve.size());
     points[0].reserve(curve.size());
-    for (const auto& p : curve)
-        points[0].emplace_back(p.hz, p.db);
+    for (const auto& p : curve) {
+        file.emplace_back(p.hz, p.db);
+        points[0].emplace_back(p.hz / unit.hz, p.db);
+    }
     // The file's text is made while the chart takes the points: they are the
     // plot's two largest costs and share nothing but the points.
-    auto text = std::async(std::launch::async, [&points] { return chartDataText(points[0]); });
+    auto text = std::async(std::launch::async, [&file] { return chartDataText(file); });
+    Chart1->setAxisTitles(QString::fromLatin1(unit.title), QStringLiteral("Frequency Response : dB"));
     Chart1->fillAll(points);
     writeChartData(text.get());
 }

@@ -9,6 +9,7 @@
 #include "UserPanel.h"
 
 #include <array>
+#include <optional>
 
 class Chart;
 class QComboBox;
@@ -38,10 +39,24 @@ private:
     void btnExportClick();
 
     // Designs from the starting capacitor with the last corner frequency;
-    // shows the values, plots the curve and rewrites the chart data file.
-    void design(double capacitor);
+    // shows the values, plots the curve, rewrites the chart data file and
+    // warns of parts that are hard to buy. entry: the input the values would
+    // be blamed on if they cannot be shown.
+    void design(double capacitor, activefilter::Field entry);
     void showValues();
     void PlotFilter();
+    void warnHardToBuy();
+    static QString shownPart(const activefilter::Part& part);
+    QLabel* valueLabel(const char* name) const;
+
+    // A value too large or small to work with: its message, and the old
+    // results go, since they no longer answer what was entered. False
+    // when there is no problem.
+    bool refusedForRange(const std::optional<InputProblem<activefilter::Field>>& problem);
+    // Back to the state before any design: the labels' first text, an
+    // empty chart, nothing to export.
+    void clearResults();
+    QWidget* control(activefilter::Field field) const;
 
     activefilter::Type type() const;
 

@@ -8,6 +8,41 @@
 #include <cmath>
 #include <limits>
 
+namespace {
+
+// Round ticks for an axis that follows its data: a step of 1, 2 or 5 times
+// a power of ten that cuts the span into at most six intervals, and the
+// number of decimals its labels need.
+struct Ticks {
+    double step;
+    int decimals;
+};
+
+Ticks roundTicks(double span)
+{
+    const double raw = span / 6;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    double step = 10 * power;
+    for (double m : {1.0, 2.0, 5.0})
+        if (m * power >= raw * (1 - 1e-9)) {
+            step = m * power;
+            break;
+        }
+    return {step, std::max(0, -int(std::floor(std::log10(step) + 1e-9)))};
+}
+
+// Labels on multiples of the step, counted from 0 so that 0 is one of them.
+void setRoundTicks(QValueAxis* axis, const Ticks& t)
+{
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(t.step);
+    axis->setMinorTickCount(0);
+    axis->setLabelFormat(QStringLiteral("%.") + QString::number(t.decimals) + u'f');
+}
+
+} // namespace
+
 Chart::Chart(const QString& name, const QString& title, QWidget* parent, bool logarithmicX)
     : QChartView(new QChart, parent)
 {
@@ -136,8 +171,27 @@ void Chart::rescale()
     if (minX > maxX)
         return;
     axisX_->setRange(minX, maxX);
+    // A logarithmic axis labels its powers of ten; a linear one spans the
+    // data exactly, labelled at round values.
+    if (auto* linear = qobject_cast<QValueAxis*>(axisX_); linear && maxX > minX)
+        setRoundTicks(linear, roundTicks(maxX - minX));
     QAbstractAxis* yAxes[2] = {axisLeft_, axisRight_};
-    for (int side = 0; side < 2; ++side)
-        if (yAxes[side] && minY[side] <= maxY[side])
-            yAxes[side]->setRange(minY[side], maxY[side] > minY[side] ? maxY[side] : minY[side] + 1);
+    for (int side = 0; side < 2; ++side) {
+        auto* axis = qobject_cast<QValueAxis*>(yAxes[side]);
+        if (!axis || !(minY[side] <= maxY[side]))
+            continue;
+        // Widened to the round values around the data, so both ends carry a
+        // label; a curve a hair beyond a round value (a 0.001 dB peak over
+        // 0 dB) does not take a whole step more.
+        const double span = maxY[side] > minY[side] ? maxY[side] - minY[side] : std::max(1.0, std::fabs(minY[side]));
+        const Ticks t = roundTicks(span);
+        const double slack = t.step * 0.01;
+        const double low = std::floor((minY[side] + slack) / t.step) * t.step;
+        double high = std::ceil((maxY[side] - slack) / t.step) * t.step;
+        if (high <= low)
+            high = low + t.step;
+        // + 0.0 turns a -0 end into 0.
+        axis->setRange(low + 0.0, high + 0.0);
+        setRoundTicks(axis, t);
+    }
 }

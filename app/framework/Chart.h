@@ -1,6 +1,9 @@
 #pragma once
 // Line chart with series on a left and a right value axis and a linear or
 // logarithmic bottom axis. The program only clears series and fills them.
+// Unless fixed, the axes follow the data: the bottom axis spans it exactly,
+// the value axes are widened to round values, and every linear axis is
+// labelled at round steps (1, 2 or 5 times a power of ten, counted from 0).
 #include <QChartView>
 #include <QColor>
 #include <QLineSeries>

@@ -1,7 +1,8 @@
 // The active filter designer through its controls: the worked Butterworth
 // band pass, the Butterworth low pass 3 dB down at its corner on the chart,
 // in the chart data file and in the exported netlist under ngspice, the
-// type and topology rules, "Scale Cap", and the inputs that give no filter.
+// chart's span and axes, the type and topology rules, "Scale Cap", parts
+// that are hard to buy, the inputs that give no filter, a comma locale.
 #include "Chart.h"
 #include "ChartDataFile.h"
 #include "NumberText.h"
@@ -12,8 +13,10 @@
 
 #include <QFile>
 #include <QJsonArray>
+#include <QLogValueAxis>
 #include <QProcess>
 #include <QRadioButton>
+#include <QValueAxis>
 
 #include <gtest/gtest.h>
 
@@ -28,7 +31,8 @@ const Chart& chartOf(PanelHarness& h)
     return *chart;
 }
 
-// The curve's value at the sample nearest hz (log-spaced samples).
+// The curve's value at the sample nearest x, in the unit of the chart's
+// frequency axis (log-spaced samples).
 double dbAt(const Chart& chart, double hz)
 {
     const auto points = chart.series(0)->points();
@@ -57,6 +61,29 @@ QStringList chartDataLines()
 const char* const kValueLabels[] = {"lblC11", "lblC12", "lblR11", "lblR12", "lblR13",
                                     "lblC21", "lblC22", "lblR21", "lblR22", "lblR23"};
 
+// The file's numbers, read with a point whatever the locale.
+QPointF chartDataPoint(const QString& line)
+{
+    const QStringList cols = line.split(u',');
+    EXPECT_EQ(cols.size(), 2) << line.toStdString();
+    return cols.size() == 2 ? QPointF(QLocale::c().toDouble(cols[0]), QLocale::c().toDouble(cols[1])) : QPointF();
+}
+
+QString frequencyAxisTitle(const Chart& chart)
+{
+    const auto axes = chart.chart()->axes(Qt::Horizontal);
+    return axes.isEmpty() ? QString() : axes.front()->titleText();
+}
+
+// Every value label in view back at its first text: the state of no design.
+void expectNoValues(const PanelHarness& h, const std::string& where)
+{
+    for (const char* label : kValueLabels)
+        if (h.control(QString::fromLatin1(label)).value("visible").toBool()) {
+            EXPECT_EQ(h.text(QString::fromLatin1(label)), "   0.0") << where << " " << label;
+        }
+}
+
 TEST(ActiveFilterPanel, CalculateBeforeAnyTopologyAsksForOne)
 {
     // The topology is kept for the whole run: a program of its own has none chosen yet.
@@ -81,13 +108,17 @@ TEST(ActiveFilterPanel, ButterworthBandPassWorkedExample)
     for (const auto& [label, text] : shown)
         EXPECT_EQ(h.text(QString::fromLatin1(label)), QString::fromUtf8(text)) << label;
     // R12 and R22 set each stage's gain so that the pair passes the centre at
-    // unity: the curve is 0 dB at 1000 Hz, far down a decade either side.
+    // unity: the curve is 0 dB at 1000 Hz. Two decades either side the
+    // fourth-order Butterworth band pass of Q 1 is down by
+    // 10·log10(1 + W^4), W = Q(f/fc - fc/f) = 99.99: 80 dB.
     const Chart& chart = chartOf(h);
+    EXPECT_EQ(frequencyAxisTitle(chart), "Frequency (KHz)");
     EXPECT_EQ(chart.series(0)->count(), 10000);
-    EXPECT_NEAR(dbAt(chart, 1000), 0, 0.01);
-    EXPECT_LT(dbAt(chart, 100), -30);
-    EXPECT_LT(dbAt(chart, 10000), -30);
-    EXPECT_LT(dbAt(chart, 1), -100);
+    EXPECT_NEAR(dbAt(chart, 1), 0, 0.01);
+    EXPECT_NEAR(chart.series(0)->at(0).x(), 0.01, 1e-12);
+    EXPECT_NEAR(chart.series(0)->at(0).y(), -80, 0.05);
+    EXPECT_NEAR(chart.series(0)->at(9999).x(), 100, 1e-9);
+    EXPECT_NEAR(chart.series(0)->at(9999).y(), -80, 0.05);
     EXPECT_EQ(chartDataLines().size(), 10000);
 }
 
@@ -101,16 +132,81 @@ TEST(ActiveFilterPanel, ButterworthLowPassIsThreeDecibelsDownAtItsCorner)
     EXPECT_EQ(h.text("lblC21"), "10.00 nF");
     const Chart& chart = chartOf(h);
     ASSERT_EQ(chart.series(0)->count(), 30000);
+    EXPECT_EQ(frequencyAxisTitle(chart), "Frequency (KHz)");
     EXPECT_NEAR(chart.series(0)->at(0).y(), 0, 0.01) << "flat pass band";
-    EXPECT_NEAR(dbAt(chart, 1000), -3.01, 0.05);
-    EXPECT_NEAR(dbAt(chart, 10000), -80, 1) << "fourth order: 80 dB a decade";
+    EXPECT_NEAR(dbAt(chart, 1), -3.01, 0.05);
+    EXPECT_NEAR(dbAt(chart, 10), -80, 1) << "fourth order: 80 dB a decade";
 
     // The file holds the chart's points, in hertz and dB, in curve order.
     const QStringList lines = chartDataLines();
     ASSERT_EQ(lines.size(), 30000);
+    EXPECT_EQ(lines.front().section(u',', 0, 0), "10");
+    EXPECT_EQ(lines.back().section(u',', 0, 0), "100000");
     for (int i = 0; i < 30000; ++i) {
         const QPointF p = chart.series(0)->at(i);
-        ASSERT_EQ(lines[i], numtext::general(p.x()) + u',' + numtext::general(p.y())) << i;
+        const QPointF f = chartDataPoint(lines[i]);
+        ASSERT_NEAR(f.x() / (p.x() * 1000), 1, 1e-13) << i;
+        ASSERT_EQ(lines[i].section(u',', 1), numtext::generalPoint(p.y())) << i;
+    }
+}
+
+TEST(ActiveFilterPanel, ChartSpansTheDesignWithRoundTicks)
+{
+    // Butterworth, |H| = 1/sqrt(1 + (f/fc)^±8): 3.01 dB down at the corner,
+    // 160 dB two decades into the stop band, 0 dB two decades into the pass band.
+    struct Row {
+        const char* name;
+        std::vector<const char*> steps;
+        const char* axis;
+        double corner; // in the axis unit
+        bool lowPass;
+    } rows[] = {
+        {"1 kHz high pass typed in kHz",
+         {"pick:cboType=High Pass", "check:rblkhz", "set:edfreq=1", "click:btnlp_calculate"}, "Frequency (KHz)", 1,
+         false},
+        {"1 MHz low pass typed in Hz",
+         {"pick:cboType=Low Pass", "check:rbhz", "set:edfreq=1000000", "click:btnlp_calculate"}, "Frequency (MHz)", 1,
+         true},
+        {"50 Hz low pass", {"pick:cboType=Low Pass", "set:edfreq=50", "click:btnlp_calculate"}, "Frequency (Hz)", 50,
+         true},
+        {"2.2 GHz high pass typed in kHz",
+         {"pick:cboType=High Pass", "check:rblkhz", "set:edfreq=2200000", "click:btnlp_calculate"}, "Frequency (GHz)",
+         2.2, false},
+    };
+    for (const Row& row : rows) {
+        PanelHarness h(QStringLiteral("Active Filters"));
+        h.step(QStringLiteral("pick:rgft=Butterwroth"));
+        for (const char* step : row.steps)
+            h.step(QString::fromLatin1(step));
+        EXPECT_TRUE(h.errors().empty()) << row.name;
+        const Chart& chart = chartOf(h);
+        ASSERT_EQ(chart.series(0)->count(), row.lowPass ? 30000 : 10000) << row.name;
+        EXPECT_EQ(frequencyAxisTitle(chart), row.axis) << row.name;
+        const QPointF first = chart.series(0)->at(0);
+        const QPointF last = chart.series(0)->at(chart.series(0)->count() - 1);
+        EXPECT_NEAR(first.x() / row.corner, 0.01, 1e-9) << row.name;
+        EXPECT_NEAR(last.x() / row.corner, 100, 1e-7) << row.name;
+        EXPECT_NEAR(dbAt(chart, row.corner), -3.01, 0.05) << row.name;
+        EXPECT_NEAR((row.lowPass ? first : last).y(), 0, 0.001) << row.name;
+        EXPECT_NEAR((row.lowPass ? last : first).y(), -160, 0.2) << row.name;
+
+        // One value axis, no unused SWR axis, from a round value under the
+        // curve to 0 dB, labelled at round steps from 0.
+        const auto vertical = chart.chart()->axes(Qt::Vertical);
+        ASSERT_EQ(vertical.size(), 1) << row.name;
+        const auto* db = qobject_cast<const QValueAxis*>(vertical.front());
+        ASSERT_TRUE(db) << row.name;
+        EXPECT_EQ(db->max(), 0) << row.name;
+        EXPECT_FALSE(std::signbit(db->max())) << row.name << ": no \"-0\" label";
+        EXPECT_EQ(db->min(), -200) << row.name;
+        EXPECT_EQ(db->tickType(), QValueAxis::TicksDynamic) << row.name;
+        EXPECT_EQ(db->tickAnchor(), 0) << row.name;
+        EXPECT_EQ(db->tickInterval(), 50) << row.name;
+        EXPECT_EQ(db->labelFormat(), "%.0f") << row.name;
+        const auto* hz = qobject_cast<const QLogValueAxis*>(chart.chart()->axes(Qt::Horizontal).front());
+        ASSERT_TRUE(hz) << row.name;
+        EXPECT_NEAR(hz->min(), first.x(), 1e-12) << row.name;
+        EXPECT_NEAR(hz->max(), last.x(), 1e-9) << row.name;
     }
 }
 
@@ -158,7 +254,7 @@ TEST(ActiveFilterPanel, ScaleCapDesignsFromTheTypedCapacitor)
     h.steps({"answer:47p", "click:btnScaleCap"});
     EXPECT_EQ(h.text("lblC11"), "47.00 pF");
     h.steps({"answer:220p", "click:btnScaleCap"});
-    EXPECT_EQ(h.text("lblC11"), "0.22 nF") << "above 100 pF in nF";
+    EXPECT_EQ(h.text("lblC11"), "0.220 nF") << "above 100 pF in nF, three significant digits";
     h.steps({"answer:2.2u", "click:btnScaleCap"});
     EXPECT_EQ(h.text("lblC11"), "2.20 uF");
 }
@@ -178,7 +274,7 @@ TEST(ActiveFilterPanel, InputsThatGiveNoFilterChangeNothing)
         {"Low Pass", {"answer:4.7N", "click:btnScaleCap"}, "Unit of Measure is invalid, try again", ""},
         {"Low Pass", {"answer:4.7nF", "click:btnScaleCap"}, "Unit of Measure is invalid, try again", ""},
         {"Low Pass", {"answer:", "click:btnScaleCap"}, "Capicator values is not a numerical value, try again", ""},
-        {"Low Pass", {"cancel", "click:btnScaleCap"}, "Capicator values is not a numerical value, try again", ""},
+        {"Low Pass", {"cancel", "click:btnScaleCap"}, "", ""},
         {"Low Pass", {"answer:x.yn", "click:btnScaleCap"}, "Capicator values is not a numerical value, try again",
          ""},
         {"High Pass", {"answer:0n", "click:btnScaleCap"}, "Capacitor value must be greater than zero, try again", ""},
@@ -201,7 +297,10 @@ TEST(ActiveFilterPanel, InputsThatGiveNoFilterChangeNothing)
         const QStringList curve = chartDataLines();
         for (const char* step : row.steps)
             h.step(QString::fromLatin1(step));
-        EXPECT_EQ(h.messages(), std::vector<QString>{QString::fromLatin1(row.message)}) << row.message;
+        // Cancel in the capacitor's dialog is the user's choice: no message.
+        const std::vector<QString> expected
+            = *row.message ? std::vector<QString>{QString::fromLatin1(row.message)} : std::vector<QString>{};
+        EXPECT_EQ(h.messages(), expected) << row.message;
         if (*row.focus) {
             EXPECT_EQ(h.focus(), row.focus) << row.message;
         }
@@ -210,6 +309,160 @@ TEST(ActiveFilterPanel, InputsThatGiveNoFilterChangeNothing)
             EXPECT_EQ(h.text(QString::fromLatin1(kValueLabels[i])), before[i]) << row.message;
         EXPECT_EQ(chartDataLines(), curve) << row.message;
     }
+}
+
+TEST(ActiveFilterPanel, ValuesTooLargeOrSmallAreRefusedByName)
+{
+    struct Row {
+        const char* type;
+        std::vector<const char*> steps;
+        const char* message;
+        const char* focus;
+    } rows[] = {
+        {"Low Pass", {"set:edfreq=1e300", "click:btnlp_calculate"}, "Corner frequency is too large, try again",
+         "edfreq"},
+        {"High Pass", {"set:edfreq=1e-300", "click:btnlp_calculate"}, "Corner frequency is too small, try again",
+         "edfreq"},
+        {"Band Pass", {"set:edBW=1e300", "click:btnlp_calculate"}, "Bandwidth is too large, try again", "edBW"},
+        {"Band Pass", {"set:edBW=1e-300", "click:btnlp_calculate"}, "Bandwidth is too small, try again", "edBW"},
+        {"Low Pass", {"answer:1e300u", "click:btnScaleCap"}, "Capacitor value is too large, try again", ""},
+        {"Low Pass", {"answer:1e-300p", "click:btnScaleCap"}, "Capacitor value is too small, try again", ""},
+        // The standard values run from 1 pF to 9100 mF: nothing is snapped to their ends.
+        {"High Pass", {"answer:0.5p", "click:btnScaleCap"},
+         "Capacitor value is below the smallest standard capacitor, try again", ""},
+        {"High Pass", {"answer:10000000u", "click:btnScaleCap"},
+         "Capacitor value is above the largest standard capacitor, try again", ""},
+        // Q = 1e20: the input resistor 2Q/(w·C)/(2·gain) is some 1e20 ohms.
+        {"Band Pass", {"set:edfreq=1e11", "set:edBW=1e-9", "click:btnlp_calculate"},
+         "R11 would be too large to show, check the values entered", "edfreq"},
+    };
+    for (const Row& row : rows) {
+        SimulatorFolder sim;
+        PanelHarness h(QStringLiteral("Active Filters"));
+        h.steps({"pick:rgft=Butterwroth", "set:edfreq=2000"});
+        h.step(QStringLiteral("pick:cboType=") + QString::fromLatin1(row.type));
+        h.step(QStringLiteral("click:btnlp_calculate"));
+        ASSERT_TRUE(h.messages().empty()) << row.message;
+        ASSERT_NE(h.text("lblC11"), "   0.0") << row.message;
+        for (const char* step : row.steps)
+            h.step(QString::fromLatin1(step));
+        EXPECT_EQ(h.messages(), std::vector<QString>{QString::fromLatin1(row.message)}) << row.message;
+        EXPECT_TRUE(h.errors().empty()) << row.message;
+        if (*row.focus) {
+            EXPECT_EQ(h.focus(), row.focus) << row.message;
+        }
+        // The old design no longer answers what was entered: it goes.
+        expectNoValues(h, row.message);
+        EXPECT_EQ(chartOf(h).series(0)->count(), 0) << row.message;
+        h.steps({"answer:x", "click:btnExport"});
+        EXPECT_EQ(h.messages().back(), "Calculate a filter before exporting it") << row.message;
+    }
+}
+
+TEST(ActiveFilterPanel, WarnsOfPartsHardToBuy)
+{
+    // Unity-gain Sallen-Key stages with the textbook stage qualities: a
+    // low pass's C2 is at most C1/(4Q²), a high pass's R1 = 1/(2Q·w·C) and
+    // R2 = 2Q/(w·C) (Q 0.5412 and 1.3066 for Butterworth, 1.0765 and 5.5770
+    // for Chebyshev 3 dB).
+    struct Row {
+        const char* name;
+        std::vector<const char*> steps;
+        std::vector<const char*> lines; // after the first; none: no warning
+    } rows[] = {
+        {"1 kHz Butterworth low pass", {"pick:rgft=Butterwroth", "set:edfreq=1000", "click:btnlp_calculate"}, {}},
+        {"1 MHz Chebyshev 3 dB low pass: 10 pF / 124.4",
+         {"pick:rgft=Chebyshev 3.0 0dB", "set:edfreq=1000000", "click:btnlp_calculate"},
+         {"C12 = 2.00 pF, below 10 pF", "C22 = 0.0804 pF, below 10 pF"}},
+        {"1 kHz Butterworth high pass from 1 uF",
+         {"pick:cboType=High Pass", "pick:rgft=Butterwroth", "set:edfreq=1000", "click:btnlp_calculate",
+          "answer:1u", "click:btnScaleCap"},
+         {"R11 = 147 Ω, below 2000 ohms", "R12 = 172 Ω, below 2000 ohms", "R21 = 60.9 Ω, below 2000 ohms",
+          "R22 = 416 Ω, below 2000 ohms"}},
+        {"1 kHz Butterworth high pass from 100 pF",
+         {"pick:cboType=High Pass", "pick:rgft=Butterwroth", "set:edfreq=1000", "click:btnlp_calculate",
+          "answer:100p", "click:btnScaleCap"},
+         {"R11 = 1470 KΩ, above 250 Kilohms", "R12 = 1723 KΩ, above 250 Kilohms",
+          "R21 = 609 KΩ, above 250 Kilohms", "R22 = 4159 KΩ, above 250 Kilohms"}},
+    };
+    for (const Row& row : rows) {
+        PanelHarness h(QStringLiteral("Active Filters"));
+        for (const char* step : row.steps)
+            h.step(QString::fromLatin1(step));
+        EXPECT_TRUE(h.errors().empty()) << row.name;
+        if (row.lines.empty()) {
+            EXPECT_TRUE(h.messages().empty()) << row.name;
+            continue;
+        }
+        ASSERT_FALSE(h.messages().empty()) << row.name;
+        // The design stands; the warning names each part with its value.
+        EXPECT_NE(h.text("lblC11"), "   0.0") << row.name;
+        QStringList lines = h.messages().back().split(u'\n');
+        ASSERT_EQ(lines.size(), int(row.lines.size()) + 2) << row.name;
+        EXPECT_EQ(lines.front(), "These parts are hard to buy or to build with:") << row.name;
+        EXPECT_EQ(lines.back(), "Rescale the capacitors with Scale Cap.") << row.name;
+        for (size_t i = 0; i < row.lines.size(); ++i) {
+            // Values to three significant digits, from the closed forms.
+            const QString line = lines[int(i) + 1];
+            const QString expected = QString::fromUtf8(row.lines[i]);
+            EXPECT_TRUE(line.startsWith(expected.section(u'=', 0, 0))) << row.name << ": " << line.toStdString();
+            EXPECT_TRUE(line.endsWith(expected.section(u',', 1))) << row.name << ": " << line.toStdString();
+            const double shown = line.section(u'=', 1).section(u' ', 1, 1).toDouble();
+            const double want = expected.section(u'=', 1).section(u' ', 1, 1).toDouble();
+            EXPECT_NEAR(shown / want, 1, 0.003) << row.name << ": " << line.toStdString();
+        }
+    }
+}
+
+TEST(ActiveFilterPanel, ChangingTheTypeClearsTheOldTypesValues)
+{
+    SimulatorFolder sim;
+    PanelHarness h(QStringLiteral("Active Filters"));
+    h.steps({"pick:rgft=Butterwroth", "set:edfreq=1000", "click:btnlp_calculate"});
+    ASSERT_EQ(h.text("lblC11"), "10.00 nF");
+    h.step(QStringLiteral("pick:cboType=Low Pass"));
+    EXPECT_EQ(h.text("lblC11"), "10.00 nF") << "the same type keeps its design";
+    EXPECT_EQ(chartOf(h).series(0)->count(), 30000);
+
+    h.step(QStringLiteral("pick:cboType=High Pass"));
+    EXPECT_TRUE(h.control(QStringLiteral("higpass")).value("visible").toBool());
+    expectNoValues(h, "high pass schematic");
+    EXPECT_EQ(chartOf(h).series(0)->count(), 0);
+    h.steps({"answer:x", "click:btnExport"});
+    EXPECT_EQ(h.messages(), std::vector<QString>{"Calculate a filter before exporting it"});
+
+    h.step(QStringLiteral("click:btnlp_calculate"));
+    EXPECT_EQ(h.text("lblC11"), "10.00 nF") << "the next design shows again";
+    EXPECT_EQ(chartOf(h).series(0)->count(), 10000);
+}
+
+TEST(ActiveFilterPanel, CommaLocaleOnScreenPointInFiles)
+{
+    ScopedLocale german{QLocale(QLocale::German)};
+    SimulatorFolder sim;
+    PanelHarness h(QStringLiteral("Active Filters"));
+    h.steps({"pick:cboType=Band Pass", "set:edfreq=1000", "set:edBW=1000", "click:btnlp_calculate",
+             "answer:bp1", "click:btnExport"});
+    EXPECT_TRUE(h.messages().empty());
+    EXPECT_EQ(h.text("lblC11"), "10,00 nF");
+    EXPECT_EQ(h.text("lblR13"), QString::fromUtf8("69,35 KΩ"));
+
+    // Every line two numbers with a point, parted by the one comma.
+    const QStringList lines = chartDataLines();
+    ASSERT_EQ(lines.size(), 10000);
+    for (const QString& line : lines) {
+        ASSERT_EQ(line.count(u','), 1) << line.toStdString();
+        bool okX = false, okY = false;
+        QLocale::c().toDouble(line.section(u',', 0, 0), &okX);
+        QLocale::c().toDouble(line.section(u',', 1), &okY);
+        ASSERT_TRUE(okX && okY) << line.toStdString();
+    }
+    EXPECT_EQ(lines.front().section(u',', 0, 0), "10");
+
+    const QString bp = sim.read("bp1.asc");
+    for (const char* value : {"69.3K", "23.0K", "33.3K", "11.0K", "10.00n"})
+        EXPECT_TRUE(bp.contains(QStringLiteral("SYMATTR Value %1\n").arg(QString::fromLatin1(value)))) << value;
+    EXPECT_FALSE(bp.contains(QStringLiteral(",00n"))) << bp.toStdString();
 }
 
 TEST(ActiveFilterPanel, ScaleCapBeforeAnyCalculateAsksForTheFrequency)

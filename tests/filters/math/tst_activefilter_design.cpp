@@ -120,6 +120,106 @@ TEST(ActiveFilterDesign, InputsThatGiveNoFilter)
     }
 }
 
+TEST(ActiveFilterDesign, ScaleCapacitorWithinTheStandardListsSpan)
+{
+    // The shipped list runs from 1.0 to 9100: 1 pF in the picofarad range
+    // up to 9100 mF = 9.1 F in the millifarad range.
+    const auto e = shippedStandardValues();
+    struct Row {
+        double farads;
+        const char* message; // "" when the value is taken
+    } rows[] = {
+        {1e-12, ""},
+        {0.5e-12, "Capacitor value is below the smallest standard capacitor, try again"},
+        {1e-312, "Capacitor value is below the smallest standard capacitor, try again"},
+        {4.7e-9, ""},
+        {9.1, ""},
+        {9.2, "Capacitor value is above the largest standard capacitor, try again"},
+        {1e294, "Capacitor value is above the largest standard capacitor, try again"},
+    };
+    for (const Row& row : rows) {
+        const auto problem = capacitorOutsideStandard(row.farads, e);
+        if (!*row.message) {
+            EXPECT_FALSE(problem) << row.farads;
+            continue;
+        }
+        ASSERT_TRUE(problem) << row.farads;
+        EXPECT_EQ(problem->message, row.message);
+        EXPECT_EQ(problem->field, Field::Capacitor);
+    }
+    EXPECT_FALSE(capacitorOutsideStandard(1e-15, {})) << "no list, nothing to snap to";
+}
+
+TEST(ActiveFilterDesign, ValuesTooLargeOrSmallToShow)
+{
+    const auto e = shippedStandardValues();
+    struct Row {
+        Input in;
+        Field blame;
+        const char* message;
+    } rows[] = {
+        // Q = 1e21: the band pass's input resistor 2Q/(w·C)/(2·gain) is some
+        // 1e20 ohms, beyond twelve digits of kilohms.
+        {{Type::BandPass, Polynomial::Butterworth, 1e12, 1e-9, startingCapacitor(1e12)}, Field::Frequency,
+         "R11 would be too large to show, check the values entered"},
+        // 9.1 F at 1e15 Hz: R11 = 1/(2·0.5412·w·C) is about 1.6e-17 ohms.
+        {{Type::HighPass, Polynomial::Butterworth, 1e15, 0, 9.1}, Field::Capacitor,
+         "R11 would be too small to show, check the values entered"},
+    };
+    for (const Row& row : rows) {
+        const auto v = design(row.in, e);
+        ASSERT_TRUE(v.ok()) << row.message;
+        const auto problem = firstPartOutsideShown(v.value(), row.blame);
+        ASSERT_TRUE(problem) << row.message;
+        EXPECT_EQ(problem->message, row.message);
+        EXPECT_EQ(problem->field, row.blame);
+    }
+    const auto ordinary = design({Type::LowPass, Polynomial::Butterworth, 1000, 0, 1e-8}, e);
+    ASSERT_TRUE(ordinary.ok());
+    EXPECT_FALSE(firstPartOutsideShown(ordinary.value(), Field::Frequency));
+}
+
+TEST(ActiveFilterDesign, PartsHardToBuy)
+{
+    // Unity-gain Sallen-Key stages with the textbook stage qualities
+    // (Butterworth 0.5412 and 1.3066, Chebyshev 3 dB 1.0765 and 5.5770):
+    // high pass R1 = 1/(2Q·w·C), R2 = 2Q/(w·C); low pass C2 <= C1/(4Q²).
+    const auto e = shippedStandardValues();
+    struct Row {
+        const char* name;
+        Input in;
+        std::vector<std::pair<const char*, Reach>> hard;
+    } rows[] = {
+        {"1 kHz Butterworth low pass from 10 nF: resistors near 16 kilohms",
+         {Type::LowPass, Polynomial::Butterworth, 1000, 0, 1e-8},
+         {}},
+        {"1 MHz Chebyshev 3 dB low pass from 10 pF: C12 <= 2.16 pF, C22 <= 0.0804 pF",
+         {Type::LowPass, Polynomial::Chebyshev3, 1e6, 0, startingCapacitor(1e6)},
+         {{"C12", Reach::SmallCapacitor}, {"C22", Reach::SmallCapacitor}}},
+        {"1 kHz Butterworth high pass from 1 uF: R11 147, R12 172, R21 60.9, R22 416 ohms",
+         {Type::HighPass, Polynomial::Butterworth, 1000, 0, 1e-6},
+         {{"R11", Reach::LowResistor}, {"R12", Reach::LowResistor}, {"R21", Reach::LowResistor},
+          {"R22", Reach::LowResistor}}},
+        {"1 kHz Butterworth high pass from 100 pF: R11 1.47, R12 1.72, R21 0.609, R22 4.16 megohms",
+         {Type::HighPass, Polynomial::Butterworth, 1000, 0, 1e-10},
+         {{"R11", Reach::HighResistor}, {"R12", Reach::HighResistor}, {"R21", Reach::HighResistor},
+          {"R22", Reach::HighResistor}}},
+    };
+    for (const Row& row : rows) {
+        const auto v = design(row.in, e);
+        ASSERT_TRUE(v.ok()) << row.name;
+        const auto hard = hardToBuy(v.value());
+        ASSERT_EQ(hard.size(), row.hard.size()) << row.name;
+        for (std::size_t i = 0; i < hard.size(); ++i) {
+            EXPECT_STREQ(hard[i].part.name, row.hard[i].first) << row.name;
+            EXPECT_EQ(hard[i].reach, row.hard[i].second) << row.name;
+        }
+    }
+    const auto chebyshev = design({Type::LowPass, Polynomial::Chebyshev3, 1e6, 0, startingCapacitor(1e6)}, e);
+    ASSERT_TRUE(chebyshev.ok());
+    EXPECT_NEAR(chebyshev.value().stages[1].c2, 10e-12 / (4 * 5.5770 * 5.5770), 0.001e-12);
+}
+
 TEST(ActiveFilterDesign, ButterworthBandPassWorkedExample)
 {
     // 1000 Hz, 1000 Hz wide (Q 1), 10 nF: stages at 693.19 Hz and 1442.6 Hz

@@ -148,23 +148,47 @@ TEST(SimulatedActiveFilter, ComputedResponseIsTheSimulatedOne)
 TEST(ActiveFilterResponse, ChartCurves)
 {
     const Values lp = designed({Type::LowPass, Polynomial::Butterworth, 1000, 0, 1e-8});
-    const auto lowCurve = response(lp, chartFrequencies(Type::LowPass));
+    const auto lowCurve = response(lp, chartFrequencies(Type::LowPass, 1000));
     ASSERT_EQ(lowCurve.size(), 30000u);
     EXPECT_DOUBLE_EQ(lowCurve.front().hz, 10);
-    EXPECT_DOUBLE_EQ(lowCurve.back().hz, 299990);
+    EXPECT_DOUBLE_EQ(lowCurve.back().hz, 100000);
     EXPECT_NEAR(lowCurve.front().db, 0, 1e-6);
     // Fourth order: 80 dB a decade far above the corner.
     EXPECT_NEAR(gainDb(lp, 100000) - gainDb(lp, 10000), -80, 0.1);
 
     const Values bp = designed({Type::BandPass, Polynomial::Butterworth, 1000, 1000, 1e-8});
-    const auto bandCurve = response(bp, chartFrequencies(Type::BandPass));
+    const auto bandCurve = response(bp, chartFrequencies(Type::BandPass, 1000));
     ASSERT_EQ(bandCurve.size(), 10000u);
-    EXPECT_DOUBLE_EQ(bandCurve.front().hz, 1);
-    EXPECT_DOUBLE_EQ(bandCurve.back().hz, 99991);
+    EXPECT_DOUBLE_EQ(bandCurve.front().hz, 10);
+    EXPECT_DOUBLE_EQ(bandCurve.back().hz, 100000);
     for (std::size_t i = 1; i < bandCurve.size(); ++i)
         ASSERT_GT(bandCurve[i].hz, bandCurve[i - 1].hz);
     for (const auto& p : bandCurve)
         ASSERT_TRUE(std::isfinite(p.db));
+}
+
+TEST(ActiveFilterResponse, ChartSpansTwoDecadesEitherSideOfTheCorner)
+{
+    // Wherever the corner lies, the curve shows the pass band, the corner
+    // and the stop band: a fourth-order Butterworth is 0 dB two decades into
+    // its pass band, 3.01 dB down at the corner and 160 dB (80 a decade)
+    // down two decades into its stop band (|H| = 1/sqrt(1 + (f/fc)^8)).
+    struct Row {
+        Type type;
+        double corner;
+    } rows[] = {{Type::HighPass, 1000}, {Type::LowPass, 1e6}, {Type::LowPass, 3.3}, {Type::HighPass, 47e3}};
+    for (const Row& row : rows) {
+        const Values v = designed({row.type, Polynomial::Butterworth, row.corner, 0, startingCapacitor(row.corner)});
+        const auto curve = response(v, chartFrequencies(row.type, row.corner));
+        const std::string where = std::to_string(int(row.type)) + " " + std::to_string(row.corner);
+        ASSERT_FALSE(curve.empty()) << where;
+        EXPECT_NEAR(curve.front().hz / row.corner, 0.01, 1e-12) << where;
+        EXPECT_NEAR(curve.back().hz / row.corner, 100, 1e-10) << where;
+        const bool low = row.type == Type::LowPass;
+        EXPECT_NEAR(low ? curve.front().db : curve.back().db, 0, 1e-3) << where;
+        EXPECT_NEAR(low ? curve.back().db : curve.front().db, -160, 0.1) << where;
+        EXPECT_NEAR(gainDb(v, row.corner), -3.0103, 0.05) << where;
+    }
 }
 
 } // namespace
