@@ -1,9 +1,8 @@
 #include "HentennaMath.h"
 
 #include "FrequencyCheck.h"
+#include "ShownRange.h"
 #include "Units.h"
-
-#include <cmath>
 
 namespace hentenna {
 
@@ -22,16 +21,20 @@ double metres(double inchMHz, double frequency)
 
 } // namespace
 
-Outcome<Values, Field> compute(double frequency)
+Outcome<Values, Field> compute(double frequency, double unit)
 {
-    const double longest = 2 * (kHeight + kWidth) * units::kInch * units::kMHz;
-    if (auto problem = antennas::frequencyProblem(frequency, longest, Field::Frequency))
+    if (auto problem = antennas::frequencyProblem(frequency, Field::Frequency))
         return *problem;
     Values v;
     v.height = metres(kHeight, frequency);
     v.width = metres(kWidth, frequency);
     v.match = metres(kMatch, frequency);
     v.length = metres(2 * (kHeight + kWidth), frequency);
+    if (auto outside = shownrange::firstResultOutside<Field>({{v.length / unit, "Total Outside Length", Field::Frequency},
+                                                              {v.height / unit, "Height H", Field::Frequency},
+                                                              {v.width / unit, "Width W", Field::Frequency},
+                                                              {v.match / unit, "Matching section S", Field::Frequency}}))
+        return *outside;
     return v;
 }
 

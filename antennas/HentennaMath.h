@@ -21,6 +21,8 @@ struct Values {
     double match = 0;  // S, the matching section above the bottom, m
 };
 
-Outcome<Values, Field> compute(double frequency);
+// unit: the length the results are shown in, in metres (an inch, a metre),
+// so that a dimension too large or too small to show is refused.
+Outcome<Values, Field> compute(double frequency, double unit);
 
 } // namespace hentenna

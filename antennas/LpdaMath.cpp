@@ -1,5 +1,7 @@
 #include "LpdaMath.h"
 
+#include "FrequencyCheck.h"
+#include "ShownRange.h"
 #include "Units.h"
 
 #include <cmath>
@@ -35,9 +37,15 @@ Outcome<Design, Field> design(const Input& in)
         return Problem{"Impedance must be greater than 0, try again", Field::Impedance};
     if (!(in.diameter > 0))
         return Problem{"Element Diameter must be greater than 0, try again", Field::Diameter};
-    if (!std::isfinite(in.f1) || !std::isfinite(in.fn))
-        return Problem{"Frequency is too large, try again", std::isfinite(in.f1) ? Field::HighestFrequency
-                                                                              : Field::LowestFrequency};
+    if (auto outside = shownrange::firstEntryOutside<Field>(
+            {{antennas::asShown(static_cast<long double>(in.f1) / units::kMHz), "Lowest frequency",
+              Field::LowestFrequency},
+             {antennas::asShown(static_cast<long double>(in.fn) / units::kMHz), "Highest frequency",
+              Field::HighestFrequency},
+             {in.zo, "Impedance", Field::Impedance},
+             {antennas::asShown(static_cast<long double>(in.diameter) / in.diameterUnit), "Element Diameter",
+              Field::Diameter}}))
+        return *outside;
 
     Design d;
     const double tau = in.taper;
@@ -60,8 +68,6 @@ Outcome<Design, Field> design(const Input& in)
 
     d.elements.resize(d.n);
     d.elements[0].length = units::kC0 / (2 * in.f1);
-    if (!std::isfinite(d.elements[0].length))
-        return Problem{"Lowest frequency is too small, try again", Field::LowestFrequency};
     for (int i = 1; i < d.n; ++i) {
         d.elements[i].length = tau * d.elements[i - 1].length;
         d.elements[i].spacing = (d.elements[i - 1].length - d.elements[i].length) / 2 * d.cotAlpha;
@@ -76,6 +82,17 @@ Outcome<Design, Field> design(const Input& in)
     const double sigmaPrime = sigma / std::sqrt(tau);
     const double a = 8 * sigmaPrime * d.zcn;
     d.feederImpedance = in.zo * std::sqrt((in.zo / a) * (in.zo / a) + 1) + in.zo * in.zo / a;
+    // Lengths are shown in metres, impedances in ohms; the longest element
+    // and the widest spacing come first, the shortest of each last.
+    if (auto outside = shownrange::firstResultOutside<Field>(
+            {{d.elements.front().length, "Dipole L1", Field::LowestFrequency},
+             {d.boom(), "Boom length", Field::LowestFrequency},
+             {d.stub, "Terminating stub", Field::LowestFrequency},
+             {d.elements.back().length, "The shortest dipole", Field::HighestFrequency},
+             {d.elements.back().spacing, "The shortest spacing", Field::HighestFrequency},
+             {d.zcn, "Zc,N", Field::Diameter},
+             {d.feederImpedance, "Zc,feed", Field::Impedance}}))
+        return *outside;
     return d;
 }
 

@@ -18,6 +18,7 @@ struct Input {
     double fn = 0;       // highest frequency
     double zo = 50;      // characteristic input impedance Zc,in
     double diameter = 0; // of the shortest element
+    double diameterUnit = 1e-3; // the unit the diameter was typed in, in metres
     double taper = 0.85;
     double spacing = 0.068;
 };

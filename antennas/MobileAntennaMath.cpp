@@ -1,7 +1,9 @@
 #include "MobileAntennaMath.h"
 
+#include "ShownRange.h"
 #include "Units.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <numbers>
@@ -24,19 +26,19 @@ constexpr double kInchesPerFoot = 12;
 // capacitance term is rounding noise.
 constexpr double kQuarterWaveMargin = 1e-9;
 
-std::string fixed2(double value, char separator)
+// Two decimals as the results show them, more where a small value needs
+// them to keep three significant digits (a limit of 0.0000883 in, not 0.00).
+std::string shown(double value, char separator)
 {
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 2);
+    int decimals = 2;
+    if (value != 0 && std::isfinite(value))
+        decimals = std::max(2, 2 - static_cast<int>(std::floor(std::log10(std::fabs(value)))));
+    char buf[400];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
     std::string text(buf, res.ptr);
     if (const auto dot = text.find('.'); dot != std::string::npos)
         text[dot] = separator;
     return text;
-}
-
-InputProblem<Field> tooLarge()
-{
-    return {"The values entered give results too large to show, try again", std::nullopt};
 }
 
 } // namespace
@@ -54,6 +56,13 @@ Outcome<Values, Field> compute(const Input& in)
                                             {in.coilDiameterIn, "Coil diameter", Field::CoilDiameter},
                                             {in.coilLengthIn, "Coil length", Field::CoilLength}}))
         return *bad;
+    if (auto outside = shownrange::firstEntryOutside<Field>(
+            {{in.frequencyMHz, "Frequency", Field::Frequency},
+             {in.heightFeet, "Height", Field::Height},
+             {in.radiatorDiameterIn, "Radiator diameter", Field::RadiatorDiameter},
+             {in.coilDiameterIn, "Coil diameter", Field::CoilDiameter},
+             {in.coilLengthIn, "Coil length", Field::CoilLength}}))
+        return *outside;
 
     const double f = in.frequencyMHz;
     const double h = in.heightFeet;
@@ -66,13 +75,13 @@ Outcome<Values, Field> compute(const Input& in)
         return InputProblem<Field>{"This program is for HF antennas with a frequency less than 55 Mhz. Try again"};
     const double q4 = quarterWaveFeet(f);
     if (h > q4)
-        return InputProblem<Field>{"The length of the antenna must be less than 1/4 wavelength\nAt " + fixed2(f, sep)
-                                   + " MHz, 1/4 wavelength = " + fixed2(q4, sep) + " feet\nPlease try again"};
+        return InputProblem<Field>{"The length of the antenna must be less than 1/4 wavelength\nAt " + shown(f, sep)
+                                   + " MHz, 1/4 wavelength = " + shown(q4, sep) + " feet\nPlease try again"};
     // At a quarter wave the whip is resonant by itself: its capacitance term
     // has no finite value and there is no coil to size.
     const double nearQuarter = 1 - std::pow(f * h / kQuarterWaveFeetMHz, 2);
     if (!(nearQuarter > kQuarterWaveMargin))
-        return InputProblem<Field>{"A whip of 1/4 wavelength (" + fixed2(q4, sep)
+        return InputProblem<Field>{"A whip of 1/4 wavelength (" + shown(q4, sep)
                                        + " feet) is resonant and needs no loading coil\nMake it shorter and try again",
                                    Field::Height};
     // Below ln = 1 the thickness term turns the capacitance negative: the
@@ -80,7 +89,7 @@ Outcome<Values, Field> compute(const Input& in)
     const double thickness = std::log(kInchesPerFoot * 2 * h / dr) - 1;
     if (!(thickness > 0))
         return InputProblem<Field>{"Radiator diameter must be less than "
-                                       + fixed2(kInchesPerFoot * 2 * h / std::numbers::e, sep)
+                                       + shown(kInchesPerFoot * 2 * h / std::numbers::e, sep)
                                        + " in for this height, try again",
                                    Field::RadiatorDiameter};
 
@@ -91,11 +100,15 @@ Outcome<Values, Field> compute(const Input& in)
     const double turns = std::sqrt((9 * r + 10 * lc) * lUh) / r;
     const double rr = std::pow(kInchesPerFoot * h * f, 2) * kRadiationOhmsPerInchMHz2;
 
-    const Values v{cPf * units::kPicofarad, xc, lUh * units::kMicrohenry, turns, rr};
-    for (double x : {v.capacitance, v.reactance, v.inductance, v.turns, v.radiationResistance})
-        if (!std::isfinite(x))
-            return tooLarge();
-    return v;
+    // In the units the results are shown in: pF, ohms, uH.
+    if (auto outside = shownrange::firstResultOutside<Field>(
+            {{cPf, "Capacitance", Field::Height},
+             {xc, "Reactance XC", Field::Height},
+             {lUh, "Inductance of loading coil", Field::Frequency},
+             {turns, "No. turns", Field::CoilDiameter},
+             {rr, "Radiation Resistance", Field::Height}}))
+        return *outside;
+    return Values{cPf * units::kPicofarad, xc, lUh * units::kMicrohenry, turns, rr};
 }
 
 } // namespace mobile

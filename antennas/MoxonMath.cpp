@@ -1,8 +1,9 @@
 #include "MoxonMath.h"
 
+#include "FrequencyCheck.h"
+#include "ShownRange.h"
 #include "Units.h"
 
-#include <cfloat>
 #include <cmath>
 
 namespace moxon {
@@ -38,6 +39,37 @@ long double unitMetres(DiameterUnit unit)
     return 1;
 }
 
+// Where Moxon rectangles are built: the amateur bands from 160 m to 23 cm,
+// of wire or tubing from a tenth of a millimetre to 50 mm. When the wire in
+// wavelengths falls outside the fit, the entry further outside its span is
+// the one to correct: a 1.6 mm wire at 10 Hz is a wrong frequency, not a
+// wrong wire.
+constexpr long double kLowestMHz = 1.8L;
+constexpr long double kHighestMHz = 1300;
+constexpr long double kThinnestMetres = 1e-4L;
+constexpr long double kThickestMetres = 0.05L;
+
+// How many decades value lies outside [lowest, highest]; 0 inside.
+long double decadesOutside(long double value, long double lowest, long double highest)
+{
+    if (value < lowest)
+        return std::log10(lowest / value);
+    if (value > highest)
+        return std::log10(value / highest);
+    return 0;
+}
+
+InputProblem<Field> noOutline(long double frequencyMHz, long double diameterMetres)
+{
+    if (decadesOutside(frequencyMHz, kLowestMHz, kHighestMHz)
+        > decadesOutside(diameterMetres, kThinnestMetres, kThickestMetres))
+        return {"The frequency is too far outside the range of the equations for a Moxon rectangle of this wire, "
+                "try again",
+                Field::Frequency};
+    return {"The wire diameter is too far outside the range of the equations for a Moxon rectangle, try again",
+            Field::Diameter};
+}
+
 } // namespace
 
 long double wavelengthMetres(long double frequencyMHz)
@@ -52,15 +84,17 @@ Outcome<Values, Field> compute(const Input& in)
     if (auto bad = firstNotPositive<Field>({{in.frequencyMHz, "Frequency", Field::Frequency},
                                             {in.diameter, "Wire Diameter", Field::Diameter}}))
         return *bad;
+    if (auto outside = shownrange::firstEntryOutside<Field>(
+            {{antennas::asShown(in.frequencyMHz), "Frequency", Field::Frequency},
+             {antennas::asShown(in.diameter), "Wire Diameter", Field::Diameter}}))
+        return *outside;
 
     const long double lambda = wavelengthMetres(in.frequencyMHz);
-    const long double ratio = in.diameter * unitMetres(*in.unit) / lambda;
+    const long double diameterMetres = in.diameter * unitMetres(*in.unit);
+    const long double ratio = diameterMetres / lambda;
     // Far outside the fit the quadratics turn a tail negative: no rectangle.
-    const InputProblem<Field> noOutline{"The wire diameter is too far outside the range of the equations for a "
-                                        "Moxon rectangle, try again",
-                                        Field::Diameter};
     if (!(ratio > 0) || !std::isfinite(ratio))
-        return noOutline;
+        return noOutline(in.frequencyMHz, diameterMetres);
 
     Values v;
     v.d1 = std::log10(ratio);
@@ -75,13 +109,19 @@ Outcome<Values, Field> compute(const Input& in)
     const std::array<long double, 5> wavelengths{kA.at(v.d1), b, c, d, b + c + d};
     for (std::size_t i = 0; i < wavelengths.size(); ++i) {
         if (!(wavelengths[i] > 0))
-            return noOutline;
+            return noOutline(in.frequencyMHz, diameterMetres);
         v.metres[i] = wavelengths[i] * lambda;
-        // The panel shows doubles, the largest in millimetres.
-        if (!(v.metres[i] * 1000 <= DBL_MAX))
-            return InputProblem<Field>{"The frequency is too low to show the dimensions, try again",
-                                       Field::Frequency};
     }
+    // Every dimension is shown in millimetres (the largest numbers) and in
+    // metres (the smallest).
+    const auto mm = [&v](std::size_t i) { return static_cast<double>(v.metres[i] * 1000); };
+    const auto m = [&v](std::size_t i) { return static_cast<double>(v.metres[i]); };
+    if (auto outside = shownrange::firstResultOutside<Field>(
+            {{mm(0), "A", Field::Frequency}, {mm(1), "B", Field::Frequency}, {mm(2), "C", Field::Frequency},
+             {mm(3), "D", Field::Frequency}, {mm(4), "E", Field::Frequency}, {m(0), "A", Field::Frequency},
+             {m(1), "B", Field::Frequency}, {m(2), "C", Field::Frequency}, {m(3), "D", Field::Frequency},
+             {m(4), "E", Field::Frequency}}))
+        return *outside;
     return v;
 }
 

@@ -1,5 +1,7 @@
 #include "RadioHorizonMath.h"
 
+#include "ShownRange.h"
+
 #include <cmath>
 
 namespace radiohorizon {
@@ -12,15 +14,20 @@ constexpr double kRadio = 4.12;
 
 } // namespace
 
-Outcome<Values, Field> compute(double height)
+Outcome<Values, Field> compute(double height, double heightUnit, double distanceUnit)
 {
     // Below ground there is no horizon to see; a NaN fails the test too.
     if (!(height >= 0))
         return InputProblem<Field>{"Height must not be negative, try again", Field::Height};
-    if (!std::isfinite(height))
-        return InputProblem<Field>{"Height is too large, try again", Field::Height};
+    if (auto outside = shownrange::firstEntryOutside<Field>({{height / heightUnit, "Height", Field::Height}}))
+        return *outside;
     const double root = std::sqrt(height);
-    return Values{root * kOptical * kKilometre, root * kRadio * kKilometre};
+    const Values v{root * kOptical * kKilometre, root * kRadio * kKilometre};
+    if (auto outside = shownrange::firstResultOutside<Field>(
+            {{v.lineOfSight / distanceUnit, "Line of Sight distance", Field::Height},
+             {v.radioHorizon / distanceUnit, "Radio Horizion - Service Range", Field::Height}}))
+        return *outside;
+    return v;
 }
 
 } // namespace radiohorizon

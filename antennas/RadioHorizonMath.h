@@ -25,6 +25,9 @@ struct Values {
     double radioHorizon = 0; // m, the service range
 };
 
-Outcome<Values, Field> compute(double height);
+// height in metres; heightUnit and distanceUnit are the lengths, in metres,
+// of the units the height is typed in and the distances are shown in, so
+// that a height or a distance beyond what can be shown is refused.
+Outcome<Values, Field> compute(double height, double heightUnit = 1.0, double distanceUnit = kKilometre);
 
 } // namespace radiohorizon

@@ -1,5 +1,8 @@
 #include "WireAntennaMath.h"
 
+#include "FrequencyCheck.h"
+#include "ShownRange.h"
+
 #include <cmath>
 
 namespace wireantenna {
@@ -36,9 +39,14 @@ const std::array<Band, 22> kBands = {{
     {"10M", 28.0},  {"10M", 28.5}, {"10M", 29.0}, {"10M", 29.5},
 }};
 
+double bandStep(double baseMHz)
+{
+    return baseMHz < 3 ? 0.01 : 0.1;
+}
+
 std::array<double, kBandSteps> bandFrequencies(double baseMHz)
 {
-    const double step = baseMHz < 3 ? 0.01 : 0.1;
+    const double step = bandStep(baseMHz);
     std::array<double, kBandSteps> f{};
     for (int j = 0; j < kBandSteps; ++j)
         f[j] = baseMHz + j * step;
@@ -60,23 +68,36 @@ Outcome<std::vector<SweepRow>, Field> sweep(long double lower, long double upper
         return Problem{"Lower Frequency must be greater than zero, try again", Field::Lower};
     if (!(increment > 0))
         return Problem{"Frequency Increment must be greater than zero, try again", Field::Increment};
-    if (!std::isfinite(upper))
-        return Problem{"Upper Frequency is too large, try again", Field::Upper};
-    const long double last = upper + increment;
-    const long double rows = std::floor((last - lower) / increment) + 1;
+    if (auto outside = shownrange::firstEntryOutside<Field>(
+            {{antennas::asShown(lower), "Lower Frequency", Field::Lower},
+             {antennas::asShown(upper), "Upper Frequency", Field::Upper},
+             {antennas::asShown(increment), "Frequency Increment", Field::Increment}}))
+        return *outside;
+    if (lower > upper)
+        return Problem{"Lower Frequency must not be above the Upper Frequency, try again", Field::Lower};
+    // Whole steps from the lower edge to the upper one, a step that falls
+    // short of a whole one only by rounding counted whole.
+    constexpr long double kRounding = 1e-9L;
+    const long double steps = std::floor((upper - lower) / increment + kRounding);
+    const long double rows = steps + 2;
     if (rows > kMaxSweepRows)
         return Problem{"That would make more than 100000 rows; choose a larger Frequency Increment, try again",
                        Field::Increment};
+    // A step lost in the rounding of a large frequency would repeat a row.
+    if (lower + increment == lower)
+        return Problem{"Frequency Increment is too small for these frequencies, try again", Field::Increment};
+
     std::vector<SweepRow> table;
-    for (long double f = lower; f <= last; f += increment) {
-        // A step lost in the rounding of a large frequency would repeat the row forever.
-        if (f + increment == f)
-            return Problem{"Frequency Increment is too small for these frequencies, try again", Field::Increment};
-        const double length = lengthFeet(k, static_cast<double>(f)) * fromFeet;
-        if (!std::isfinite(length))
-            return Problem{"Lower Frequency is too small, try again", Field::Lower};
-        table.push_back({f, length});
+    const int count = static_cast<int>(rows);
+    table.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const long double f = lower + i * increment;
+        table.push_back({f, lengthFeet(k, static_cast<double>(f)) * fromFeet});
     }
+    // The first length is the longest and the last the shortest.
+    if (auto outside = shownrange::firstResultOutside<Field>({{table.front().length, "Length", Field::Lower},
+                                                              {table.back().length, "Length", Field::Upper}}))
+        return *outside;
     return table;
 }
 

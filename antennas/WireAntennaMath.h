@@ -37,7 +37,10 @@ struct Band {
 extern const std::array<Band, 22> kBands;
 constexpr int kBandSteps = 6;
 
-// The frequencies of a band row: steps of 0.01 MHz below 3 MHz, else 0.1.
+// The step between the frequencies of a band row: 0.01 MHz below 3 MHz,
+// else 0.1.
+double bandStep(double baseMHz);
+// The frequencies of a band row, from its base in that step.
 std::array<double, kBandSteps> bandFrequencies(double baseMHz);
 
 // Length in feet of the antenna with constant k at f MHz.
@@ -50,9 +53,12 @@ struct SweepRow {
     double length; // in the unit of the factor
 };
 
-// The rows from lower in steps of increment while the frequency does not
-// exceed upper + increment (so one row lies beyond the upper edge). The
-// running frequency is summed in 80-bit precision.
+// The rows from lower in whole steps of increment up to the first step that
+// is not below upper + increment (so one row lies beyond the upper edge).
+// The steps are counted, not summed, so a band that is a whole number of
+// steps wide always ends one step past its upper edge, whatever the binary
+// rounding of the increment. Frequencies in MHz, shown so; the lengths are
+// shown in the unit fromFeet converts to.
 Outcome<std::vector<SweepRow>, Field> sweep(long double lower, long double upper, long double increment, double k,
                                             double fromFeet);
 

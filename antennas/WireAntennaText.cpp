@@ -26,16 +26,20 @@ QString columns(const QString& head, const QStringList& cells)
 
 QStringList verticalTable(const AntennaType& antenna, const Unit& unit)
 {
-    QStringList offsets;
-    for (int i = 0; i < kBandSteps; ++i)
-        offsets << numtext::fixed(i * 0.1, 2);
-    // The header keeps the blanks before its first column.
-    QString header = columns({}, offsets);
-    header.prepend(QString(kFirstColumn, u' '));
-    QStringList lines{QString::fromLatin1(antenna.title), QString(), header};
-
+    QStringList lines{QString::fromLatin1(antenna.title), QString()};
     const QString unitText = QStringLiteral(" ") + QString::fromLatin1(unit.text);
+    double step = 0;
     for (const Band& band : kBands) {
+        // A column header of frequency offsets over the rows that step by
+        // them: again wherever the step changes (0.01 MHz below 3 MHz).
+        if (bandStep(band.mhz) != step) {
+            step = bandStep(band.mhz);
+            QStringList offsets;
+            for (int i = 0; i < kBandSteps; ++i)
+                offsets << numtext::fixed(i * step, 2);
+            // The header keeps the blanks before its first column.
+            lines << QString(kFirstColumn, u' ') + columns({}, offsets);
+        }
         QStringList cells;
         for (const double f : bandFrequencies(band.mhz))
             cells << numtext::fixed(lengthFeet(antenna.k, f) * unit.fromFeet, 2) + unitText;

@@ -8,8 +8,9 @@
 
 namespace wireantenna {
 
-// The vertical-antenna table over the bands: the title, an empty line, the
-// column header of frequency offsets, and one row a band.
+// The vertical-antenna table over the bands: the title, an empty line, and
+// one row a band, under a column header of the frequency offsets its
+// columns step by (a header wherever the step changes).
 QStringList verticalTable(const AntennaType& antenna, const Unit& unit);
 
 // The sweep table: a heading with the band edges, the column header, one row

@@ -1,6 +1,7 @@
 #include "YagiMath.h"
 
 #include "FrequencyCheck.h"
+#include "ShownRange.h"
 #include "Units.h"
 
 namespace yagi {
@@ -18,10 +19,9 @@ constexpr double kD3 = 63.6677;
 
 } // namespace
 
-Outcome<Values, Field> compute(double frequency)
+Outcome<Values, Field> compute(double frequency, double unit)
 {
-    // The boom is the longest dimension.
-    if (auto problem = antennas::frequencyProblem(frequency, (kD1 + kD2 + kD3) * units::kMHz, Field::Frequency))
+    if (auto problem = antennas::frequencyProblem(frequency, Field::Frequency))
         return *problem;
     const auto metres = [frequency](double metresMHz) { return metresMHz * units::kMHz / frequency; };
     Values v;
@@ -32,6 +32,10 @@ Outcome<Values, Field> compute(double frequency)
     v.d1 = metres(kD1);
     v.d2 = metres(kD2);
     v.d3 = metres(kD3);
+    // The boom is the longest dimension and D1 the shortest.
+    if (auto outside = shownrange::firstResultOutside<Field>({{v.boom() / unit, "Boom Length", Field::Frequency},
+                                                              {v.d1 / unit, "D1", Field::Frequency}}))
+        return *outside;
     return v;
 }
 

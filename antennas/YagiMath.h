@@ -20,6 +20,8 @@ struct Values {
     double boom() const { return d1 + d2 + d3; }
 };
 
-Outcome<Values, Field> compute(double frequency);
+// unit: the length the results are shown in, in metres (a foot, a metre),
+// so that a dimension too large or too small to show is refused.
+Outcome<Values, Field> compute(double frequency, double unit);
 
 } // namespace yagi

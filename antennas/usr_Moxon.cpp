@@ -126,7 +126,11 @@ void TUserMoxon::Button1Click()
         }
         return edFreq;
     };
-    const auto result = calculate([&] { return moxon::compute(in); }, field);
+    const auto result = calculate([&] { return moxon::compute(in); }, field, [this] {
+        for (const auto& row : results_)
+            for (QLabel* label : row)
+                label->setText(QStringLiteral("00"));
+    });
     if (!result)
         return;
     // A caution, not a refusal: the outline follows once it is read.

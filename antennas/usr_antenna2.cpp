@@ -16,6 +16,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 using namespace wireantenna;
 
 TUserAntenna2::TUserAntenna2(QWidget* owner)
@@ -99,10 +101,18 @@ void TUserAntenna2::btnAnt2ComputeClick()
     long double lower = 0;
     long double upper = 0;
     long double increment = 0;
-    if (!CheckNumber(edAnt2Lower->text(), lower, QStringLiteral("Lower Frequency"))
-        || !CheckNumber(edAnt2Upper->text(), upper, QStringLiteral("Upper Frequency"))
-        || !CheckNumber(edAnt2Increment->text(), increment, QStringLiteral("Frequency Increment")))
-        return;
+    const std::tuple<QLineEdit*, const char*, long double&> fields[] = {
+        {edAnt2Lower, "Lower Frequency", lower},
+        {edAnt2Upper, "Upper Frequency", upper},
+        {edAnt2Increment, "Frequency Increment", increment},
+    };
+    for (const auto& [field, name, value] : fields) {
+        if (!CheckNumber(field->text(), value, QString::fromLatin1(name))) {
+            // Back into the field, as for an entry the table cannot take.
+            field->setFocus();
+            return;
+        }
+    }
     const AntennaType& antenna = kAntennas[rgAnt2Type->itemIndex()];
     const Unit& unit = kUnits[gbAnt2UOM->itemIndex()];
     const auto rows = calculate([&] { return sweep(lower, upper, increment, antenna.k, unit.fromFeet); },
@@ -116,7 +126,8 @@ void TUserAntenna2::btnAnt2ComputeClick()
                                         return edAnt2Increment;
                                     }
                                     return edAnt2Lower;
-                                });
+                                },
+                                [this] { edAnt2Results->clear(); });
     if (!rows)
         return;
     reportbox::setLines(edAnt2Results, sweepTable(antenna, unit, lower, upper, *rows));

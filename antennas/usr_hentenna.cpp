@@ -20,14 +20,15 @@ namespace {
 struct Unit {
     const char* item;
     double fromInches; // the panel's UOM
+    const char* text;  // after each dimension
 };
 
 // In the order of the "Unit of Measure" items.
 constexpr Unit kUnits[] = {
-    {"Inches", 1.0},
-    {"Feet", 1.0 / 12},
-    {"Millimeters", 25.4},
-    {"Meters", 0.0254},
+    {"Inches", 1.0, "in"},
+    {"Feet", 1.0 / 12, "ft"},
+    {"Millimeters", 25.4, "mm"},
+    {"Meters", 0.0254, "m"},
 };
 
 } // namespace
@@ -125,6 +126,7 @@ void TUserHentenna::rgUOMClick()
     if (i < 0)
         return;
     UOM = kUnits[i].fromInches;
+    unitText_ = u' ' + QString::fromLatin1(kUnits[i].text);
     if (frequencyBeingLeft())
         ComputeHentenna();
 }
@@ -142,18 +144,25 @@ void TUserHentenna::ComputeHentenna()
     // Converted before the check starts watching: an overflow to hertz is the
     // calculation's own complaint, not a floating-point error.
     const double hertz = Frequency * units::kMHz;
-    const auto v = calculate([&] { return hentenna::compute(hertz); },
+    const auto v = calculate([&] { return hentenna::compute(hertz, unit); },
                              [this](hentenna::Field f) {
                                  switch (f) {
                                  case hentenna::Field::Frequency:
                                      return edFreq;
                                  }
                                  return edFreq;
-                             });
+                             },
+                             [this] { clearResults(); });
     if (!v)
         return;
-    showResults({{lblLength, numtext::fixed(v->length / unit, 4)},
-                 {lblHeight, numtext::fixed(v->height / unit, 4)},
-                 {lblWidth, numtext::fixed(v->width / unit, 4)},
-                 {lblMatch, numtext::fixed(v->match / unit, 4)}});
+    showResults({{lblLength, numtext::withUnit(v->length / unit, 4, unitText_)},
+                 {lblHeight, numtext::withUnit(v->height / unit, 4, unitText_)},
+                 {lblWidth, numtext::withUnit(v->width / unit, 4, unitText_)},
+                 {lblMatch, numtext::withUnit(v->match / unit, 4, unitText_)}});
+}
+
+void TUserHentenna::clearResults()
+{
+    for (QLabel* label : {lblLength, lblHeight, lblWidth, lblMatch})
+        label->setText(QStringLiteral("   "));
 }

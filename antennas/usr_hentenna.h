@@ -19,9 +19,11 @@ private:
     void rgUOMClick();
     void btnComputeClick();
     void ComputeHentenna();
+    void clearResults();
 
     double Frequency = 0; // MHz, as last left in edFreq
     double UOM = 1.0;     // inches to the chosen unit
+    QString unitText_ = QStringLiteral(" in"); // after each dimension, for that unit
 
     QLineEdit* edFreq;
     RadioGroup* rgUOM;

@@ -74,9 +74,10 @@ TUserLPDA::TUserLPDA(QWidget* owner)
     auto* input = new QGroupBox(QStringLiteral("User Input"), design);
     QGridLayout* in = formGrid(input);
     edF1 = makeEdit(QStringLiteral("edF1"));
-    edF1->setText(QStringLiteral("0.0"));
+    // The defaults in the user's own number format, so they read back.
+    edF1->setText(numtext::fixed(0, 1));
     edFN = makeEdit(QStringLiteral("edFN"));
-    edFN->setText(QStringLiteral("0.0"));
+    edFN->setText(numtext::fixed(0, 1));
     edZO = makeEdit(QStringLiteral("edZO"));
     edZO->setText(QStringLiteral("50"));
     edDiameter = makeEdit(QStringLiteral("edDiameter"));
@@ -254,10 +255,11 @@ bool TUserLPDA::edDiameterExit()
     double value = 0;
     if (!readNumber(edDiameter, QStringLiteral("Element Diameter is not a numerical value, try again"), value))
         return false;
-    Diameter = value / unitDivisor_;
+    diameterEntered_ = value;
     return true;
 }
 
+// The unit applies to the number in the field, whenever it was entered.
 void TUserLPDA::rbMMClick()
 {
     unitDivisor_ = kMillimetresPerMetre;
@@ -306,7 +308,8 @@ void TUserLPDA::MakeDesign()
     in.f1 = F1;
     in.fn = Fn;
     in.zo = Zo;
-    in.diameter = Diameter;
+    in.diameter = diameter();
+    in.diameterUnit = 1 / unitDivisor_;
     in.taper = Taper;
     in.spacing = Spacing;
     const auto d = calculate([&] { return lpda::design(in); },
@@ -322,7 +325,8 @@ void TUserLPDA::MakeDesign()
                                      return edDiameter;
                                  }
                                  return edF1;
-                             });
+                             },
+                             [this] { clearResults(); });
     if (!d)
         return;
 
@@ -369,16 +373,18 @@ void TUserLPDA::MakeDesign()
            << QStringLiteral("connecting the elements Zc_feed = ") + numtext::fixed(d->feederImpedance, 1)
                   + QStringLiteral(" Ω");
 
+    const QString metres = QStringLiteral(" m");
+    const QString ohms = QStringLiteral(" Ω");
     showResults({{lbl_B, numtext::fixed(d->bandwidth, 3)},
                  {lbl_opt, numtext::fixed(d->optimalSpacing, 3)},
                  {lbl_apex, numtext::fixed(d->cotAlpha, 3)},
                  {lbl_bar, numtext::fixed(d->activeBandwidth, 3)},
                  {lbl_bs, numtext::fixed(d->structureBandwidth, 3)},
                  {lbl_n, QString::number(d->n)},
-                 {lbl_l, f4(d->boom())},
-                 {lbl_zterm, numtext::fixed(d->stub, 3)},
-                 {lbl_zcn, numtext::fixed(d->zcn, 3)},
-                 {lbl_zcfeed, numtext::fixed(d->feederImpedance, 3)}});
+                 {lbl_l, numtext::withUnit(d->boom(), 4, metres)},
+                 {lbl_zterm, numtext::withUnit(d->stub, 3, metres)},
+                 {lbl_zcn, numtext::withUnit(d->zcn, 3, ohms)},
+                 {lbl_zcfeed, numtext::withUnit(d->feederImpedance, 3, ohms)}});
     setOptimalSpacing(d->optimalSpacing);
     Memo1->setPlainText(report.join(u'\n'));
     cbo_l->clear();
@@ -389,4 +395,14 @@ void TUserLPDA::MakeDesign()
     cbo_d->setCurrentIndex(distances.isEmpty() ? -1 : 0);
     GridPanel1->show();
     edF1->setFocus();
+}
+
+void TUserLPDA::clearResults()
+{
+    for (QLabel* label : {lbl_B, lbl_opt, lbl_apex, lbl_bar, lbl_bs, lbl_n, lbl_l, lbl_zterm, lbl_zcn, lbl_zcfeed})
+        label->clear();
+    cbo_l->clear();
+    cbo_d->clear();
+    Memo1->clear();
+    GridPanel1->hide();
 }

@@ -28,6 +28,8 @@ private:
     void tbSpacingTracking();
     void btnMakeClick();
     void MakeDesign();
+    // Back to no design: the grid hidden, the lists and the report empty.
+    void clearResults();
 
     void setTaper(double value);
     void setSpacing(double value);
@@ -36,11 +38,13 @@ private:
     double Taper = 0;
     double Spacing = 0;
     double OptimalSpacing = 0;
-    double Diameter = 0.01; // metres
+    double diameterEntered_ = 10; // in the unit chosen beside the field
     double F1 = 0;          // hertz
     double Fn = 0;          // hertz
     double Zo = 50;
     double unitDivisor_ = 1000; // the diameter field's unit per metre
+    // The diameter in metres: the number last entered in the unit chosen now.
+    double diameter() const { return diameterEntered_ / unitDivisor_; }
 
     QLineEdit* edF1;
     QLineEdit* edFN;

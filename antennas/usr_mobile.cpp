@@ -118,7 +118,7 @@ void TUserMobile::btnComputeClick()
         }
         return edFreq;
     };
-    const auto result = calculate([&] { return mobile::compute(in); }, field);
+    const auto result = calculate([&] { return mobile::compute(in); }, field, [this] { clearResults(); });
     if (!result)
         return;
     const QString inches = QStringLiteral(" in");
@@ -131,4 +131,10 @@ void TUserMobile::btnComputeClick()
         {lblTurns, numtext::fixed(result->turns, 1)},
         {lblR, numtext::withUnit(result->radiationResistance, 2, QStringLiteral(" ohms"))},
     });
+}
+
+void TUserMobile::clearResults()
+{
+    for (QLabel* label : {lblC, lblxc, lbll, lblLength, lblDiameter, lblTurns, lblR})
+        label->setText(QStringLiteral("  "));
 }

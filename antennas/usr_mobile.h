@@ -13,6 +13,7 @@ public:
 
 private:
     void btnComputeClick();
+    void clearResults();
 
     QLineEdit* edFreq;
     QLineEdit* edHeight;

@@ -111,14 +111,15 @@ void TUserRadioHorizion::btnCalculateClick()
     if (!readNumber(edHeight, QStringLiteral("Height is not a numerical value, try again"), height))
         return;
     const double metres = height * heightUnit_;
-    const auto v = calculate([&] { return radiohorizon::compute(metres); },
+    const auto v = calculate([&] { return radiohorizon::compute(metres, heightUnit_, distanceUnit_); },
                              [this](radiohorizon::Field f) {
                                  switch (f) {
                                  case radiohorizon::Field::Height:
                                      return edHeight;
                                  }
                                  return edHeight;
-                             });
+                             },
+                             [this] { lblResult->setText(QStringLiteral("   ")); });
     if (!v)
         return;
     const QString unit = QStringLiteral(" ") + unitName_;

@@ -20,15 +20,16 @@ namespace {
 struct Unit {
     const char* item;
     long double perMetre;
+    const char* text; // after each length
 };
 
 // In the order of the list's items.
 constexpr Unit kUnits[] = {
-    {"Feet", 3.280839895L},
-    {"Inches", 39.37007874L},
-    {"Meters", 1},
-    {"Centimeters", 100},
-    {"Milimeters", 1000},
+    {"Feet", 3.280839895L, "ft"},
+    {"Inches", 39.37007874L, "in"},
+    {"Meters", 1, "m"},
+    {"Centimeters", 100, "cm"},
+    {"Milimeters", 1000, "mm"},
 };
 
 } // namespace
@@ -113,6 +114,7 @@ void TUserYagi::cboUOMSelect()
     if (i < 0)
         return;
     U = kUnits[i].perMetre;
+    unitText_ = u' ' + QString::fromLatin1(kUnits[i].text);
     calculateYagi();
 }
 
@@ -122,17 +124,20 @@ void TUserYagi::calculateYagi()
     if (!readNumber(edFreq, QStringLiteral("Frequency must be a numerical value, try again"), mhz))
         return;
     const double hertz = static_cast<double>(mhz * units::kMHz);
-    const auto v = calculate([&] { return yagi::compute(hertz); },
+    const auto v = calculate([&] { return yagi::compute(hertz, static_cast<double>(1 / U)); },
                              [this](yagi::Field f) {
                                  switch (f) {
                                  case yagi::Field::Frequency:
                                      return edFreq;
                                  }
                                  return edFreq;
-                             });
+                             },
+                             [this] { clearResults(); });
     if (!v)
         return;
-    const auto shown = [this](double metres) { return numtext::fixed(static_cast<double>(metres * U), 3); };
+    const auto shown = [this](double metres) {
+        return numtext::withUnit(static_cast<double>(metres * U), 3, unitText_);
+    };
     showResults({{lblRef, shown(v->reflector)},
                  {lblDri, shown(v->driven)},
                  {lblDir1, shown(v->director1)},
@@ -141,4 +146,10 @@ void TUserYagi::calculateYagi()
                  {LBLd2, shown(v->d2)},
                  {lblD3, shown(v->d3)},
                  {lblBoom, QStringLiteral("Boom Length = ") + shown(v->boom())}});
+}
+
+void TUserYagi::clearResults()
+{
+    for (QLabel* label : {lblRef, lblDri, lblDir1, lblDir2, LBLd1, LBLd2, lblD3, lblBoom})
+        label->setText(QStringLiteral("   "));
 }

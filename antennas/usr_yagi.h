@@ -17,8 +17,10 @@ private:
     void Button1Click();
     void cboUOMSelect();
     void calculateYagi();
+    void clearResults();
 
     long double U; // chosen units per metre
+    QString unitText_ = QStringLiteral(" ft"); // after each length, for that unit
 
     QLineEdit* edFreq;
     QComboBox* cboUOM;

@@ -51,6 +51,11 @@ void setLines(QTextEdit* box, const QStringList& lines)
 
 void save(const QTextEdit* box, const QString& fileName, PrintOrientation page)
 {
+    // An empty table would replace a saved one with nothing.
+    if (box->document()->isEmpty()) {
+        ui().message(QStringLiteral("There is no table to save yet"));
+        return;
+    }
     // A fresh desktop may have no Documents folder yet.
     const QString folder = folders::documentsFolder();
     QDir().mkpath(folder);
@@ -68,6 +73,10 @@ void save(const QTextEdit* box, const QString& fileName, PrintOrientation page)
 
 void print(const QTextEdit* box, const QString& title, PrintOrientation page)
 {
+    if (box->document()->isEmpty()) {
+        ui().message(QStringLiteral("There is no table to print yet"));
+        return;
+    }
     QTextDocument document;
     document.setDefaultFont(box->font());
     document.setPlainText(box->toPlainText());

@@ -13,26 +13,28 @@ TEST(HentennaPanel, DimensionsInEachUnit)
     struct Row {
         const char* mhz;
         const char* unit;
+        const char* unitText;
         const char* length;
         const char* height;
         const char* width;
         const char* match;
     };
     const Row rows[] = {
-        {"14.2", "Inches", "1108.7324", "415.7746", "138.5915", "83.0986"},
-        {"14.2", "Meters", "28.1618", "10.5607", "3.5202", "2.1107"},
-        {"50.1", "Millimeters", "7981.9880", "2993.2455", "997.7485", "598.2435"},
-        {"7.1", "Feet", "184.7887", "69.2958", "23.0986", "13.8498"},
+        {"14.2", "Inches", " in", "1108.7324", "415.7746", "138.5915", "83.0986"},
+        {"14.2", "Meters", " m", "28.1618", "10.5607", "3.5202", "2.1107"},
+        {"50.1", "Millimeters", " mm", "7981.9880", "2993.2455", "997.7485", "598.2435"},
+        {"7.1", "Feet", " ft", "184.7887", "69.2958", "23.0986", "13.8498"},
     };
     for (const Row& row : rows) {
         PanelHarness h(QStringLiteral("Hentenna"));
         h.step(QStringLiteral("set:edFreq=%1").arg(QString::fromLatin1(row.mhz)));
         h.steps({"click:btnCompute"});
         h.step(QStringLiteral("pick:rgUOM=%1").arg(QString::fromLatin1(row.unit)));
-        EXPECT_EQ(h.text("lblLength"), row.length) << row.unit;
-        EXPECT_EQ(h.text("lblHeight"), row.height) << row.unit;
-        EXPECT_EQ(h.text("lblWidth"), row.width) << row.unit;
-        EXPECT_EQ(h.text("lblMatch"), row.match) << row.unit;
+        const QString unit = QString::fromLatin1(row.unitText);
+        EXPECT_EQ(h.text("lblLength"), row.length + unit) << row.unit;
+        EXPECT_EQ(h.text("lblHeight"), row.height + unit) << row.unit;
+        EXPECT_EQ(h.text("lblWidth"), row.width + unit) << row.unit;
+        EXPECT_EQ(h.text("lblMatch"), row.match + unit) << row.unit;
         EXPECT_TRUE(h.messages().empty()) << row.unit;
         EXPECT_TRUE(h.errors().empty()) << row.unit;
     }
@@ -53,25 +55,37 @@ TEST(HentennaPanel, CalculateUsesTheFrequencyJustTyped)
 {
     PanelHarness h(QStringLiteral("Hentenna"));
     h.steps({"set:edFreq=50.1", "click:btnCompute", "set:edFreq=14.2", "click:btnCompute"});
-    EXPECT_EQ(h.text("lblLength"), "1108.7324");
+    EXPECT_EQ(h.text("lblLength"), "1108.7324 in");
     h.steps({"set:edFreq=7.1", "pick:rgUOM=Meters"});
-    EXPECT_EQ(h.text("lblHeight"), "21.1214");
+    EXPECT_EQ(h.text("lblHeight"), "21.1214 m");
     EXPECT_TRUE(h.messages().empty());
 }
 
-TEST(HentennaPanel, RefusedFrequenciesLeaveTheResults)
+// A refused frequency leaves the dimensions of the one before; one beyond
+// what can be shown, or giving a dimension beyond it, names its field and
+// clears them, as they no longer answer the entry.
+TEST(HentennaPanel, RefusedFrequencies)
 {
     struct Row {
         std::vector<const char*> steps;
         const char* message;
+        bool clears;
     };
     const Row rows[] = {
-        {{"set:edFreq=abc", "click:btnCompute"}, "Frequency must be a numerical value greater than 0, try again"},
-        {{"set:edFreq=", "click:btnCompute"}, "Frequency must be a numerical value greater than 0, try again"},
-        {{"set:edFreq=0", "click:btnCompute"}, "Frequency must be a value greater than 0, try again"},
-        {{"set:edFreq=-3", "click:btnCompute"}, "Frequency must be a value greater than 0, try again"},
-        {{"set:edFreq=1e-307", "click:btnCompute"}, "Frequency is too small, try again"},
-        {{"set:edFreq=1e305", "click:btnCompute"}, "Frequency is too large, try again"},
+        {{"set:edFreq=abc", "click:btnCompute"}, "Frequency must be a numerical value greater than 0, try again", false},
+        {{"set:edFreq=", "click:btnCompute"}, "Frequency must be a numerical value greater than 0, try again", false},
+        {{"set:edFreq=0", "click:btnCompute"}, "Frequency must be a value greater than 0, try again", false},
+        {{"set:edFreq=-3", "click:btnCompute"}, "Frequency must be a value greater than 0, try again", false},
+        {{"set:edFreq=1e-307", "click:btnCompute"}, "Frequency is too small, try again", true},
+        {{"set:edFreq=1e-300", "click:btnCompute"}, "Frequency is too small, try again", true},
+        {{"set:edFreq=1e305", "click:btnCompute"}, "Frequency is too large, try again", true},
+        {{"set:edFreq=1e300", "click:btnCompute"}, "Frequency is too large, try again", true},
+        // 15744 in MHz at 1E-9 MHz: 1.6E13 in.
+        {{"set:edFreq=1e-9", "click:btnCompute"},
+         "Total Outside Length would be too large to show, check the values entered", true},
+        // 1968 in MHz at 1E11 MHz: 5E-10 m, below the 1 nm a metre shows.
+        {{"set:edFreq=1e11", "pick:rgUOM=Meters"}, "Width W would be too small to show, check the values entered",
+         true},
     };
     for (const Row& row : rows) {
         PanelHarness h(QStringLiteral("Hentenna"));
@@ -80,8 +94,8 @@ TEST(HentennaPanel, RefusedFrequenciesLeaveTheResults)
             h.step(QString::fromUtf8(s));
         EXPECT_EQ(h.messages(), std::vector<QString>{row.message});
         EXPECT_EQ(h.focus(), "edFreq") << row.message;
-        EXPECT_EQ(h.text("lblLength"), "1108.7324") << row.message;
-        EXPECT_EQ(h.text("lblMatch"), "83.0986") << row.message;
+        EXPECT_EQ(h.text("lblLength"), row.clears ? "   " : "1108.7324 in") << row.message;
+        EXPECT_EQ(h.text("lblMatch"), row.clears ? "   " : "83.0986 in") << row.message;
         EXPECT_TRUE(h.errors().empty()) << row.message;
     }
 }
@@ -101,7 +115,7 @@ TEST(HentennaPanel, CommaLocale)
     ScopedLocale comma(QLocale(QLocale::German, QLocale::Germany));
     PanelHarness h(QStringLiteral("Hentenna"));
     h.steps({"set:edFreq=14,2", "pick:rgUOM=Meters"});
-    EXPECT_EQ(h.text("lblLength"), "28,1618");
+    EXPECT_EQ(h.text("lblLength"), "28,1618 m");
 }
 
 } // namespace

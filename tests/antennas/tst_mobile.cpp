@@ -42,12 +42,17 @@ TEST(MobilePanel, ShowsTheWorkedCoils)
     }
 }
 
-TEST(MobilePanel, ReportsAndKeepsTheResults)
+// Each refusal names its entry (or none, for the frequency and length
+// limits) and leaves the results of the entries before; an entry beyond what
+// can be shown, or a result beyond it, clears them, as they no longer answer
+// the entries.
+TEST(MobilePanel, Refusals)
 {
     struct Row {
         const char* entries[5];
         const char* message;
         const char* focus; // nullptr: the focus stays on the button
+        bool clears = false;
     };
     const Row rows[] = {
         {{"x", "8", "0.5", "2", "4"}, "Frequency is not a numerical value, try again", "edFreq"},
@@ -69,7 +74,17 @@ TEST(MobilePanel, ReportsAndKeepsTheResults)
         {{"14.2", "1", "9", "2", "4"}, "Radiator diameter must be less than 8.83 in for this height, try again",
          "edDiameter_R"},
         {{"14.2", "8", "0.5", "2", "0"}, "Coil length must be greater than zero, try again", "edLength"},
-        {{"1E-300", "8", "0.5", "2", "4"}, "The values entered give results too large to show, try again", nullptr},
+        // 24 x 1E-5 ft / e: a whip that short takes a radiator under 0.0000883 in.
+        {{"14.2", "1e-5", "0.5", "2", "4"},
+         "Radiator diameter must be less than 0.0000883 in for this height, try again", "edDiameter_R"},
+        {{"1E-300", "8", "0.5", "2", "4"}, "Frequency is too small, try again", "edFreq", true},
+        {{"14.2", "1e-300", "0.5", "2", "4"}, "Height is too small, try again", "edHeight", true},
+        {{"14.2", "1e300", "0.5", "2", "4"}, "Height is too large, try again", "edHeight", true},
+        {{"14.2", "8", "0.5", "1e300", "4"}, "Coil diameter is too large, try again", "edDiameter_C", true},
+        {{"14.2", "8", "0.5", "2", "1e-300"}, "Coil length is too small, try again", "edLength", true},
+        // At 1E-6 MHz the 8 ft whip of 27 pF takes L = 1 / (2 pi f)^2 C = 9E14 uH.
+        {{"1e-6", "8", "0.5", "2", "4"},
+         "Inductance of loading coil would be too large to show, check the values entered", "edFreq", true},
     };
     for (const Row& r : rows) {
         PanelHarness h(QStringLiteral("Mobile Antenna"));
@@ -77,9 +92,9 @@ TEST(MobilePanel, ReportsAndKeepsTheResults)
         enter(h, r.entries[0], r.entries[1], r.entries[2], r.entries[3], r.entries[4]);
         EXPECT_EQ(h.messages(), std::vector<QString>{r.message});
         EXPECT_EQ(h.focus(), r.focus ? r.focus : "btnCompute") << r.message;
-        EXPECT_EQ(h.text("lblC"), "35.94 pf") << r.message;
-        EXPECT_EQ(h.text("lblTurns"), "13.1") << r.message;
-        EXPECT_EQ(h.text("lblR"), "5.07 ohms") << r.message;
+        EXPECT_EQ(h.text("lblC"), r.clears ? "  " : "35.94 pf") << r.message;
+        EXPECT_EQ(h.text("lblTurns"), r.clears ? "  " : "13.1") << r.message;
+        EXPECT_EQ(h.text("lblR"), r.clears ? "  " : "5.07 ohms") << r.message;
         EXPECT_TRUE(h.errors().empty()) << r.message;
     }
 }

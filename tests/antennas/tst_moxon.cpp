@@ -69,7 +69,10 @@ TEST(MoxonPanel, CautionsThenFillsTheGrid)
     }
 }
 
-TEST(MoxonPanel, ReportsAndKeepsTheGrid)
+// Each refusal names its entry and keeps the grid; an entry beyond what can
+// be shown, or a dimension beyond it, sets the grid back to "00", as the
+// outline no longer answers the entries.
+TEST(MoxonPanel, Refusals)
 {
     struct Row {
         const char* f;
@@ -77,6 +80,7 @@ TEST(MoxonPanel, ReportsAndKeepsTheGrid)
         const char* d;
         const char* message;
         const char* focus; // "rgUnits": one of its buttons
+        bool clears = false; // the grid back to "00": the entries lie beyond what can be shown
     };
     const Row rows[] = {
         {"abc", "Inches", "0.0641", "Frequency is not a numerical value, try again", "edFreq"},
@@ -88,6 +92,17 @@ TEST(MoxonPanel, ReportsAndKeepsTheGrid)
         {"14.15", "Meters", "106",
          "The wire diameter is too far outside the range of the equations for a Moxon rectangle, try again",
          "edDiameter"},
+        // A 1.6 mm wire at 10 Hz: the frequency lies far from any Moxon.
+        {"1e-5", "Inches", "0.0641",
+         "The frequency is too far outside the range of the equations for a Moxon rectangle of this wire, try again",
+         "edFreq"},
+        {"1e300", "Inches", "0.0641", "Frequency is too large, try again", "edFreq", true},
+        {"1e-300", "Inches", "0.0641", "Frequency is too small, try again", "edFreq", true},
+        {"14.15", "Inches", "1e300", "Wire Diameter is too large, try again", "edDiameter", true},
+        {"14.15", "Inches", "1e-300", "Wire Diameter is too small, try again", "edDiameter", true},
+        // At 1E-8 MHz a wire of 1E11 mm is 0.0033 wavelengths, and A is 0.36
+        // of a 3E10 m wavelength: 1E13 mm.
+        {"1e-8", "Millimeters", "1e11", "A would be too large to show, check the values entered", "edFreq", true},
     };
     for (const Row& r : rows) {
         PanelHarness h(QStringLiteral("Moxon Antenna"));
@@ -101,8 +116,10 @@ TEST(MoxonPanel, ReportsAndKeepsTheGrid)
         const QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr) << r.message;
         EXPECT_EQ(*r.unit ? focus->objectName() : focus->parentWidget()->objectName(), r.focus) << r.message;
-        EXPECT_EQ(h.text("lba_mm"), *r.unit ? "7727.30" : "00") << r.message;
-        EXPECT_EQ(h.text("lbe_in"), *r.unit ? "110.469" : "00") << r.message;
+        const bool kept = *r.unit && !r.clears;
+        EXPECT_EQ(h.text("lba_mm"), kept ? "7727.30" : "00") << r.message;
+        EXPECT_EQ(h.text("lbe_in"), kept ? "110.469" : "00") << r.message;
+        EXPECT_EQ(h.text("lbc_mt"), kept ? "0.19067" : "00") << r.message;
         EXPECT_TRUE(h.errors().empty()) << r.message;
     }
 }

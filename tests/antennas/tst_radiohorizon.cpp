@@ -62,27 +62,48 @@ TEST(RadioHorizonPanel, ResetClearsTheChoicesButKeepsTheUnits)
     EXPECT_EQ(h.text("lblResult"), result("6.71", "7.74", "Statue Miles"));
 }
 
-TEST(RadioHorizonPanel, RefusedHeightsLeaveTheResult)
+// A refused height leaves the result of the one before; a height beyond
+// what can be shown, in the unit it is typed in, names the field and clears
+// the result, which no longer answers it.
+TEST(RadioHorizonPanel, RefusedHeights)
 {
     struct Row {
         const char* height;
+        const char* unit;
         const char* message;
+        bool clears;
     };
     const Row rows[] = {
-        {"ten", "Height is not a numerical value, try again"},
-        {"", "Height is not a numerical value, try again"},
-        {"-10", "Height must not be negative, try again"},
+        {"ten", "Meter", "Height is not a numerical value, try again", false},
+        {"", "Meter", "Height is not a numerical value, try again", false},
+        {"-10", "Meter", "Height must not be negative, try again", false},
+        {"1e300", "Meter", "Height is too large, try again", true},
+        {"1e-300", "Meter", "Height is too small, try again", true},
+        {"1e12", "Feet", "Height is too large, try again", true},
     };
     for (const Row& row : rows) {
         PanelHarness h(QStringLiteral("Radio Horizion"));
         h.steps({"pick:cboDistance=Kilometers", "set:edHeight=10", "click:btnCalculate"});
+        h.step(QStringLiteral("pick:cboHeightUnit=%1").arg(QString::fromLatin1(row.unit)));
         h.step(QStringLiteral("set:edHeight=%1").arg(QString::fromLatin1(row.height)));
         h.step("click:btnCalculate");
         EXPECT_EQ(h.messages(), std::vector<QString>{row.message});
         EXPECT_EQ(h.focus(), "edHeight") << row.message;
-        EXPECT_EQ(h.text("lblResult"), result("11.29", "13.03", "Kilometers")) << row.message;
+        EXPECT_EQ(h.text("lblResult"), row.clears ? QStringLiteral("   ") : result("11.29", "13.03", "Kilometers"))
+            << row.message;
         EXPECT_TRUE(h.errors().empty()) << row.message;
     }
+}
+
+// The highest height that can be typed, 999,999,999,999 ft, still shows:
+// sqrt(3.048E11 m) x 3.57 km = 1,970,950.41 km.
+TEST(RadioHorizonPanel, TheHighestHeightShows)
+{
+    PanelHarness h(QStringLiteral("Radio Horizion"));
+    h.steps({"pick:cboDistance=Kilometers", "pick:cboHeightUnit=Feet", "set:edHeight=999999999999",
+             "click:btnCalculate"});
+    EXPECT_TRUE(h.messages().empty());
+    EXPECT_EQ(h.text("lblResult").section(u'\n', 0, 0), "Line of Sight distance = 1970950.41 Kilometers");
 }
 
 TEST(RadioHorizonPanel, CommaLocale)

@@ -53,10 +53,16 @@ TEST(Antenna1Panel, EmptyUntilAChoiceThenTheBandTable)
     EXPECT_EQ(h.text("Ant1Memo1"), "");
     h.step("pick:rgbWaveLenght=1/2 Wave");
     const QStringList table = lines(h, "Ant1Memo1");
-    ASSERT_EQ(table.size(), 3 + 22);
+    ASSERT_EQ(table.size(), 2 + 2 + 22);
     EXPECT_EQ(table[0], "1/2 Wave Vertical Antenna");
     EXPECT_EQ(table[1], "");
-    EXPECT_EQ(table[2], QString(20, u' ') + "0.00           0.10           0.20           0.30           0.40           0.50");
+    // The two 160 m rows step by 0.01 MHz, the others by 0.1: each group
+    // under a header of its own offsets.
+    EXPECT_EQ(table[2], QString(20, u' ') + "0.00           0.01           0.02           0.03           0.04           0.05");
+    EXPECT_TRUE(table[3].startsWith("160m -- 1.85Mhz"));
+    EXPECT_TRUE(table[4].startsWith("160M -- 1.9Mhz"));
+    EXPECT_EQ(table[5], QString(20, u' ') + "0.00           0.10           0.20           0.30           0.40           0.50");
+    EXPECT_TRUE(table[6].startsWith("80M -- 3.5Mhz"));
     // Feet until a unit is chosen; 468 / 14 MHz.
     EXPECT_EQ(rowOf(table, "20M -- 14Mhz").mid(20, 8), "33.43 ft");
 }
@@ -69,6 +75,8 @@ TEST(Antenna1Panel, ColumnsAndUnits)
     EXPECT_EQ(rowOf(table, "160m -- 1.85Mhz"),
               "160m -- 1.85Mhz     126.49 ft      125.81 ft      125.13 ft      124.47 ft      123.81 ft      "
               "123.16 ft");
+    // The "0.01" column of 1.85 MHz is 234 / 1.86 = 125.81 ft.
+    EXPECT_EQ(rowOf(table, "160m -- 1.85Mhz").mid(35, 9), "125.81 ft");
     const QString twenty = rowOf(table, "20M -- 14Mhz");
     EXPECT_EQ(twenty.mid(20, 8), "16.71 ft");
     EXPECT_TRUE(twenty.endsWith("16.14 ft")) << twenty.toStdString();
@@ -101,37 +109,74 @@ TEST(Antenna2Panel, SweepTable)
     EXPECT_EQ(lines(h, "edAnt2Results"),
               (QStringList{"1/2 Wavelength Dipole 7 - 7.5 Mhz", "Frequency\tLength (ft)  ", "7.000\t\t66.857",
                            "7.250\t\t64.552", "7.500\t\t62.400", "7.750\t\t60.387"}));
-    // Above the upper edge plus the increment: the headings alone.
-    h.steps({"set:edAnt2Lower=8", "click:btnAnt2Compute"});
-    EXPECT_EQ(lines(h, "edAnt2Results").size(), 2);
     EXPECT_TRUE(h.messages().empty());
 }
 
-TEST(Antenna2Panel, RefusedEntriesKeepTheTable)
+// Whole steps from the lower edge to one past the upper, whatever the
+// binary rounding of the increment: 468 / 7.4 = 63.243 ft, 468 / 29.8 =
+// 15.705 ft.
+TEST(Antenna2Panel, RowsEndOneWholeStepPastTheUpperEdge)
+{
+    struct Row {
+        const char* lower;
+        const char* upper;
+        int rows;
+        const char* last;
+    };
+    const Row rows[] = {
+        {"7", "7.3", 5, "7.400\t\t63.243"},
+        {"28", "29.7", 19, "29.800\t\t15.705"},
+    };
+    for (const Row& row : rows) {
+        PanelHarness h(QStringLiteral("Antenna 2"));
+        h.steps({"pick:rgAnt2Type=1/2 Wave Dipole", "pick:gbAnt2UOM=Feet", "set:edAnt2Increment=0.1"});
+        h.step(QStringLiteral("set:edAnt2Lower=%1").arg(QLatin1String(row.lower)));
+        h.step(QStringLiteral("set:edAnt2Upper=%1").arg(QLatin1String(row.upper)));
+        h.step("click:btnAnt2Compute");
+        const QStringList table = lines(h, "edAnt2Results");
+        EXPECT_EQ(table.size(), 2 + row.rows) << row.lower;
+        EXPECT_EQ(table.back(), row.last) << row.lower;
+    }
+}
+
+// Each refusal puts the focus in the field it names and keeps the table; an
+// entry beyond what can be shown, or a length beyond it, clears the table,
+// which no longer answers the entries.
+TEST(Antenna2Panel, RefusedEntries)
 {
     struct Row {
         const char* field;
         const char* text;
         const char* message;
+        bool clears = false;
     };
     const Row rows[] = {
         {"edAnt2Lower", "seven", "The value entered for Lower Frequency is not a numerical value. Try again"},
+        {"edAnt2Upper", "7,5", "The value entered for Upper Frequency is not a numerical value. Try again"},
         {"edAnt2Increment", "", "The value entered for Frequency Increment is not a numerical value. Try again"},
+        {"edAnt2Lower", "8", "Lower Frequency must not be above the Upper Frequency, try again"},
         {"edAnt2Increment", "0", "Frequency Increment must be greater than zero, try again"},
         {"edAnt2Increment", "-0.1", "Frequency Increment must be greater than zero, try again"},
         {"edAnt2Lower", "0", "Lower Frequency must be greater than zero, try again"},
         {"edAnt2Increment", "0.000001",
          "That would make more than 100000 rows; choose a larger Frequency Increment, try again"},
+        {"edAnt2Upper", "1e300", "Upper Frequency is too large, try again", true},
+        {"edAnt2Lower", "1e-300", "Lower Frequency is too small, try again", true},
+        {"edAnt2Increment", "1e-300", "Frequency Increment is too small, try again", true},
+        // 468 ft MHz at 1E-9 MHz is 4.68E11 ft, 1.4E14 mm.
+        {"edAnt2Lower", "1e-9", "Length would be too large to show, check the values entered", true},
     };
     for (const Row& row : rows) {
         PanelHarness h(QStringLiteral("Antenna 2"));
-        h.steps({"pick:rgAnt2Type=1/2 Wave Dipole", "pick:gbAnt2UOM=Feet", "set:edAnt2Lower=7",
+        h.steps({"pick:rgAnt2Type=1/2 Wave Dipole", "pick:gbAnt2UOM=Millimeters", "set:edAnt2Lower=7",
                  "set:edAnt2Upper=7.5", "set:edAnt2Increment=0.25", "click:btnAnt2Compute"});
         const QString before = h.text("edAnt2Results");
+        ASSERT_TRUE(before.contains(QStringLiteral("7.000\t\t20378.057"))) << before.toStdString();
         h.step(QStringLiteral("set:%1=%2").arg(QString::fromLatin1(row.field), QString::fromUtf8(row.text)));
         h.step("click:btnAnt2Compute");
         EXPECT_EQ(h.messages(), std::vector<QString>{row.message});
-        EXPECT_EQ(h.text("edAnt2Results"), before) << row.message;
+        EXPECT_EQ(h.focus(), row.field) << row.message;
+        EXPECT_EQ(h.text("edAnt2Results"), row.clears ? QString() : before) << row.message;
         EXPECT_TRUE(h.errors().empty()) << row.message;
     }
 }
@@ -154,6 +199,48 @@ TEST(WireAntennaSave, WritesRtfAndOverwrites)
     const QByteArray second = docs.read("myVerticalAntenna.rtf");
     EXPECT_FALSE(second.contains("126.49 ft"));
     EXPECT_TRUE(second.contains("38.55 M"));
+}
+
+// Nothing to save or print before there is a table: a message, and a table
+// saved earlier stays as it was.
+TEST(WireAntennaSave, AnEmptyTableIsNeitherSavedNorPrinted)
+{
+    struct Row {
+        const char* entry;
+        const char* button;
+        const char* file;
+        const char* message;
+    };
+    const Row rows[] = {
+        {"Antenna 1", "btnAnt1Save", "myVerticalAntenna.rtf", "There is no table to save yet"},
+        {"Antenna 2", "btnAnt2Save", "myAntennas.rtf", "There is no table to save yet"},
+        {"Antenna 1", "btnAnt1Print", nullptr, "There is no table to print yet"},
+        {"Antenna 2", "btnAnt2Print", nullptr, "There is no table to print yet"},
+    };
+    for (const Row& row : rows) {
+        Documents docs;
+        QTemporaryDir out;
+        qputenv("FIELDKIT_PRINT_PDF", out.filePath("job.pdf").toLocal8Bit());
+        if (row.file) {
+            QFile earlier(docs.path(row.file));
+            ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+            earlier.write("an earlier table");
+        }
+        PanelHarness h(QString::fromLatin1(row.entry));
+        // Antenna 2's buttons wait for a type and a unit.
+        if (QLatin1String(row.entry) == QLatin1String("Antenna 2"))
+            h.steps({"pick:rgAnt2Type=Full Wave Loop", "pick:gbAnt2UOM=Meters"});
+        h.step(QStringLiteral("click:%1").arg(QLatin1String(row.button)));
+        qunsetenv("FIELDKIT_PRINT_PDF");
+        EXPECT_EQ(h.messages(), std::vector<QString>{row.message}) << row.button;
+        EXPECT_TRUE(h.errors().empty()) << row.button;
+        if (row.file) {
+            EXPECT_EQ(docs.read(row.file), "an earlier table") << row.button;
+        }
+        for (const QJsonValue& e : h.document().value("events").toArray())
+            EXPECT_NE(e.toObject().value("kind").toString(), "print") << row.button;
+        EXPECT_FALSE(QFile::exists(out.filePath("job.pdf"))) << row.button;
+    }
 }
 
 TEST(WireAntennaSave, MakesAMissingDocumentsFolder)

@@ -22,7 +22,7 @@ TEST(HentennaMath, WorkedFiguresInInches)
         {14.2, 1108.7324, 415.7746, 138.5915, 83.0986},
     };
     for (const Row& row : rows) {
-        const auto r = hentenna::compute(row.mhz * kMHz);
+        const auto r = hentenna::compute(row.mhz * kMHz, kInch);
         ASSERT_TRUE(r.ok()) << r.problem().message;
         EXPECT_NEAR(r.value().length / kInch, row.length, 5e-5) << row.mhz;
         EXPECT_NEAR(r.value().height / kInch, row.height, 5e-5) << row.mhz;
@@ -38,7 +38,7 @@ TEST(HentennaMath, DimensionsFollowTheWavelength)
 {
     for (const double mhz : {1.9, 7.1, 14.2, 28.5, 50.1, 145.0, 433.0}) {
         const double lambda = units::kC0 / (mhz * kMHz);
-        const auto r = hentenna::compute(mhz * kMHz);
+        const auto r = hentenna::compute(mhz * kMHz, kInch);
         ASSERT_TRUE(r.ok());
         const hentenna::Values& v = r.value();
         EXPECT_NEAR(v.height / (lambda / 2), 1, 1e-3) << mhz;

@@ -86,6 +86,23 @@ TEST(LpdaMath, SingleElementHasNoSpacings)
     EXPECT_EQ(r.value().boom(), 0);
 }
 
+// A half-inch shortest element on the 14-30 MHz design, by Carrel's
+// formulas worked by hand: l_N = c / 2f1 x 0.85^7 = 3.4324 m, Zc,N = 120
+// (ln(3.4324 / 0.0127) - 2.25) = 401.9 ohms, and with sigma' = 0.068 /
+// sqrt(0.85) the feeder Zc,feed = 61.6 ohms; the diameter is in metres
+// whatever unit it was typed in.
+TEST(LpdaMath, HalfInchElement)
+{
+    lpda::Input in = worked();
+    in.diameter = 0.5 * units::kInch;
+    in.diameterUnit = units::kInch;
+    const auto r = lpda::design(in);
+    ASSERT_TRUE(r.ok()) << r.problem().message;
+    EXPECT_NEAR(r.value().elements.back().length, 3.4324, 5e-5);
+    EXPECT_NEAR(r.value().zcn, 401.9, 0.05);
+    EXPECT_NEAR(r.value().feederImpedance, 61.6, 0.05);
+}
+
 TEST(LpdaMath, RefusesDesignsThatCannotBeBuilt)
 {
     struct Row {
@@ -102,7 +119,21 @@ TEST(LpdaMath, RefusesDesignsThatCannotBeBuilt)
          "These frequencies give an array of fewer than 1 element: the highest frequency must lie above the "
          "lowest, try again"},
         {[](lpda::Input& in) { in.fn = 1e300; }, lpda::Field::HighestFrequency,
-         "These frequencies give an array of more than 1000 elements, try again"},
+         "Highest frequency is too large, try again"},
+        // tau 0.98 over 1 MHz to 1 PHz: ln(Bs) / ln(1 / tau) + 1 = 1033 elements.
+        {[](lpda::Input& in) {
+             in.taper = 0.98;
+             in.f1 = 1 * kMHz;
+             in.fn = 1e9 * kMHz;
+         },
+         lpda::Field::HighestFrequency, "These frequencies give an array of more than 1000 elements, try again"},
+        {[](lpda::Input& in) { in.zo = 1e300; }, lpda::Field::Impedance, "Impedance is too large, try again"},
+        // Typed in inches: 4E-11 in is below what can be shown.
+        {[](lpda::Input& in) {
+             in.diameterUnit = units::kInch;
+             in.diameter = 1e-12;
+         },
+         lpda::Field::Diameter, "Element Diameter is too small, try again"},
         {[](lpda::Input& in) { in.zo = 0; }, lpda::Field::Impedance, "Impedance must be greater than 0, try again"},
         {[](lpda::Input& in) { in.diameter = 0; }, lpda::Field::Diameter,
          "Element Diameter must be greater than 0, try again"},

@@ -104,7 +104,18 @@ TEST(MobileAntennaMath, RefusesWhatHasNoLoadingCoil)
         {whip(14.2, 8, 0), "Radiator diameter must be greater than zero, try again", Field::RadiatorDiameter},
         {whip(14.2, 8, 0.5, -2), "Coil diameter must be greater than zero, try again", Field::CoilDiameter},
         {whip(14.2, 8, 0.5, 2, 0), "Coil length must be greater than zero, try again", Field::CoilLength},
-        {whip(1e-300, 8, 0.5), "The values entered give results too large to show, try again", std::nullopt},
+        {whip(1e-300, 8, 0.5), "Frequency is too small, try again", Field::Frequency},
+        {whip(14.2, 1e-300, 0.5), "Height is too small, try again", Field::Height},
+        {whip(14.2, 8, 1e300), "Radiator diameter is too large, try again", Field::RadiatorDiameter},
+        // A whip of 1E-5 ft takes a radiator under 24 x 1E-5 / e = 0.0000883 in.
+        {whip(14.2, 1e-5, 0.5), "Radiator diameter must be less than 0.0000883 in for this height, try again",
+         Field::RadiatorDiameter},
+        // 1E-9 ft of wire 1E-9 in thick: C = 17E-9 / (ln 24 - 1) = 7.8E-9 pF,
+        // XC = 1 / (2 pi 14.2 MHz 7.8E-9 pF) = 1.4E12 ohms.
+        {whip(14.2, 1e-9, 1e-9), "Reactance XC would be too large to show, check the values entered", Field::Height},
+        // At 1E-6 MHz the 8 ft whip of 27 pF takes L = 1 / (2 pi f)^2 C = 9E14 uH.
+        {whip(1e-6, 8, 0.5), "Inductance of loading coil would be too large to show, check the values entered",
+         Field::Frequency},
     };
     for (const Row& r : rows) {
         const auto out = mobile::compute(r.in);

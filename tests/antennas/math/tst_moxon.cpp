@@ -115,8 +115,22 @@ TEST(MoxonMath, RefusesWhatHasNoOutline)
         // A wire five wavelengths thick: the fitted driven tail B is negative.
         {{14.15, 106, DiameterUnit::Meters}, outside, Field::Diameter},
         // 1E-11 wavelengths: past the fit's thin end, B is negative again.
-        {{14.15, 2.1e-10L, DiameterUnit::Meters}, outside, Field::Diameter},
-        {{1e-4000L, 1, DiameterUnit::Meters}, outside, Field::Diameter},
+        {{14.15, 2.1e-7L, DiameterUnit::Millimeters}, outside, Field::Diameter},
+        // A 1.6 mm wire at 10 Hz (a 30 km wavelength) is 5E-11 wavelengths:
+        // the frequency is what lies far from any Moxon, not the wire.
+        {{1e-5L, 0.0641, DiameterUnit::Inches},
+         "The frequency is too far outside the range of the equations for a Moxon rectangle of this wire, try again",
+         Field::Frequency},
+        {{1e-4000L, 1, DiameterUnit::Meters}, "Frequency is too small, try again", Field::Frequency},
+        {{1e300L, 1, DiameterUnit::Meters}, "Frequency is too large, try again", Field::Frequency},
+        {{14.15, 1e-300L, DiameterUnit::Meters}, "Wire Diameter is too small, try again", Field::Diameter},
+        // At 1E-8 MHz a wire of 1E11 mm is 0.0033 wavelengths, and A is
+        // 0.36 of a 3E10 m wavelength: 1E13 mm.
+        {{1e-8L, 1e11L, DiameterUnit::Millimeters}, "A would be too large to show, check the values entered",
+         Field::Frequency},
+        // At 1E11 MHz (a 3 nm wavelength) B is 0.053 wavelengths, 0.16 nm.
+        {{1e11L, 1e-9L, DiameterUnit::Millimeters}, "B would be too small to show, check the values entered",
+         Field::Frequency},
     };
     for (const Row& r : rows) {
         const auto out = moxon::compute(r.in);

@@ -27,7 +27,7 @@ TEST(YagiMath, WorkedFigures)
         {28.4, kInchesPerMetre, 208.449, 200.671, 184.410, 182.995, 63.117, 76.208, 88.261, 227.585},
     };
     for (const Row& row : rows) {
-        const auto r = yagi::compute(row.mhz * kMHz);
+        const auto r = yagi::compute(row.mhz * kMHz, 1 / row.perMetre);
         ASSERT_TRUE(r.ok()) << r.problem().message;
         const yagi::Values& v = r.value();
         const double u = row.perMetre;
@@ -49,7 +49,7 @@ TEST(YagiMath, ProportionsFollowTheWavelength)
 {
     for (const double mhz : {7.1, 14.2, 50.1, 144.3}) {
         const double lambda = units::kC0 / (mhz * kMHz);
-        const auto r = yagi::compute(mhz * kMHz);
+        const auto r = yagi::compute(mhz * kMHz, 1.0);
         ASSERT_TRUE(r.ok());
         const yagi::Values& v = r.value();
         EXPECT_GT(v.driven / lambda, 0.46) << mhz;
