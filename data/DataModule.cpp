@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QSqlError>
+#include <QSqlQuery>
 
 namespace datamodule {
 
@@ -46,6 +47,35 @@ void close(const char* connectionName)
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
+}
+
+QString countriesProblem(const QString& path)
+{
+    static constexpr const char* kCheck = "countries-check";
+    QString problem = openReadOnly(kCheck, path);
+    if (problem.isEmpty()) {
+        // The columns the program's queries name, one query a table.
+        static const char* const kQueries[] = {
+            "SELECT name, region FROM iso3166 LIMIT 1",
+            "SELECT country, name, region FROM iso3166_2 LIMIT 1",
+            "SELECT country, name, region FROM fips_104 LIMIT 1",
+            "SELECT country, region, accentcity, latitude, longitude FROM locations LIMIT 1",
+        };
+        QSqlQuery q(QSqlDatabase::database(QString::fromLatin1(kCheck), false));
+        for (const char* sql : kQueries) {
+            if (!q.exec(QString::fromLatin1(sql))) {
+                problem = q.lastError().text();
+                break;
+            }
+            if (sql == kQueries[0] && !q.next()) {
+                problem = QStringLiteral("it lists no countries");
+                break;
+            }
+        }
+        q = QSqlQuery();
+    }
+    close(kCheck);
+    return problem;
 }
 
 QSqlDatabase countries()

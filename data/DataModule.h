@@ -22,6 +22,13 @@ QString openReadOnly(const char* connectionName, const QString& path);
 
 void close(const char* connectionName);
 
+// What is wrong with the countries database at path, or empty when it holds
+// every table and column the program reads and at least one country. An
+// empty file, a file that is no SQLite database and a missing table or
+// column each give the database library's message. Uses a connection of its
+// own, closed again before it returns.
+QString countriesProblem(const QString& path);
+
 QSqlDatabase countries();
 QSqlDatabase calculator();
 

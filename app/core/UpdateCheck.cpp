@@ -3,6 +3,7 @@
 #include "Errors.h"
 
 #include <QStringList>
+#include <QUrl>
 
 namespace updatecheck {
 
@@ -29,6 +30,18 @@ bool isNewerVersion(const QString& server, const QString& local)
         if (s[i] != l[i])
             return s[i] > l[i];
     return false;
+}
+
+bool secureSource(const QString& url)
+{
+    const QUrl u(url);
+    const QString scheme = u.scheme().toLower();
+    return u.isValid() && (scheme == u"https" || scheme == u"file");
+}
+
+QString insecureSourceMessage(const QString& url)
+{
+    return QStringLiteral("The maker's files are fetched only from https:// or file:// addresses, not %1").arg(url);
 }
 
 } // namespace updatecheck

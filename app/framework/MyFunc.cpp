@@ -34,7 +34,11 @@ void IsInternetAvailable(QObject* owner, std::function<void(bool)> done)
 
 void IsNewVersionAvailable(QObject* owner, std::function<void(bool)> done)
 {
-    HttpsGet(buildsettings::serverFileUrl(QStringLiteral("rigkit.version")), owner, [done = std::move(done)](const TextReply& r) {
+    const QString url = buildsettings::serverFileUrl(QStringLiteral("rigkit.version"));
+    // A version text anyone on the way could change would fake the banner.
+    if (!updatecheck::secureSource(url))
+        throw RbError(updatecheck::insecureSourceMessage(url).toStdString());
+    HttpsGet(url, owner, [done = std::move(done)](const TextReply& r) {
         if (!r.ok)
             throw RbError(r.error.toStdString());
         const QString local = GetEXEVersionData(QCoreApplication::applicationFilePath()).FileVersion;

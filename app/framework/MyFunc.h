@@ -33,7 +33,8 @@ void IsInternetAvailable(QObject* owner, std::function<void(bool)> done);
 
 // Whether the maker's version text is newer than this program's own file
 // version; answers later, while owner lives. A failed request or a version
-// that is not four integers raises inside the answer, in the error box.
+// that is not four integers raises inside the answer, in the error box; a
+// server address that is neither https:// nor file:// raises at once.
 void IsNewVersionAvailable(QObject* owner, std::function<void(bool)> done);
 
 // Reads the standard capacitor values (one value a line, locale separator).

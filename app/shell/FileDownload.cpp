@@ -2,6 +2,7 @@
 
 #include "MyFunc.h"
 #include "NetworkService.h"
+#include "UpdateCheck.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -23,10 +24,13 @@ QLabel* namedLabel(QWidget* parent, const char* name, const QString& text)
 
 } // namespace
 
-TfrmFileDownload::TfrmFileDownload(QWidget* owner, const QString& aURL, const QString& aFileName)
+const QString TfrmFileDownload::kDefaultAdvice = QStringLiteral("Check the network connection and try again.");
+
+TfrmFileDownload::TfrmFileDownload(QWidget* owner, const QString& aURL, const QString& aFileName, const QString& advice)
     : QDialog(owner)
     , req_url(aURL)
     , req_filename(aFileName)
+    , advice_(advice.isEmpty() ? kDefaultAdvice : advice)
 {
     setObjectName(QStringLiteral("frmFileDownload"));
     setWindowTitle(QStringLiteral("File Downloader"));
@@ -77,9 +81,14 @@ TfrmFileDownload::~TfrmFileDownload()
 
 bool TfrmFileDownload::sourceAllowed(const QString& url)
 {
-    const QUrl u(url);
-    const QString scheme = u.scheme().toLower();
-    return u.isValid() && (scheme == u"https" || scheme == u"file");
+    return updatecheck::secureSource(url);
+}
+
+QString TfrmFileDownload::failureText(const QString& reason) const
+{
+    const QString name = QUrl(req_url).fileName();
+    return reason + QStringLiteral("\n\n") + (name.isEmpty() ? req_url : name)
+        + QStringLiteral(" did not arrive in %1. ").arg(req_filename) + advice_;
 }
 
 void TfrmFileDownload::showEvent(QShowEvent* event)
@@ -99,7 +108,7 @@ void TfrmFileDownload::Download()
     lclFile->setText(req_filename);
     reqFile->setText(req_url);
     if (!sourceAllowed(req_url)) {
-        RequestError(QStringLiteral("The file downloader fetches only https:// and file:// addresses, not %1").arg(req_url));
+        RequestError(updatecheck::insecureSourceMessage(req_url));
         return;
     }
     transfer_ = net().download(
@@ -140,14 +149,14 @@ void TfrmFileDownload::RequestCompleted()
 void TfrmFileDownload::RequestError(const QString& message)
 {
     Finished = true;
-    MessageDlgCentered(this, message, DlgKind::Error, mbOK);
+    MessageDlgCentered(this, failureText(message), DlgKind::Error, mbOK);
     end(QDialog::Rejected);
 }
 
 void TfrmFileDownload::ShowDownloadError()
 {
     Finished = true;
-    MessageDlgCentered(this, QStringLiteral("Downoad Error"), DlgKind::Error, mbOK);
+    MessageDlgCentered(this, failureText(QStringLiteral("Downoad Error")), DlgKind::Error, mbOK);
     end(QDialog::Rejected);
 }
 
@@ -180,8 +189,8 @@ void TfrmFileDownload::reject()
         QDialog::reject();
 }
 
-bool downloadFile(QWidget* owner, const QString& url, const QString& fileName)
+bool downloadFile(QWidget* owner, const QString& url, const QString& fileName, const QString& advice)
 {
-    TfrmFileDownload dialog(owner, url, fileName);
+    TfrmFileDownload dialog(owner, url, fileName, advice);
     return dialog.exec() == QDialog::Accepted;
 }

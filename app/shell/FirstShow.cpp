@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -26,25 +27,68 @@ const QString kFirstRunMessage = QStringLiteral(
 const QString kInstallMessage = QStringLiteral(
     "Download is complete, Click ok to begin installation. Program will close automatically");
 
+const QString kFetchAdvice = QStringLiteral(
+    "The Countries calculator lists no cities without it. Check the network connection and start the program "
+    "again: it fetches the file at every start until it arrives.");
+
+const QString kRetryAdvice = QStringLiteral("Check the network connection and click the banner to try again.");
+
+QString damagedMessage(const QString& database, const QString& problem, const QString& aside, bool fetchNow)
+{
+    return QStringLiteral("The countries database %1 is damaged (%2). It has been moved to %3. ")
+               .arg(database, problem, aside)
+        + (fetchNow ? QStringLiteral("We will now download the countries data file again.  Click OK to begin")
+                    : QStringLiteral("The countries data file will be downloaded again at the next start."));
+}
+
 } // namespace
 
 bool TMainForm::ensureCountriesDatabase()
 {
     const QString database = datamodule::countriesDatabasePath();
-    if (QFileInfo::exists(database))
-        return true;
+    QString askFirst = kFirstRunMessage;
+    if (QFileInfo::exists(database)) {
+        const QString problem = datamodule::countriesProblem(database);
+        if (problem.isEmpty())
+            return true;
+        // Checked once here, before anything reads it: a damaged file goes
+        // aside (kept for a look, never read again) and is fetched anew.
+        const QString aside = database + QStringLiteral(".damaged");
+        datamodule::close(datamodule::kCountriesConnection);
+        QFile::remove(aside);
+        if (!QFile::rename(database, aside))
+            throw RbError(QStringLiteral("The countries database %1 is damaged (%2) and cannot be moved aside")
+                              .arg(database, problem)
+                              .toStdString());
+        askFirst = damagedMessage(database, problem, aside, networkAllowed_);
+        if (!networkAllowed_) {
+            ui().message(askFirst);
+            return false;
+        }
+    }
     // The automation mode and the panel tests fetch nothing unless asked to.
     if (!networkAllowed_)
         return false;
-    ui().message(kFirstRunMessage);
-    const QString archive = folders::dataFolder() + QStringLiteral("countries.zip");
+    ui().message(askFirst);
+    const QString folder = folders::dataFolder();
+    const QString archive = folder + QStringLiteral("countries.zip");
     // The downloader has told the user why when the archive did not arrive;
     // an earlier archive is not unpacked in its place.
-    if (!downloadFile(this, buildsettings::serverFileUrl(QStringLiteral("countries.zip")), archive))
+    if (!downloadFile(this, buildsettings::serverFileUrl(QStringLiteral("countries.zip")), archive, kFetchAdvice))
         return false;
-    ziparchive::extractAll(archive, folders::dataFolder());
-    if (!QFileInfo::exists(database))
+    // Unpacked beside the data, not into it: only countries.db moves in, so
+    // whatever else the archive holds never lands among the user's files.
+    QTemporaryDir scratch(folder + QStringLiteral("unpacking-XXXXXX"));
+    if (!scratch.isValid())
+        throw RbError(QStringLiteral("Unable to create a folder in %1: %2").arg(folder, scratch.errorString()).toStdString());
+    ziparchive::extractAll(archive, scratch.path());
+    const QString unpacked = scratch.filePath(QStringLiteral("countries.db"));
+    if (!QFileInfo(unpacked).isFile())
         throw RbError(QStringLiteral("The archive %1 holds no countries.db").arg(archive).toStdString());
+    if (const QString problem = datamodule::countriesProblem(unpacked); !problem.isEmpty())
+        throw RbError(QStringLiteral("The archive %1 holds a damaged countries.db (%2)").arg(archive, problem).toStdString());
+    if (!QFile::rename(unpacked, database))
+        throw RbError(QStringLiteral("Unable to move countries.db into %1").arg(folder).toStdString());
     return true;
 }
 
@@ -70,7 +114,8 @@ void TMainForm::checkForUpdate()
 {
     if (!networkAllowed_)
         return;
-    IsNewVersionAvailable(this, [this](bool newer) { StaticText1->setVisible(newer); });
+    // A server address the check refuses is reported like a failed request.
+    guarded([this] { IsNewVersionAvailable(this, [this](bool newer) { StaticText1->setVisible(newer); }); });
 }
 
 void TMainForm::StaticText1Click()
@@ -85,7 +130,7 @@ void TMainForm::DownloadAndInstallUpdate()
         throw RbError(QStringLiteral("Unable to create the folder %1").arg(folder).toStdString());
     const QString name = buildsettings::installerName();
     const QString target = QDir(folder).filePath(name);
-    if (!downloadFile(this, buildsettings::serverFileUrl(name), target))
+    if (!downloadFile(this, buildsettings::serverFileUrl(name), target, kRetryAdvice))
         return;
 #ifndef Q_OS_WIN
     // Saved files are not executable here; the installer has to be.

@@ -93,7 +93,7 @@ QByteArray makeZip(const std::vector<std::pair<QByteArray, QByteArray>>& entries
     return readFile(QFile::decodeName(path));
 }
 
-QByteArray makeCountriesDb(const QStringList& names)
+QByteArray makeCountriesDb(const QStringList& names, const QStringList& without)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("countries.db"));
@@ -103,6 +103,15 @@ QByteArray makeCountriesDb(const QStringList& names)
         db.setDatabaseName(path);
         if (db.open()) {
             QSqlQuery q(db);
+            const std::pair<const char*, const char*> tables[] = {
+                {"iso3166_2", "CREATE TABLE iso3166_2 (country TEXT, name TEXT, region TEXT)"},
+                {"fips_104", "CREATE TABLE fips_104 (country TEXT, name TEXT, region TEXT)"},
+                {"locations", "CREATE TABLE locations (country TEXT, region TEXT, city TEXT, accentcity TEXT, "
+                              "latitude REAL, longitude REAL)"},
+            };
+            for (const auto& [name, sql] : tables)
+                if (!without.contains(QString::fromLatin1(name)))
+                    q.exec(QString::fromLatin1(sql));
             q.exec(QStringLiteral("CREATE TABLE iso3166 (name TEXT, region TEXT)"));
             q.prepare(QStringLiteral("INSERT INTO iso3166 (name, region) VALUES (?, 'XX')"));
             for (const QString& n : names) {
@@ -119,6 +128,11 @@ QByteArray makeCountriesDb(const QStringList& names)
 QStringList filesIn(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QStringList foldersIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 bool waitUntil(const std::function<bool()>& done, int ms)

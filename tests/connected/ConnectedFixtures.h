@@ -62,12 +62,14 @@ protected:
 // compressed, when store is set, so that a test can find the bytes of an entry.
 QByteArray makeZip(const std::vector<std::pair<QByteArray, QByteArray>>& entries, bool store = false);
 
-// A countries database holding an iso3166 table with these names, in this
-// storage order.
-QByteArray makeCountriesDb(const QStringList& names);
+// A countries database with an iso3166 table of these names, in this
+// storage order, and the other tables the program reads, empty, except
+// those named in without.
+QByteArray makeCountriesDb(const QStringList& names, const QStringList& without = {});
 
-// The names of the files in a folder.
+// The names of the files in a folder, and of the folders in it.
 QStringList filesIn(const QString& folder);
+QStringList foldersIn(const QString& folder);
 
 // Runs the event loop until done() or the time is up.
 bool waitUntil(const std::function<bool()>& done, int ms = 10000);

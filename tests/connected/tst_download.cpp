@@ -117,7 +117,8 @@ TEST_F(Downloader, OnlySecureSourcesAreFetched)
     EXPECT_EQ(run(plain.url(QStringLiteral("/files/x"))), QDialog::Rejected);
     EXPECT_EQ(plain.requests("/files/x"), 0) << "a plain http address is never asked";
     ASSERT_EQ(messages().size(), 1u);
-    EXPECT_TRUE(messages()[0].contains(QStringLiteral("only https:// and file://")));
+    EXPECT_TRUE(messages()[0].contains(QStringLiteral("only from https:// or file:// addresses, not http://127.0.0.1:")))
+        << messages()[0].toStdString();
     EXPECT_EQ(readFile(target), "earlier installer");
 
     struct Row {
@@ -181,7 +182,9 @@ TEST_F(Downloader, AFileThatCannotBeWrittenIsTheDownloadError)
     server->route("/files/x", {200, "application/octet-stream", "body", {}});
     target = folder.filePath(QStringLiteral("no/such/folder/x"));
     EXPECT_EQ(run(server->url(QStringLiteral("/files/x"))), QDialog::Rejected);
-    EXPECT_EQ(messages(), std::vector<QString>{"Downoad Error"});
+    // The reason, then which file did not arrive where, and what to do.
+    EXPECT_EQ(messages(), std::vector<QString>{QStringLiteral("Downoad Error\n\nx did not arrive in ") + target
+                                               + QStringLiteral(". Check the network connection and try again.")});
 }
 
 } // namespace

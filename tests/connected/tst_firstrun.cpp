@@ -143,13 +143,21 @@ protected:
 
 TEST_F(FirstStart, UnpacksAndOpensTheCountriesDatabaseFillsTheStatusLineAndShowsTheBanner)
 {
+    // Whatever else the archive holds stays out of the data folder.
     server->route("/files/countries.zip",
-                  {200, "application/zip", makeZip({{"countries.db", makeCountriesDb({"Zambia", "Albania", "Chad"})}}), {}});
+                  {200, "application/zip",
+                   makeZip({{"countries.db", makeCountriesDb({"Zambia", "Albania", "Chad"})},
+                            {"readme.txt", "about the data"},
+                            {"notes/", {}},
+                            {"notes/sources.txt", "GeoNames"}}),
+                   {}});
     start();
     ASSERT_FALSE(ui->events().empty());
     EXPECT_EQ(ui->events().front().text, kFirstRunMessage) << "the user is told before the download starts";
     EXPECT_TRUE(QFileInfo::exists(database()));
     EXPECT_TRUE(QFileInfo::exists(dataFolder + QStringLiteral("/countries.zip"))) << "the archive stays";
+    EXPECT_FALSE(QFileInfo::exists(dataFolder + QStringLiteral("/readme.txt")));
+    EXPECT_EQ(foldersIn(dataFolder), QStringList()) << "neither the archive's folder nor the one it was unpacked in";
     EXPECT_TRUE(datamodule::countries().isOpen());
     EXPECT_EQ(CountryNames(), (QStringList{"Albania", "Chad", "Zambia"})) << "in the database's order of names";
     EXPECT_EQ(text("lblMSG"), kSolarLine);
@@ -181,7 +189,9 @@ TEST_F(FirstStart, AFaultLeavesNoDatabaseTheWindowUsableAndTheNextStartAsksAgain
         {"dropped", dropped, 0},
         {"corrupt", {200, "application/zip", "PK\x03\x04 not really an archive", {}}, 1},
         {"climbing entry", {200, "application/zip", makeZip({{"countries.db", db}, {"../x.db", db}}), {}}, 1},
-        {"no database inside", {200, "application/zip", makeZip({{"readme.txt", "hello"}}), {}}, 1},
+        {"no database inside", {200, "application/zip", makeZip({{"readme.txt", "hello"}, {"data/", {}}}), {}}, 1},
+        {"a database without cities",
+         {200, "application/zip", makeZip({{"countries.db", makeCountriesDb({"Chad"}, {"locations"})}}), {}}, 1},
     };
     for (const Row& r : rows) {
         ui->clear();
@@ -195,8 +205,103 @@ TEST_F(FirstStart, AFaultLeavesNoDatabaseTheWindowUsableAndTheNextStartAsksAgain
         EXPECT_EQ(text("lblMSG"), kSolarLine) << r.name << ": the rest of the start-up still runs";
         EXPECT_TRUE(bannerShown()) << r.name;
         EXPECT_FALSE(QFileInfo::exists(dataParent.filePath(QStringLiteral("x.db")))) << r.name;
+        EXPECT_FALSE(QFileInfo::exists(dataFolder + QStringLiteral("/readme.txt"))) << r.name;
+        EXPECT_EQ(foldersIn(dataFolder), QStringList()) << r.name;
         form.reset();
     }
+}
+
+TEST_F(FirstStart, AFailedDownloadNamesTheFileAndSaysWhatToDo)
+{
+    server->route("/files/countries.zip", {404, "text/html", "<html>not here</html>", {}});
+    start();
+    const auto messages = ui->texts(QStringLiteral("message"));
+    ASSERT_EQ(messages.size(), 2u);
+    const QString archive = dataFolder + QStringLiteral("/countries.zip");
+    EXPECT_TRUE(messages[1].contains(QStringLiteral("countries.zip did not arrive in ") + archive))
+        << messages[1].toStdString();
+    EXPECT_TRUE(messages[1].contains(u"Check the network connection and start the program again"))
+        << messages[1].toStdString();
+}
+
+// A countries database that cannot be read is told about once, moved aside
+// and fetched again, as on a first start.
+TEST_F(FirstStart, ADamagedDatabaseIsMovedAsideAndFetchedAgain)
+{
+    server->route("/files/countries.zip", {200, "application/zip", makeZip({{"countries.db", makeCountriesDb({"Peru"})}}), {}});
+    struct Row {
+        const char* name;
+        QByteArray file;
+        const char* reason; // SQLite's own words, or what the check adds
+    };
+    const Row rows[] = {
+        {"an empty file", QByteArray(), "no such table: iso3166"},
+        {"not a database", QByteArray("<html>503 Service Unavailable</html>").repeated(40), "file is not a database"},
+        {"a missing table", makeCountriesDb({"Chad"}, {"fips_104"}), "no such table: fips_104"},
+        {"no countries", makeCountriesDb({}), "it lists no countries"},
+    };
+    int fetched = 0;
+    for (const Row& r : rows) {
+        QDir().mkpath(dataFolder);
+        writeFile(database(), r.file);
+        ui->clear();
+        start();
+        ++fetched;
+        const QString expected = QStringLiteral("The countries database %1 is damaged (").arg(database());
+        const auto messages = ui->texts(QStringLiteral("message"));
+        ASSERT_EQ(messages.size(), 1u) << r.name;
+        EXPECT_TRUE(messages[0].startsWith(expected)) << r.name << ": " << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].contains(QString::fromLatin1(r.reason))) << r.name << ": " << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].contains(QStringLiteral("moved to ") + database() + QStringLiteral(".damaged")))
+            << r.name;
+        EXPECT_TRUE(ui->texts(QStringLiteral("error")).empty()) << r.name << ": " << ui->texts(QStringLiteral("error")).front().toStdString();
+        EXPECT_EQ(readFile(database() + QStringLiteral(".damaged")), r.file) << r.name;
+        EXPECT_EQ(server->requests("/files/countries.zip"), fetched) << r.name;
+        EXPECT_TRUE(datamodule::countries().isOpen()) << r.name;
+        EXPECT_EQ(CountryNames(), QStringList{"Peru"}) << r.name;
+
+        // Said once: the next start finds the fetched database sound.
+        form.reset();
+        ui->clear();
+        start();
+        EXPECT_TRUE(ui->texts(QStringLiteral("message")).empty()) << r.name;
+        EXPECT_EQ(server->requests("/files/countries.zip"), fetched) << r.name;
+        form.reset();
+    }
+}
+
+TEST_F(FirstStart, WithoutLeaveToUseTheNetworkADamagedDatabaseIsMovedAsideForTheNextStart)
+{
+    QDir().mkpath(dataFolder);
+    writeFile(database(), "not a database at all, just some text that is long enough to be read as a header");
+    form = std::make_unique<TMainForm>(false);
+    form->setStoreOnClose(false);
+    form->show();
+    QCoreApplication::processEvents();
+    const auto messages = ui->texts(QStringLiteral("message"));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].endsWith(u"The countries data file will be downloaded again at the next start."))
+        << messages[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(database()));
+    EXPECT_TRUE(QFileInfo::exists(database() + QStringLiteral(".damaged")));
+    EXPECT_EQ(server->requests("/files/countries.zip"), 0);
+    EXPECT_TRUE(ui->texts(QStringLiteral("error")).empty());
+}
+
+TEST_F(FirstStart, APlainHttpServerIsAskedForNothing)
+{
+    LocalHttpServer plain;
+    plain.route("/files/countries.zip", {200, "application/zip", makeZip({{"countries.db", makeCountriesDb({"Chad"})}}), {}});
+    plain.route("/files/rigkit.version", {200, "text/plain", "99.0.0.0", {}});
+    env.set("FIELDKIT_SERVER_URL", plain.url().toUtf8());
+    start();
+    EXPECT_EQ(plain.requests("/files/countries.zip"), 0);
+    EXPECT_EQ(plain.requests("/files/rigkit.version"), 0);
+    EXPECT_FALSE(bannerShown()) << "no version text, no banner";
+    EXPECT_FALSE(QFileInfo::exists(database()));
+    const auto errors = ui->texts(QStringLiteral("error"));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].contains(u"only from https:// or file:// addresses")) << errors[0].toStdString();
 }
 
 TEST_F(FirstStart, ABulletinTooShortOrWithoutItsPiecesGivesTheFallbackLine)

@@ -81,7 +81,8 @@ Answer askForUpdate()
     ScopedRecordingUi ui;
     QObject owner;
     Answer a;
-    IsNewVersionAvailable(&owner, [&](bool newer) { a.newer = newer; });
+    // As the start-up runs it: a refusal before any request is an error box too.
+    guarded([&] { IsNewVersionAvailable(&owner, [&](bool newer) { a.newer = newer; }); });
     waitForNetworkIdle();
     a.errors = ui->texts(QStringLiteral("error"));
     return a;
@@ -96,6 +97,22 @@ TEST(UpdateCheck, WithoutAServerTheProgramFindsItsOwnVersionAndIsUpToDate)
     const Answer a = askForUpdate();
     EXPECT_TRUE(a.errors.empty()) << a.errors.front().toStdString();
     EXPECT_EQ(a.newer, false);
+}
+
+TEST(UpdateCheck, APlainHttpServerIsNeverAsked)
+{
+    // Anyone on the way could answer a plain request with a higher version
+    // and raise the banner; the maker's server is asked over https only.
+    LocalHttpServer plain;
+    plain.route("/files/rigkit.version", {200, "text/plain", "99.0.0.0", {}});
+    ScopedEnv env;
+    env.set("FIELDKIT_SERVER_URL", plain.url().toUtf8());
+    const Answer a = askForUpdate();
+    EXPECT_FALSE(a.newer.has_value());
+    EXPECT_EQ(plain.requests("/files/rigkit.version"), 0);
+    ASSERT_EQ(a.errors.size(), 1u);
+    EXPECT_EQ(a.errors[0], QStringLiteral("The maker's files are fetched only from https:// or file:// addresses, not ")
+                               + plain.url() + QStringLiteral("/files/rigkit.version"));
 }
 
 using UpdateCheckOverHttps = TlsServerTest;
