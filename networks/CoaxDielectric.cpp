@@ -28,4 +28,12 @@ std::optional<Dielectric> dielectricOf(std::string_view code)
     return std::nullopt;
 }
 
+std::string velocityFactorShown(std::string_view published, std::string_view code)
+{
+    if (!published.empty())
+        return std::string(published);
+    const auto dielectric = dielectricOf(code);
+    return dielectric ? dielectric->velocityFactor : std::string();
+}
+
 } // namespace coax

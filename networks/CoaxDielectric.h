@@ -5,6 +5,7 @@
 // solid PTFE (er 2.08), and the makers' ranges for foamed and air-spaced
 // dielectrics.
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace coax {
@@ -17,5 +18,10 @@ struct Dielectric {
 // The dielectric of a code, compared exactly ("PE", not "pe"); none for any
 // other code.
 std::optional<Dielectric> dielectricOf(std::string_view code);
+
+// The velocity factor shown for a cable: the one its maker publishes, where
+// the table has one, else its dielectric's typical figure (which for foam
+// can be 6 % off: LMR-400 is 0.85, not 0.80); empty for an unknown code.
+std::string velocityFactorShown(std::string_view published, std::string_view code);
 
 } // namespace coax

@@ -59,15 +59,18 @@ TUserCoax::TUserCoax(QWidget* owner)
 void TUserCoax::cboCoaxTypeSelect()
 {
     const calculatordb::Row row = calculatordb::row(Table::Coax, cboCoaxType->currentText());
-    lblcoax_ohms->setText(row.text("Impedance"));
+    lblcoax_ohms->setText(row.text("Impedance", " ohms"));
     // A code the table does not know shows nothing, never the previous cable's dielectric.
-    const auto dielectric = coax::dielectricOf(row.text("Dielectric").toStdString());
+    const std::string code = row.text("Dielectric").toStdString();
+    const auto dielectric = coax::dielectricOf(code);
     lblcoax_diel->setText(dielectric ? QString::fromUtf8(dielectric->name) : QString());
-    lblcoax_vf->setText(dielectric ? QString::fromUtf8(dielectric->velocityFactor) : QString());
-    lblcoax_pf->setText(row.text("Capacitance"));
-    lblcoax_od->setText(row.text("OD"));
-    lblcoax_db150->setText(row.text("db_150"));
-    lblcoax_db400->setText(row.text("db_400"));
+    const QString published = row.text("VF");
+    lblcoax_vf->setText(QString::fromStdString(coax::velocityFactorShown(published.toStdString(), code)));
+    lblcoax_vf->setToolTip(published.isEmpty() ? QString() : row.text("VF_Source"));
+    lblcoax_pf->setText(row.text("Capacitance", " pF/ft"));
+    lblcoax_od->setText(row.text("OD", " in"));
+    lblcoax_db150->setText(row.text("db_150", " dB"));
+    lblcoax_db400->setText(row.text("db_400", " dB"));
     lblcoax_volts->setText(row.text("Vmax"));
     lblcoax_shield->setText(row.text("Shoeld"));
 }

@@ -28,6 +28,8 @@ COPPER_TENSILE_PSI = 37000
 # Power transmission rule: 700 circular mils per ampere.
 CMIL_PER_AMP_POWER = 700
 LBF_IN_NEWTON = 4.4482216152605
+SPEED_OF_LIGHT = 299792458.0  # m/s
+FOOT = 0.3048  # m
 GAUGES = ["0000", "000", "00", "0"] + [str(n) for n in range(1, 41)]
 
 
@@ -108,8 +110,16 @@ def coax_rows():
         # Both loss terms grow with frequency; a negative one means a typing error.
         if a < 0 or b < 0:
             sys.exit(f"coax.csv: {r['Type']}: the two losses do not rise as a cable's do")
+        # A line's velocity factor, impedance and capacitance per length go
+        # together: VF = 1 / (c Z0 C). A published VF that the row's own
+        # figures do not bear out is a typing error in one of them.
+        if r["VF"]:
+            implied = FOOT / (SPEED_OF_LIGHT * float(r["Impedance"]) * float(r["Capacitance"]) * 1e-12)
+            if abs(float(r["VF"]) / implied - 1) > 0.05 or not r["VF_Source"]:
+                sys.exit(f"coax.csv: {r['Type']}: VF {r['VF']} does not agree with the impedance and "
+                         f"capacitance ({implied:.3f}), or has no source")
         out.append((r["Type"], r["Impedance"], r["Dielectric"], r["Capacitance"], r["OD"],
-                    f"{db150:.2f}", f"{db400:.2f}", r["Vmax"], r["Shield"]))
+                    f"{db150:.2f}", f"{db400:.2f}", r["Vmax"], r["Shield"], r["VF"], r["VF_Source"]))
     if len({row[0] for row in out}) != len(out):
         sys.exit("coax.csv: a cable type is listed twice")
     return out
@@ -136,7 +146,7 @@ def core_rows():
 
 SCHEMA = """
 CREATE TABLE CoaxTables (Type TEXT PRIMARY KEY, Impedance TEXT, Dielectric TEXT, Capacitance TEXT, OD TEXT,
-                         db_150 TEXT, db_400 TEXT, Vmax TEXT, Shoeld TEXT);
+                         db_150 TEXT, db_400 TEXT, Vmax TEXT, Shoeld TEXT, VF TEXT, VF_Source TEXT);
 CREATE TABLE WireTables (AWG TEXT PRIMARY KEY, Diameter_Inches TEXT, Diameter_mm TEXT, mm2 TEXT, ohms_1000 TEXT,
                          ohms_km TEXT, amps_wiring TEXT, amps_power TEXT, max_freq TEXT, break_force TEXT);
 CREATE TABLE Cores (PartNumber TEXT PRIMARY KEY, AL TEXT, OD_IN TEXT, OD_MM TEXT, ID_IN TEXT, ID_MM TEXT,
@@ -156,7 +166,7 @@ def main():
     db.executescript(SCHEMA)
     # Tables without rowid order would still list in insertion order; the
     # calculators rely on storage order, so rows go in as the files list them.
-    db.executemany("INSERT INTO CoaxTables VALUES (?,?,?,?,?,?,?,?,?)", coax_rows())
+    db.executemany("INSERT INTO CoaxTables VALUES (?,?,?,?,?,?,?,?,?,?,?)", coax_rows())
     db.executemany("INSERT INTO WireTables VALUES (?,?,?,?,?,?,?,?,?,?)", wire_rows())
     db.executemany("INSERT INTO Cores VALUES (?,?,?,?,?,?,?,?,?)", core_rows())
     db.commit()

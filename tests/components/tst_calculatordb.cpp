@@ -1,6 +1,7 @@
 // The shipped calculator database against the physics it stands for: wire
 // gauges from the AWG definition and copper's resistivity, core factors from
-// the core's geometry and permeability, cable data that hold together. And a
+// the core's geometry and permeability, cable data that hold together (the
+// velocity factor with the impedance and capacitance). And a
 // database that is missing or not one: one message, empty lists, no crash.
 #include "CalculatorTables.h"
 #include "DataModule.h"
@@ -106,6 +107,11 @@ TEST_F(CalculatorDatabase, CablesHoldTogether)
         // C = 1 / (v Z): the capacitance agrees with impedance and dielectric (foams vary most).
         const double expected = 1e12 * 0.3048 / (velocity[code] * 299792458.0 * number(row, "Impedance"));
         EXPECT_NEAR(number(row, "Capacitance") / expected, 1, code == u"FE" ? 0.15 : 0.08);
+        // Each cable's published velocity factor agrees with the one its
+        // impedance and capacitance give, VF = 1 / (c Z0 C): within 4 %.
+        const double implied = 0.3048 / (299792458.0 * number(row, "Impedance") * number(row, "Capacitance") * 1e-12);
+        EXPECT_NEAR(number(row, "VF") / implied, 1, 0.04);
+        EXPECT_FALSE(row.text("VF_Source").isEmpty());
         // Loss grows with frequency, less than in proportion to it.
         const double db150 = number(row, "db_150");
         const double db400 = number(row, "db_400");

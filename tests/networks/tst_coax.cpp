@@ -1,5 +1,7 @@
-// The coaxial cable panel: the stored row under the right captions, every
-// dielectric code spelled out, and a code the table does not know.
+// The coaxial cable panel: the stored row under the right captions with its
+// units, every dielectric code spelled out, each cable's published velocity
+// factor (the dielectric's figure only where none is stored), and a code the
+// table does not know.
 #include "CalculatorTables.h"
 #include "CoaxDielectric.h"
 #include "DataModule.h"
@@ -36,6 +38,25 @@ TEST(CoaxDielectric, SpellsOutTheSixCodesExactly)
         EXPECT_FALSE(coax::dielectricOf(unknown)) << unknown;
 }
 
+TEST(CoaxDielectric, PublishedVelocityFactorFirst)
+{
+    struct Row {
+        const char* name;
+        const char* published;
+        const char* code;
+        const char* shown;
+    };
+    const Row rows[] = {
+        {"published foam figure", "0.85", "FE", "0.85"},
+        {"published, unknown code", "0.82", "XLPE", "0.82"},
+        {"none stored: the dielectric's", "", "FE", "0.800"},
+        {"none stored, a range", "", "ASP", "0.84 - 0.88"},
+        {"none stored, unknown code", "", "pe", ""},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(coax::velocityFactorShown(r.published, r.code), r.shown) << r.name;
+}
+
 TEST(CoaxPanel, ShowsTheChosenCableAsStored)
 {
     PanelHarness h(QStringLiteral("Coaxial Cable"));
@@ -48,27 +69,32 @@ TEST(CoaxPanel, ShowsTheChosenCableAsStored)
     struct Row {
         const char* type;
         const char* dielectric;
-        const char* vf;
+        const char* vf; // the maker's datasheet
     };
-    const Row rows[] = {{"RG-213/U (Belden 8267)", "Solid Polyethylene", "0.659"},
-                        {"LMR-400", "Foam  Polyethylene", "0.800"},
-                        {"RG-8/U (Belden 9913)", "Air Space Polyethylene", "0.84 - 0.88"},
-                        {"RG-316/U", "Solid Teflon", "0.694"}};
+    const Row rows[] = {{"RG-213/U (Belden 8267)", "Solid Polyethylene", "0.66"},
+                        {"LMR-400", "Foam  Polyethylene", "0.85"},
+                        {"RG-8X (Belden 9258)", "Foam  Polyethylene", "0.82"},
+                        {"1/2in Heliax (LDF4-50A)", "Foam  Polyethylene", "0.88"},
+                        {"RG-8/U (Belden 9913)", "Air Space Polyethylene", "0.84"},
+                        {"RG-316/U", "Solid Teflon", "0.695"}};
     for (const Row& r : rows) {
         h.step(QStringLiteral("pick:cboCoaxType=%1").arg(QLatin1String(r.type)));
         const calculatordb::Row stored = calculatordb::row(calculatordb::Table::Coax, QLatin1String(r.type));
         ASSERT_TRUE(stored.found()) << r.type;
-        EXPECT_EQ(h.text("lblcoax_ohms"), stored.text("Impedance"));
+        EXPECT_EQ(h.text("lblcoax_ohms"), stored.text("Impedance") + " ohms");
         EXPECT_EQ(h.text("lblcoax_diel"), r.dielectric);
-        EXPECT_EQ(h.text("lblcoax_vf"), r.vf);
-        EXPECT_EQ(h.text("lblcoax_pf"), stored.text("Capacitance"));
-        EXPECT_EQ(h.text("lblcoax_od"), stored.text("OD"));
-        EXPECT_EQ(h.text("lblcoax_db150"), stored.text("db_150"));
-        EXPECT_EQ(h.text("lblcoax_db400"), stored.text("db_400"));
+        EXPECT_EQ(h.text("lblcoax_vf"), r.vf) << r.type;
+        EXPECT_EQ(h.text("lblcoax_pf"), stored.text("Capacitance") + " pF/ft");
+        EXPECT_EQ(h.text("lblcoax_od"), stored.text("OD") + " in");
+        EXPECT_EQ(h.text("lblcoax_db150"), stored.text("db_150") + " dB");
+        EXPECT_EQ(h.text("lblcoax_db400"), stored.text("db_400") + " dB");
+        EXPECT_TRUE(h.text("lblcoax_volts").endsWith(QStringLiteral(" V")));
         EXPECT_EQ(h.text("lblcoax_volts"), stored.text("Vmax"));
         EXPECT_EQ(h.text("lblcoax_shield"), stored.text("Shoeld"));
     }
-    EXPECT_EQ(h.text("lblcoax_ohms"), "50");
+    // The last one, RG-316: 50 ohms, 29.4 pF per foot (MIL-C-17).
+    EXPECT_EQ(h.text("lblcoax_ohms"), "50 ohms");
+    EXPECT_EQ(h.text("lblcoax_pf"), "29.4 pF/ft");
     EXPECT_TRUE(h.messages().empty());
     EXPECT_TRUE(h.errors().empty());
 }
@@ -111,11 +137,13 @@ TEST(CoaxPanel, AnUnknownDielectricCodeShowsNoDielectric)
     for (const char* next : {"B", "C"}) {
         h.step(QStringLiteral("pick:cboCoaxType=A"));
         EXPECT_EQ(h.text("lblcoax_diel"), "Solid Polyethylene");
+        // No velocity factor stored for the cable: the dielectric's.
+        EXPECT_EQ(h.text("lblcoax_vf"), "0.659");
         h.step(QStringLiteral("pick:cboCoaxType=%1").arg(QLatin1String(next)));
         // Never the previous cable's dielectric: nothing, the rest of the row as stored.
         EXPECT_EQ(h.text("lblcoax_diel"), "") << next;
         EXPECT_EQ(h.text("lblcoax_vf"), "") << next;
-        EXPECT_EQ(h.text("lblcoax_ohms"), next == QLatin1String("B") ? "52" : "75");
+        EXPECT_EQ(h.text("lblcoax_ohms"), next == QLatin1String("B") ? "52 ohms" : "75 ohms");
     }
     EXPECT_TRUE(h.errors().empty());
 }
