@@ -97,8 +97,11 @@ TUserComplex::TUserComplex(QWidget* owner)
                                      const char* imaginary) {
         ResultFields f{makeEdit(QString::fromLatin1(magnitude)), makeEdit(QString::fromLatin1(phaseAngle)),
                        makeEdit(QString::fromLatin1(real)), makeEdit(QString::fromLatin1(imaginary))};
-        for (QLineEdit* e : {f.magnitude, f.phaseAngle, f.real, f.imaginary})
+        // Wide enough for the longest value shown: twelve digits, five decimals and a sign.
+        for (QLineEdit* e : {f.magnitude, f.phaseAngle, f.real, f.imaginary}) {
             e->setReadOnly(true);
+            e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("-999999999999.99999")) + 12);
+        }
         return f;
     };
     const auto half = [this](const QString& title, const QString& name, std::initializer_list<QWidget*> groups,

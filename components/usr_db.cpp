@@ -33,7 +33,8 @@ QLineEdit* output(const char* name, QWidget* parent)
     auto* e = new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(name));
     e->setReadOnly(true);
-    e->setMaximumWidth(200);
+    // The longest value shown: twelve digits, six decimals and a sign.
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("-999999999999.999999")) + 12);
     return e;
 }
 

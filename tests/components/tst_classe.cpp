@@ -141,8 +141,8 @@ TEST(ClassEPanel, EntriesWithoutADesign)
         {"txtSupplyVoltage", "1e-300", "Supply Voltage is too small, try again"},
         {"txtRDS", "1e300", "Device Rds is too large, try again"},
         {"txtNumDev", "1e15", "Number of devices is too large, try again"},
-        // 1e9 V into 5 W: a load of some 1e17 ohms, beyond what is shown.
-        {"txtSupplyVoltage", "1e9", "Load Resistance would be too large to show, check the values entered"},
+        // At 1e-9 MHz the shunt capacitance is some 2.4 F, 2.4e12 pF: beyond what is shown.
+        {"txtFreq", "1e-9", "Total C would be too large to show, check the values entered"},
     };
     for (const Refusal& row : rows)
         expectRefused(row);
