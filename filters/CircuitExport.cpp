@@ -29,21 +29,40 @@ bool reachesOutside(const QString& name)
     return name.contains(u'/') || name.contains(u'\\') || name.contains(QStringLiteral(".."));
 }
 
+// The name as the user means it: blanks around it dropped, and an extension
+// of the files we write ("x.asc") dropped too, so no "x.asc.asc" is made.
+QString plainName(const QString& typed)
+{
+    QString name = typed.trimmed();
+    for (const char* extension : {".asc", ".cir", ".plt"}) {
+        if (name.endsWith(QLatin1String(extension), Qt::CaseInsensitive)) {
+            name.chop(4);
+            break;
+        }
+    }
+    return name.trimmed();
+}
+
 } // namespace
 
 void ExportCircuit(const CircuitExport& job)
 {
     const auto name = ui().inputQuery(QStringLiteral("LTSpice Filename"),
                                       QStringLiteral("Enter a unique name for this filter"), QString());
-    if (!name || name->isEmpty())
+    if (!name)
         return;
-    // The name is a file in the simulator's folder, never a path elsewhere.
-    if (reachesOutside(*name)) {
-        ui().message(QStringLiteral("The name \"%1\" may not contain \"/\", \"\\\" or \"..\": enter a plain file name")
-                         .arg(*name));
+    const QString plain = plainName(*name);
+    if (plain.isEmpty()) {
+        ui().message(QStringLiteral("The name is blank: enter a name for the filter's files"));
         return;
     }
-    const QString base = LTspiceFolder() + *name;
+    // The name is a file in the simulator's folder, never a path elsewhere.
+    if (reachesOutside(plain)) {
+        ui().message(QStringLiteral("The name \"%1\" may not contain \"/\", \"\\\" or \"..\": enter a plain file name")
+                         .arg(plain));
+        return;
+    }
+    const QString base = LTspiceFolder() + plain;
 
     QString text = QString::fromUtf8(readTemplate(job.schematicTemplate));
     for (const auto& [placeholder, value] : job.replacements)

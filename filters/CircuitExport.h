@@ -17,7 +17,8 @@ struct CircuitExport {
     std::string netlist;       // the same circuit as a SPICE netlist, written as <name>.cir
 };
 
-// Nothing is written when the dialog is cancelled or left empty, or when the
-// name would reach outside the simulator's folder. Failures to read a
+// Nothing is written when the dialog is cancelled, when the name is blank
+// (it is said so) or when it would reach outside the simulator's folder. An
+// extension typed with the name (".asc", ".cir", ".plt") is dropped. Failures to read a
 // template or write a file raise RbError with the file's name.
 void ExportCircuit(const CircuitExport& job);

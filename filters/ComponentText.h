@@ -14,10 +14,12 @@ QString shown(double value, double scale, int precision, int decimals, const QSt
 // significant digits, then the letter ("26.28p", "0.02451u").
 QString exported(double value, double scale, int decimals, const QString& letter);
 
-// A value typed with an optional scale letter: the first of M, K, m, u, n, p
-// that occurs decides, and the number is the text before it ("4.7n" is
-// 4.7e-9, "120.50 pF" is 1.205e-10); without one the text is the number.
-// Raises ConvertError "'%s' is not a valid floating point value".
-long double StrToValue(const QString& text);
+// A value typed with an optional scale letter: the first of M, K (or k), m,
+// u (or the micro sign), n and p in the text decides, and the number is the
+// text before it ("4.7n" is 4.7e-9, "120.50 pF" is 1.205e-10, "1.5µH" is
+// 1.5e-6); a bare number is in `unit`, the unit its box shows ("750" in a
+// box of picofarads is 750e-12). Raises ConvertError "'%s' is not a valid
+// floating point value".
+long double StrToValue(const QString& text, long double unit);
 
 } // namespace componenttext

@@ -97,50 +97,75 @@ TComplex inputImpedance(const std::vector<TComplex>& elements, const Circuit& ci
     return z;
 }
 
+TFrec sample(const Circuit& circuit, double hz, double swrCeiling)
+{
+    const TComplex r = TComplex::From(circuit.impedance, 0);
+    const TComplex loadAdmittance = Reciprocal(r);
+    const double omega = units::kTwoPi * hz;
+    std::vector<TComplex> elements(circuit.branches.size());
+    for (std::size_t i = 0; i < elements.size(); ++i)
+        elements[i] = elementOf(circuit.branches[i], omega);
+    const TComplex ratio = voltageRatio(elements, circuit, r, loadAdmittance);
+    const TComplex zin = inputImpedance(elements, circuit);
+    const double rho = Divide(Subtract(zin, r), Add(zin, r)).Z();
+
+    TFrec s;
+    s.Frequency = hz / units::kMHz;
+    // A matched source delivers half its EMF to the load.
+    s.loss = std::min(0.0, -20 * std::log10(ratio.Z() / 2));
+    s.phase = ratio.Degree();
+    s.reflection = rho;
+    s.swr = rho < 1 ? std::min(swrCeiling, (1 + rho) / (1 - rho)) : swrCeiling;
+    return s;
+}
+
 } // namespace
 
 std::vector<TFrec> sweep(const Circuit& circuit, double swrCeiling)
 {
-    const TComplex r = TComplex::From(circuit.impedance, 0);
-    const TComplex loadAdmittance = Reciprocal(r);
     std::vector<TFrec> samples;
     samples.reserve(kSweepSamples);
-    std::vector<TComplex> elements(circuit.branches.size());
-    for (int n = 0; n < kSweepSamples; ++n) {
-        // Counted, not summed, so the last sample is exactly 30 MHz.
-        const double f = kSweepStartHz + n * kSweepStepHz;
-        const double omega = units::kTwoPi * f;
-        for (std::size_t i = 0; i < elements.size(); ++i)
-            elements[i] = elementOf(circuit.branches[i], omega);
-        const TComplex ratio = voltageRatio(elements, circuit, r, loadAdmittance);
-        const TComplex zin = inputImpedance(elements, circuit);
-        const double rho = Divide(Subtract(zin, r), Add(zin, r)).Z();
-
-        TFrec s;
-        s.Frequency = f / units::kMHz;
-        // A matched source delivers half its EMF to the load.
-        s.loss = std::min(0.0, -20 * std::log10(ratio.Z() / 2));
-        s.phase = ratio.Degree();
-        s.reflection = rho;
-        s.swr = rho < 1 ? std::min(swrCeiling, (1 + rho) / (1 - rho)) : swrCeiling;
-        samples.push_back(s);
-    }
+    // Counted, not summed, so the last sample is exactly 30 MHz.
+    for (int n = 0; n < kSweepSamples; ++n)
+        samples.push_back(sample(circuit, kSweepStartHz + n * kSweepStepHz, swrCeiling));
     return samples;
 }
 
-std::optional<double> cutoff(const std::vector<TFrec>& samples, double edgeDb)
+double lossAt(const Circuit& circuit, double hz)
 {
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        if (samples[i].loss > edgeDb)
+    return sample(circuit, hz, 1).loss;
+}
+
+std::optional<double> cutoff(const Circuit& circuit, double lowHz, double highHz, double edgeDb)
+{
+    // A logarithmic grid finds the first sample at or below the edge; the
+    // crossing between it and the sample before is then halved down to a
+    // part in 1e12, far finer than any value is shown.
+    constexpr int kPerDecade = 200;
+    const int steps = std::max(1, int(std::ceil(kPerDecade * std::log10(highHz / lowHz))));
+    const double ratio = std::pow(highHz / lowHz, 1.0 / steps);
+    double below = lowHz;
+    if (lossAt(circuit, below) <= edgeDb)
+        return below;
+    for (int n = 1; n <= steps; ++n) {
+        const double f = n == steps ? highHz : lowHz * std::pow(ratio, n);
+        if (lossAt(circuit, f) > edgeDb) {
+            below = f;
             continue;
-        if (i == 0)
-            return samples[0].Frequency;
-        const TFrec& a = samples[i - 1];
-        const TFrec& b = samples[i];
-        const double t = (a.loss - edgeDb) / (a.loss - b.loss);
-        return a.Frequency + t * (b.Frequency - a.Frequency);
+        }
+        double above = f;
+        while (above - below > below * 1e-12) {
+            const double mid = std::sqrt(below * above);
+            (lossAt(circuit, mid) > edgeDb ? below : above) = mid;
+        }
+        return (below + above) / 2;
     }
     return std::nullopt;
+}
+
+std::optional<double> lowPassCutoff(const Circuit& circuit, double designHz)
+{
+    return cutoff(circuit, designHz / 1000, designHz * 1000);
 }
 
 } // namespace filters

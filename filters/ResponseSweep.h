@@ -1,6 +1,6 @@
 #pragma once
 // The response of a ladder filter from 1 MHz to 30 MHz in 10 kHz steps, as
-// the designers chart it. The ladder is driven from a source of the design
+// the designers chart it, and its cut-off. The ladder is driven from a source of the design
 // impedance and loaded with it, so a matched filter's pass band is 0 dB; the
 // SWR is the input's against the design impedance.
 #include "LadderCircuit.h"
@@ -30,9 +30,16 @@ inline constexpr int kSweepSamples = 2901;
 // samples are then not returned.
 std::vector<TFrec> sweep(const Circuit& circuit, double swrCeiling);
 
-// The frequency (MHz) where the response first falls to edgeDb, interpolated
-// linearly in dB between the two samples that straddle it; none when it
-// never does.
-std::optional<double> cutoff(const std::vector<TFrec>& samples, double edgeDb = -3.0);
+// The loss (dB) of the ladder at one frequency in Hz.
+double lossAt(const Circuit& circuit, double hz);
+
+// The frequency (Hz) where the ladder's own response first falls to edgeDb,
+// searched upward from lowHz to highHz; none when it does not in that span.
+// Independent of any chart's range or sampling.
+std::optional<double> cutoff(const Circuit& circuit, double lowHz, double highHz, double edgeDb = -3.0);
+
+// A low-pass ladder's 3 dB cut-off (Hz), searched three decades either side
+// of the frequency it was designed for, so hand-edited values are found too.
+std::optional<double> lowPassCutoff(const Circuit& circuit, double designHz);
 
 } // namespace filters

@@ -1,6 +1,8 @@
 #include "SpiceNetlist.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <sstream>
 #include <vector>
 
@@ -11,6 +13,19 @@ std::string spiceNumber(double value)
     char buf[40];
     const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 6);
     return std::string(buf, res.ptr);
+}
+
+AnalysisRange lowPassRange(double designHz)
+{
+    return {designHz / 2, std::max(30e6, 10 * designHz)};
+}
+
+AnalysisRange bandPassRange(double centreHz, double bandwidthHz)
+{
+    // The lower -3 dB edge of a band-pass made from a low-pass prototype,
+    // f0^2 = f1 f2 with f2 - f1 = B.
+    const double lowerEdge = std::sqrt(centreHz * centreHz + bandwidthHz * bandwidthHz / 4) - bandwidthHz / 2;
+    return {std::max(centreHz - 2.5 * bandwidthHz, lowerEdge / 2), centreHz + 2.5 * bandwidthHz};
 }
 
 std::string spiceNetlist(const Circuit& circuit, const std::string& title, double startHz, double stopHz)
@@ -146,7 +161,7 @@ void vertical(Sheet& s, const Component& c, int x)
 
 } // namespace
 
-std::string schematicTemplate(const Circuit& circuit, const std::string& stopText)
+std::string schematicTemplate(const Circuit& circuit)
 {
     Sheet s;
     // Source and its resistance, left of the ladder's first node at x = 0.
@@ -203,7 +218,7 @@ std::string schematicTemplate(const Circuit& circuit, const std::string& stopTex
     s.wire(x + 96, 0, x + 96, 16);
     s.symbol("res", x + 80, 0, false, "RL", "%IMP%");
     s.ground(x + 96, 96);
-    s.text(-288, kGround + 64, "!.ac dec 1000 %START% " + stopText);
+    s.text(-288, kGround + 64, "!.ac dec 1000 %START% %STOP%");
     s.text(-288, kGround + 96, ";%NAME%");
     return s.str(x + 400);
 }

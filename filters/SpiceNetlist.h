@@ -15,11 +15,25 @@ namespace filters {
 // decades from startHz to stopHz; the values to seven significant digits.
 std::string spiceNetlist(const Circuit& circuit, const std::string& title, double startHz, double stopHz);
 
-// stopText stands in the analysis directive after "%START%" ("30Meg" or "%STOP%").
-std::string schematicTemplate(const Circuit& circuit, const std::string& stopText);
+// The analysis directive sweeps from "%START%" to "%STOP%".
+std::string schematicTemplate(const Circuit& circuit);
 
 // The plot settings that show the output in dB over the analysis range.
 std::string plotSettings();
+
+// The frequencies an exported analysis sweeps, Hz: always above zero, and
+// covering the design's pass band and cut-off.
+struct AnalysisRange {
+    double startHz;
+    double stopHz;
+};
+// A low-pass designed for designHz: from half of it up to ten times it, and
+// at least to 30 MHz, the top of the charts.
+AnalysisRange lowPassRange(double designHz);
+// A band-pass: two and a half bandwidths either side of the centre, but
+// starting no lower than half the lower band edge of a wide band, where the
+// centre lies less than that above zero.
+AnalysisRange bandPassRange(double centreHz, double bandwidthHz);
 
 // A value as SPICE reads it, in plain exponent form ("2.810207e-10").
 std::string spiceNumber(double value);

@@ -22,9 +22,9 @@ int main(int argc, char** argv)
     const auto write = [&](const std::string& name, const std::string& text) {
         std::ofstream(folder + "/" + name, std::ios::binary) << text;
     };
-    write("PassiveLP.asc", filters::schematicTemplate(lowpass::circuit({}), "30Meg"));
-    write("Elliptical.asc", filters::schematicTemplate(elliptic::circuit({}, 50), "30Meg"));
-    write("PassiveBP.asc", filters::schematicTemplate(bandpass::circuit({}, 50), "%STOP%"));
+    write("PassiveLP.asc", filters::schematicTemplate(lowpass::circuit({})));
+    write("Elliptical.asc", filters::schematicTemplate(elliptic::circuit({}, 50)));
+    write("PassiveBP.asc", filters::schematicTemplate(bandpass::circuit({}, 50)));
     write("Elliptical.plt", filters::plotSettings());
     write("PassiveBP.plt", filters::plotSettings());
     return 0;

@@ -4,12 +4,14 @@
 #include "CircuitExport.h"
 #include "ResponseSweep.h"
 #include "SpiceNetlist.h"
+#include "ComponentBox.h"
 #include "ComponentText.h"
 #include "MyFunc.h"
 #include "NumberText.h"
 #include "Picture.h"
 #include "RadioGroup.h"
 #include "ResponseChart.h"
+#include "ShownRange.h"
 #include "StandardCapacitor.h"
 #include "UiServices.h"
 #include "Units.h"
@@ -24,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 using bandpass::Family;
 
@@ -247,14 +250,19 @@ void TUserBandPass::btnComputeClick()
         complain(*problem, control);
         return;
     }
+    if (const auto problem = shownrange::firstEntryOutside<Input>({{double(zimp), "Impedance", Input::Impedance},
+                                                                   {double(fc), "Center frequency", Input::Centre},
+                                                                   {double(bw), "Bandwidth", Input::Bandwidth}})) {
+        complain(*problem, control);
+        return;
+    }
     const int index = rgFamily->itemIndex();
     if (index < 0)
         return;
     const auto family = Family(index);
-    // Only a Chebyshev design can meet a row never loaded: its rows come with
-    // the ripple.
-    if (family != Family::ConstantK
-        && std::all_of(coefficients.begin(), coefficients.end(), [](long double g) { return g == 0; })) {
+    // A Chebyshev row comes with its ripple: without one the row of another
+    // family would be designed under the Chebyshev name.
+    if (family == Family::Chebyshev && rgRipple->itemIndex() < 0) {
         ui().message(QStringLiteral("Choose the Pass Band Ripple of the Chebyshev filter, then Compute again"));
         return;
     }
@@ -265,6 +273,15 @@ void TUserBandPass::btnComputeClick()
     if (fp.raised(designed) || !usable(zimp) || !allUsable(designed.c) || !allUsable(designed.l)) {
         ui().message(QStringLiteral("These values give components out of range, try again"));
         return;
+    }
+    for (int k = 0; k < 5; ++k) {
+        const std::string c = "C" + std::to_string(k + 1), l = "L" + std::to_string(k + 1);
+        if (const auto problem = shownrange::firstResultOutside<Input>(
+                {{double(designed.c[k] / units::kPicofarad), c.c_str(), Input::Centre},
+                 {double(designed.l[k] / units::kMicrohenry), l.c_str(), Input::Centre}})) {
+            complain(*problem, control);
+            return;
+        }
     }
 
     setZimp(zimp);
@@ -280,25 +297,22 @@ void TUserBandPass::btnComputeClick()
 void TUserBandPass::componentExit(bool inductor, int arm)
 {
     QLineEdit* edit = inductor ? edL[arm] : edC[arm];
-    long double& property = inductor ? values_.l[arm] : values_.c[arm];
+    const long double kept = inductor ? values_.l[arm] : values_.c[arm];
+    const QString keptText = kept > 0 ? (inductor ? inductorText(kept) : capacitorText(kept)) : QString();
     // The text the panel wrote stands for the exact value behind it; reading
     // the rounded text back would detune the arm a little on every visit.
-    if (edit->text() != (inductor ? inductorText(property) : capacitorText(property))) {
-        const long double value = componenttext::StrToValue(edit->text());
-        const QString name = (inductor ? QStringLiteral("L%1") : QStringLiteral("C%1")).arg(arm + 1);
-        if (!(value > 0)) {
-            ui().message(name + QStringLiteral(" must be greater than zero, try again"));
-            return;
-        }
-        if (!usable(value)) {
-            ui().message(name + QStringLiteral(" is out of range, try again"));
-            return;
-        }
-        if (inductor)
-            setL(arm, value);
-        else
-            setC(arm, value);
+    if (kept > 0 && edit->text() == keptText) {
+        CalcResponse();
+        return;
     }
+    const QString name = (inductor ? QStringLiteral("L%1") : QStringLiteral("C%1")).arg(arm + 1);
+    const auto value = readComponentBox(edit, inductor ? units::kMicrohenry : units::kPicofarad, name, keptText);
+    if (!value)
+        return;
+    if (inductor)
+        setL(arm, *value);
+    else
+        setC(arm, *value);
     CalcResponse();
 }
 
@@ -313,13 +327,24 @@ void TUserBandPass::btnStdCapsClick()
 
 void TUserBandPass::btnExportClick()
 {
+    const auto allSet = [](const std::array<long double, 5>& a) {
+        return std::all_of(a.begin(), a.end(), [](long double x) { return x > 0; });
+    };
+    if (!(fc_ > 0) || !(zimp_ > 0) || !allSet(values_.c) || !allSet(values_.l)) {
+        ui().message(QStringLiteral("There is no filter to export yet, compute one first"));
+        return;
+    }
     const int family = rgFamily->itemIndex();
     if (family >= 0)
         filterName = QString::fromLatin1(kFilterNames[family]);
 
-    const double fc = double(fc_), bw = double(bw_);
-    const double start = std::max(0.0, fc - 2.5 * bw);
-    const auto megahertz = [](double hz) { return numtext::fixed(hz / units::kMHz, 2) + QStringLiteral("E6"); };
+    const filters::AnalysisRange range = filters::bandPassRange(double(fc_), double(bw_));
+    // MHz with two decimals, and more where a low frequency needs them; the
+    // simulator reads only a point.
+    const auto megahertz = [](double hz) {
+        const double mhz = hz / units::kMHz;
+        return numtext::fixedPoint(mhz, std::max(2, numtext::decimalsForDigits(mhz, 4))) + QStringLiteral("E6");
+    };
     const auto c = [this](int k) {
         return componenttext::exported(double(values_.c[k]), units::kPicofarad, 1, QStringLiteral("p"));
     };
@@ -330,8 +355,8 @@ void TUserBandPass::btnExportClick()
     job.schematicTemplate = QStringLiteral("PassiveBP.asc");
     job.plotTemplate = QStringLiteral("PassiveBP.plt");
     job.replacements = {
-        {QStringLiteral("%IMP%"), numtext::fixed(std::trunc(double(zimp_)), 0)},
-        {QStringLiteral("%START%"), megahertz(start)},
+        {QStringLiteral("%IMP%"), numtext::fixedPoint(std::trunc(double(zimp_)), 0)},
+        {QStringLiteral("%START%"), megahertz(range.startHz)},
         {QStringLiteral("%C1%"), c(0)},
         {QStringLiteral("%C2%"), c(1)},
         {QStringLiteral("%C3%"), c(2)},
@@ -343,10 +368,10 @@ void TUserBandPass::btnExportClick()
         {QStringLiteral("%L3%"), l(2)},
         {QStringLiteral("%L4%"), l(3)},
         {QStringLiteral("%L5%"), l(4)},
-        {QStringLiteral("%STOP%"), megahertz(fc + 2.5 * bw)},
+        {QStringLiteral("%STOP%"), megahertz(range.stopHz)},
     };
     job.netlist = filters::spiceNetlist(bandpass::circuit(values_, double(zimp_)), filterName.toStdString(),
-                                        filters::kSweepStartHz, filters::kSweepStopHz);
+                                        range.startHz, range.stopHz);
     ExportCircuit(job);
 }
 

@@ -4,11 +4,13 @@
 #include "CircuitExport.h"
 #include "ResponseSweep.h"
 #include "SpiceNetlist.h"
+#include "ComponentBox.h"
 #include "ComponentText.h"
 #include "NumberText.h"
 #include "Picture.h"
 #include "RadioGroup.h"
 #include "ResponseChart.h"
+#include "ShownRange.h"
 #include "StandardCapacitor.h"
 #include "UiServices.h"
 #include "Units.h"
@@ -102,10 +104,13 @@ bool sweepable(const elliptic::Values& v, double impedance)
     return impedance > 0;
 }
 
-void refuse(QLineEdit* field, const QString& message)
+enum class Entry { Frequency, Impedance };
+
+// The 3 dB cut-off of the ladder itself, MHz; 0 when it has none.
+double cutoffOf(const elliptic::Values& v, double impedance, double designHz)
 {
-    ui().message(message);
-    field->setFocus(Qt::OtherFocusReason);
+    const auto hz = filters::lowPassCutoff(elliptic::circuit(v, impedance), designHz);
+    return hz ? *hz / units::kMHz : 0;
 }
 
 } // namespace
@@ -236,11 +241,22 @@ void TUserElliptical::btnComputeClick()
     if (!readNumber(edFreq, QStringLiteral("Frequency is not a numerical value, try again"), frequency)
         || !readNumber(edRF1, QStringLiteral("Impedance is not a numerical value, try again"), impedance))
         return;
+    const auto control = [this](Entry e) -> QWidget* {
+        switch (e) {
+        case Entry::Frequency:
+            return edFreq;
+        case Entry::Impedance:
+            return edRF1;
+        }
+        return nullptr;
+    };
     // The design scales by both, so neither may be zero or negative.
-    if (!(frequency > 0))
-        return refuse(edFreq, QStringLiteral("Frequency must be greater than zero, try again"));
-    if (!(impedance > 0))
-        return refuse(edRF1, QStringLiteral("Impedance must be greater than zero, try again"));
+    if (const auto problem = firstNotPositive<Entry>(
+            {{frequency, "Frequency", Entry::Frequency}, {impedance, "Impedance", Entry::Impedance}}))
+        return complain(*problem, control);
+    if (const auto problem = shownrange::firstEntryOutside<Entry>(
+            {{frequency, "Frequency", Entry::Frequency}, {impedance, "Impedance", Entry::Impedance}}))
+        return complain(*problem, control);
 
     const elliptic::Coefficients k =
         CheckBox1->isChecked() ? elliptic::optimal()
@@ -251,17 +267,28 @@ void TUserElliptical::btnComputeClick()
     const FloatingPointCheck fp;
     const double hz = frequency * units::kMHz;
     const elliptic::Values values = elliptic::design(k, hz, impedance);
+    if (const auto problem = shownrange::firstResultOutside<Entry>({
+            {values.c1 / units::kPicofarad, "C1", Entry::Frequency},
+            {values.l1 / units::kMicrohenry, "L1", Entry::Frequency},
+            {values.c2 / units::kPicofarad, "C2", Entry::Frequency},
+            {values.c3 / units::kPicofarad, "C3", Entry::Frequency},
+            {values.l2 / units::kMicrohenry, "L2", Entry::Frequency},
+            {values.c4 / units::kPicofarad, "C4", Entry::Frequency},
+            {values.c5 / units::kPicofarad, "C5", Entry::Frequency},
+        }))
+        return complain(*problem, control);
     const double notch1 = elliptic::notch(values.l1, values.c2);
     const double notch2 = elliptic::notch(values.l2, values.c4);
     const std::vector<filters::TFrec> samples = filters::sweep(elliptic::circuit(values, impedance), kSwrCeiling);
-    fp.raiseIfAny(hz, values, notch1, notch2, samples);
+    const double cutoff = cutoffOf(values, impedance, hz);
+    fp.raiseIfAny(hz, values, notch1, notch2, samples, cutoff);
 
     filterNameStore() =
         QStringLiteral("5th Order Elliptical Low Pass Filter for ") + numtext::general(frequency) + QStringLiteral(" MHz");
     fFreq = hz;
     fZR = impedance;
     setValues(values);
-    setFC(filters::cutoff(samples).value_or(0));
+    setFC(cutoff);
     showResponse(Chart1, samples);
 }
 
@@ -285,25 +312,19 @@ void TUserElliptical::btn5CapsClick()
 
 void TUserElliptical::componentExit(const Component& c)
 {
-    // A refused entry puts the value in use back in the box.
-    const auto restore = [this, &c] {
-        const double kept = values_.*c.value;
-        c.edit->setText(kept > 0 ? componentText(kept, c.inductor) : QString());
-    };
+    const double kept = values_.*c.value;
+    const QString keptText = kept > 0 ? componentText(kept, c.inductor) : QString();
+    // The text the panel wrote stands for the exact value behind it.
+    if (kept > 0 && c.edit->text() == keptText)
+        return;
+    const auto value = readComponentBox(c.edit, c.inductor ? units::kMicrohenry : units::kPicofarad,
+                                        c.inductor ? QStringLiteral("Inductance") : QStringLiteral("Capacitance"),
+                                        keptText);
+    if (!value)
+        return;
+    elliptic::Values trial = values_;
+    trial.*c.value = *value;
     try {
-        const double value = double(componenttext::StrToValue(c.edit->text()));
-        if (!(value > 0)) {
-            ui().message(c.inductor ? QStringLiteral("Inductance must be greater than zero, try again")
-                                    : QStringLiteral("Capacitance must be greater than zero, try again"));
-            return restore();
-        }
-        if (!std::isfinite(value)) {
-            ui().message(c.inductor ? QStringLiteral("Inductance is too large, try again")
-                                    : QStringLiteral("Capacitance is too large, try again"));
-            return restore();
-        }
-        elliptic::Values trial = values_;
-        trial.*c.value = value;
         const FloatingPointCheck fp;
         const double notch1 = elliptic::notch(trial.l1, trial.c2);
         const double notch2 = elliptic::notch(trial.l2, trial.c4);
@@ -312,13 +333,13 @@ void TUserElliptical::componentExit(const Component& c)
             samples = filters::sweep(elliptic::circuit(trial, fZR), kSwrCeiling);
         fp.raiseIfAny(notch1, notch2, samples);
 
-        setComponent(c, value);
+        setComponent(c, *value);
         if (!samples.empty()) {
-            setFC(filters::cutoff(samples).value_or(0));
+            setFC(cutoffOf(values_, fZR, fFreq));
             showResponse(Chart1, samples);
         }
     } catch (...) {
-        restore();
+        c.edit->setText(keptText);
         throw;
     }
 }
@@ -330,6 +351,7 @@ void TUserElliptical::btnExportClick()
         return;
     }
     const auto whole = [](double x) { return QString::number(static_cast<long long>(x)); };
+    const filters::AnalysisRange range = filters::lowPassRange(fFreq);
     const auto pf = [](double c) { return componenttext::exported(c, units::kPicofarad, 1, QStringLiteral("p")); };
     const auto uh = [](double l) { return componenttext::exported(l, units::kMicrohenry, 2, QStringLiteral("u")); };
     CircuitExport job;
@@ -337,7 +359,8 @@ void TUserElliptical::btnExportClick()
     job.plotTemplate = QStringLiteral("Elliptical.plt");
     job.replacements = {
         {QStringLiteral("%IMP%"), whole(fZR)},
-        {QStringLiteral("%START%"), whole(fFreq / 2)},
+        {QStringLiteral("%START%"), whole(range.startHz)},
+        {QStringLiteral("%STOP%"), whole(range.stopHz)},
         {QStringLiteral("%C1%"), pf(values_.c1)},
         {QStringLiteral("%C2%"), pf(values_.c2)},
         {QStringLiteral("%C3%"), pf(values_.c3)},
@@ -347,8 +370,8 @@ void TUserElliptical::btnExportClick()
         {QStringLiteral("%L2%"), uh(values_.l2)},
         {QStringLiteral("%NAME%"), filterName()},
     };
-    job.netlist = filters::spiceNetlist(elliptic::circuit(values_, fZR), filterName().toStdString(),
-                                        filters::kSweepStartHz, filters::kSweepStopHz);
+    job.netlist = filters::spiceNetlist(elliptic::circuit(values_, fZR), filterName().toStdString(), range.startHz,
+                                        range.stopHz);
     ExportCircuit(job);
 }
 
@@ -383,7 +406,8 @@ void TUserElliptical::setNotches()
 void TUserElliptical::setFC(double megahertz)
 {
     ffc = megahertz;
-    lbFC->setText(QStringLiteral("3 dB Cutoff: ") + componenttext::shown(megahertz, 1, 3, 6, QStringLiteral(" Mhz")));
+    // As many digits as the cut-off has, not a fixed six decimals.
+    lbFC->setText(QStringLiteral("3 dB Cutoff: ") + numtext::rounded(megahertz, 5) + QStringLiteral(" Mhz"));
 }
 
 void TUserElliptical::CalcResponse()
@@ -393,6 +417,6 @@ void TUserElliptical::CalcResponse()
     const FloatingPointCheck fp;
     const std::vector<filters::TFrec> samples = filters::sweep(elliptic::circuit(values_, fZR), kSwrCeiling);
     fp.raiseIfAny(samples);
-    setFC(filters::cutoff(samples).value_or(0));
+    setFC(cutoffOf(values_, fZR, fFreq));
     showResponse(Chart1, samples);
 }

@@ -9,6 +9,7 @@
 #include "Picture.h"
 #include "RadioGroup.h"
 #include "ResponseChart.h"
+#include "ShownRange.h"
 #include "SpiceNetlist.h"
 #include "StandardCapacitor.h"
 #include "UiServices.h"
@@ -40,6 +41,13 @@ LowPassDesign& design()
     return d;
 }
 
+// A design to show, sweep and export: every value in place.
+bool designed(const LowPassDesign& d)
+{
+    const lowpass::Values& v = d.values;
+    return d.frequency > 0 && v.c1 > 0 && v.l1 > 0 && v.c2 > 0 && v.l2 > 0 && v.c3 > 0;
+}
+
 QString nameFor(const LowPassDesign& d)
 {
     return d.prefix + numtext::general(d.frequency / units::kMHz) + QStringLiteral(" MHz");
@@ -49,29 +57,36 @@ QString nameFor(const LowPassDesign& d)
 constexpr int kPictureWidth = 700;
 constexpr int kPictureHeight = 184;
 constexpr double kScale = kPictureWidth / 760.0;
+// A value label spans two components' spacing, less a gap.
+constexpr int kLabelWidth = 160;
+constexpr int kLabelHeight = 22;
 
 } // namespace
 
 TUserLowPass::TUserLowPass(QWidget* owner)
     : TUserPanel(owner)
 {
+    // The inductors' values above the picture and the capacitors' below it:
+    // neighbours in one row are then two components apart, room for the
+    // longest value.
     auto* schematic = new QWidget(this);
     schematic->setObjectName(QStringLiteral("Panel1"));
-    schematic->setFixedSize(kPictureWidth, kPictureHeight + 26);
+    schematic->setFixedSize(kPictureWidth, kPictureHeight + 2 * kLabelHeight);
     auto* picture = new Picture(QStringLiteral("Image1"), QStringLiteral(":/pictures/lowpass.svg"), schematic);
-    picture->setGeometry(0, 0, kPictureWidth, kPictureHeight);
-    const auto valueLabel = [&](const char* name, const char* caption, int x) {
+    picture->setGeometry(0, kLabelHeight, kPictureWidth, kPictureHeight);
+    const auto valueLabel = [&](const char* name, const char* caption, int x, int y) {
         QLabel* l = captionLabel(QString::fromLatin1(caption), QString::fromLatin1(name));
         l->setParent(schematic);
         l->setAlignment(Qt::AlignCenter);
-        l->setGeometry(int(x * kScale) - 70, kPictureHeight, 140, 22);
+        l->setGeometry(int(x * kScale) - kLabelWidth / 2, y, kLabelWidth, kLabelHeight);
         return l;
     };
-    lblC1 = valueLabel("lblC1", "C1:", 160);
-    lblL1 = valueLabel("lblL1", "L1:", 250);
-    lblC2 = valueLabel("lblC2", "C2:", 340);
-    lblL2 = valueLabel("lblL2", "L2:", 430);
-    lblC3 = valueLabel("lblC3", "c3:", 520);
+    const int below = kLabelHeight + kPictureHeight;
+    lblC1 = valueLabel("lblC1", "C1:", 160, below);
+    lblL1 = valueLabel("lblL1", "L1:", 250, 0);
+    lblC2 = valueLabel("lblC2", "C2:", 340, below);
+    lblL2 = valueLabel("lblL2", "L2:", 430, 0);
+    lblC3 = valueLabel("lblC3", "c3:", 520, below);
 
     gbFilter = new RadioGroup(QStringLiteral("gbFilter"), QStringLiteral("Filter Type"),
                               {QStringLiteral("Chebyshev"), QStringLiteral("Butterworth"), QStringLiteral("Bessel")},
@@ -151,6 +166,10 @@ void TUserLowPass::edFreqChange()
     double mhz = 0;
     if (!readNumber(edFreq, QStringLiteral("Frequency is not a numerical value, try again"), mhz))
         return;
+    enum class Entry { Frequency };
+    const auto control = [this](Entry) { return edFreq; };
+    if (const auto problem = shownrange::firstEntryOutside<Entry>({{mhz, "Frequency", Entry::Frequency}}))
+        return complain(*problem, control);
     LowPassDesign& d = design();
     d.frequency = mhz * units::kMHz;
     d.name = nameFor(d);
@@ -165,6 +184,19 @@ void TUserLowPass::designAndShow()
     const FloatingPointCheck fp;
     const lowpass::Values v = lowpass::design(d.g, d.frequency);
     fp.raiseIfAny(v);
+    // With no family chosen yet there is nothing to show.
+    if (!(v.c1 > 0))
+        return;
+    enum class Entry { Frequency };
+    const auto control = [this](Entry) { return edFreq; };
+    if (const auto problem = shownrange::firstResultOutside<Entry>({
+            {v.c1 / units::kPicofarad, "C1", Entry::Frequency},
+            {v.l1 / units::kMicrohenry, "L1", Entry::Frequency},
+            {v.c2 / units::kPicofarad, "C2", Entry::Frequency},
+            {v.l2 / units::kMicrohenry, "L2", Entry::Frequency},
+            {v.c3 / units::kPicofarad, "C3", Entry::Frequency},
+        }))
+        return complain(*problem, control);
     design().values = v;
     showValues();
     CalcResponse();
@@ -187,8 +219,8 @@ void TUserLowPass::CalcResponse()
     const FloatingPointCheck fp;
     const auto samples = filters::sweep(lowpass::circuit(design().values), 10);
     fp.raiseIfAny(samples);
-    if (const auto fc = filters::cutoff(samples))
-        fc_ = *fc;
+    if (const auto fc = filters::lowPassCutoff(lowpass::circuit(design().values), design().frequency))
+        fc_ = *fc / units::kMHz;
     showResponse(Chart1, samples);
 }
 
@@ -204,13 +236,20 @@ void TUserLowPass::btnPlotClick()
 void TUserLowPass::btnExportClick()
 {
     const LowPassDesign& d = design();
+    if (!designed(d)) {
+        ui().message(QStringLiteral("There is no filter to export yet, compute one first"));
+        return;
+    }
     const lowpass::Values& v = d.values;
+    const filters::AnalysisRange range = filters::lowPassRange(d.frequency);
+    const auto whole = [](double x) { return QString::number(qint64(std::trunc(x))); };
     const auto pf = [](double c) { return componenttext::exported(c, units::kPicofarad, 1, QStringLiteral("p")); };
     const auto uh = [](double l) { return componenttext::exported(l, units::kMicrohenry, 2, QStringLiteral("u")); };
     ExportCircuit({QStringLiteral("PassiveLP.asc"),
                    QStringLiteral("Elliptical.plt"),
                    {{QStringLiteral("%IMP%"), QString::number(qint64(lowpass::kImpedance))},
-                    {QStringLiteral("%START%"), QString::number(qint64(std::trunc(d.frequency / 2)))},
+                    {QStringLiteral("%START%"), whole(range.startHz)},
+                    {QStringLiteral("%STOP%"), whole(range.stopHz)},
                     {QStringLiteral("%C1%"), pf(v.c1)},
                     {QStringLiteral("%C2%"), pf(v.c2)},
                     {QStringLiteral("%C3%"), pf(v.c3)},
@@ -219,6 +258,5 @@ void TUserLowPass::btnExportClick()
                     {QStringLiteral("%L1%"), uh(v.l1)},
                     {QStringLiteral("%L2%"), uh(v.l2)},
                     {QStringLiteral("%NAME%"), d.name}},
-                   filters::spiceNetlist(lowpass::circuit(v), d.name.toStdString(), filters::kSweepStartHz,
-                                         filters::kSweepStopHz)});
+                   filters::spiceNetlist(lowpass::circuit(v), d.name.toStdString(), range.startHz, range.stopHz)});
 }

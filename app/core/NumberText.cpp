@@ -217,6 +217,15 @@ int decimalsForDigits(double value, int digits)
     return digits - 1 - int(std::floor(std::log10(std::fabs(value))));
 }
 
+QString rounded(double value, int digits)
+{
+    if (!std::isfinite(value) || value == 0)
+        return general(value);
+    const int places = decimalsForDigits(value, digits);
+    const double scale = std::pow(10.0, std::abs(places));
+    return general(places >= 0 ? std::round(value * scale) / scale : std::round(value / scale) * scale);
+}
+
 QString significant(double value, int decimals, int digits)
 {
     return fixed(value, std::max(decimals, decimalsForDigits(value, digits)));

@@ -28,6 +28,10 @@ QString withUnit(double value, int decimals, const QString& unit);
 // decimals is "0.000000150", not "0.000000"; 0.0040 keeps its three digits
 // as "0.00400". Zero is shown with `decimals` decimals.
 QString significant(double value, int decimals, int digits = 3);
+// The general format of value rounded to `digits` significant digits: a
+// cut-off found to many digits shows as "8.1035" with 5, 1234567.89 as
+// "1234570" with 6.
+QString rounded(double value, int digits);
 // The number of decimals that keeps `digits` significant digits of value
 // (0 for zero and non-finite values; negative for large values).
 int decimalsForDigits(double value, int digits);

@@ -19,6 +19,10 @@ RadioGroup::RadioGroup(const QString& name, const QString& caption, const QStrin
         grid->addWidget(b, i % rows, i / rows);
     }
     connect(buttons_, &QButtonGroup::idClicked, this, &RadioGroup::clicked);
+    // The style sheet draws the title in the frame's margin, where the
+    // layout does not count it: a group of short items would clip its own
+    // caption ("Bnndpass Rippl").
+    setMinimumWidth(fontMetrics().horizontalAdvance(caption) + 28);
 }
 
 int RadioGroup::itemIndex() const

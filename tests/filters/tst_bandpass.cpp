@@ -173,31 +173,40 @@ TEST(BandPassChoices, RippleOnlyForChebyshevAndChosenAnewEachTime)
     EXPECT_EQ(h.control("rgRipple").value("index").toInt(), -1);
 }
 
-TEST(BandPassChoices, EachRippleLoadsItsRowAndTheRowOutlivesThePanel)
+TEST(BandPassChoices, EachRippleLoadsItsRowAndANewPanelAsksForItAgain)
 {
     // Series arm 1: C1 = 1 / (Z w0 QL g1), so each row shows in C1 at once.
     const std::pair<const char*, const char*> ripples[] = {
         {"0.01 dB", "21.47 pF"}, {"0.04 4dB", "16.66 pF"}, {"0.2 dB", "12.13 pF"}};
+    const char* const ask = "Choose the Pass Band Ripple of the Chebyshev filter, then Compute again";
     for (const auto& [ripple, c1] : ripples) {
-        std::map<QString, QString> designed;
-        {
-            PanelHarness h(QStringLiteral("Band Pass Filter"));
-            h.steps({"pick:rgFamily=Chebyshev"});
-            h.step(QStringLiteral("pick:rgRipple=%1").arg(ripple));
-            h.steps({"set:edFC=14", "set:edBW=1", "set:edZimp=50", "click:btnCompute"});
-            EXPECT_EQ(h.text("edC1"), c1) << ripple;
-            designed = texts(h);
-            // Another calculator and back: a new panel, the same row.
-            h.steps({"open:Tuned Circuit", "open:Band Pass Filter", "pick:rgFamily=Chebyshev", "set:edFC=14",
-                     "set:edBW=1", "set:edZimp=50", "click:btnCompute"});
-            EXPECT_EQ(texts(h), designed) << ripple;
-        }
-        // And in a window of its own: the row belongs to the program's run.
-        PanelHarness again(QStringLiteral("Band Pass Filter"));
-        again.steps({"pick:rgFamily=Chebyshev", "set:edFC=14", "set:edBW=1", "set:edZimp=50", "click:btnCompute"});
-        EXPECT_EQ(texts(again), designed) << ripple;
-        EXPECT_TRUE(again.messages().empty());
+        PanelHarness h(QStringLiteral("Band Pass Filter"));
+        h.steps({"pick:rgFamily=Chebyshev"});
+        h.step(QStringLiteral("pick:rgRipple=%1").arg(ripple));
+        h.steps({"set:edFC=14", "set:edBW=1", "set:edZimp=50", "click:btnCompute"});
+        EXPECT_EQ(h.text("edC1"), c1) << ripple;
+        const auto designed = texts(h);
+        // Another calculator and back: the new panel shows no ripple chosen,
+        // so it asks rather than design with a row the user cannot see.
+        h.steps({"open:Tuned Circuit", "open:Band Pass Filter", "pick:rgFamily=Chebyshev", "set:edFC=14",
+                 "set:edBW=1", "set:edZimp=50", "click:btnCompute"});
+        EXPECT_EQ(h.messages(), std::vector<QString>{ask}) << ripple;
+        EXPECT_EQ(h.text("edC1"), "") << ripple;
+        h.step(QStringLiteral("pick:rgRipple=%1").arg(ripple));
+        h.step("click:btnCompute");
+        EXPECT_EQ(texts(h), designed) << ripple;
     }
+}
+
+TEST(BandPassChoices, ChebyshevAfterAnotherFamilyAsksForTheRipple)
+{
+    PanelHarness h(QStringLiteral("Band Pass Filter"));
+    h.steps({"pick:rgFamily=Butterworth", "set:edFC=14", "set:edBW=1", "set:edZimp=50", "click:btnCompute"});
+    const auto butterworth = texts(h);
+    h.steps({"pick:rgFamily=Chebyshev", "click:btnCompute"});
+    EXPECT_EQ(h.messages(),
+              std::vector<QString>{"Choose the Pass Band Ripple of the Chebyshev filter, then Compute again"});
+    EXPECT_EQ(texts(h), butterworth) << "the Butterworth row is not designed again as a Chebyshev";
 }
 
 TEST(BandPassChoices, ChebyshevBeforeAnyRowAsksForTheRipple)
@@ -274,6 +283,12 @@ TEST(BandPassFields, LeavingAFieldReadsItBackAndSweeps)
     h.steps({"set:edC3=4.7n", "leave"});
     EXPECT_EQ(h.text("edC3"), "4700.00 pF");
     EXPECT_NE(points(h, 0), retuned);
+    // A bare number is in the box's own unit; the micro sign reads as u.
+    h.steps({"set:edL3=15.9", "leave", "set:edC1=27", "leave", "set:edL1=1.5µH", "leave"});
+    EXPECT_EQ(h.text("edL3"), "15.90 uH");
+    EXPECT_EQ(h.text("edC1"), "27.00 pF");
+    EXPECT_EQ(h.text("edL1"), "1.50 uH");
+    EXPECT_NEAR(megahertz(h.text("lblFO1")), 1 / (2 * std::numbers::pi * std::sqrt(1.5e-6 * 27e-12)) / 1e6, 0.0005);
     EXPECT_TRUE(h.messages().empty());
     EXPECT_TRUE(h.errors().empty());
 
@@ -288,8 +303,12 @@ TEST(BandPassFields, LeavingAFieldReadsItBackAndSweeps)
         {"edC4", "0", "C4 must be greater than zero, try again", nullptr},
         {"edL1", "-2u", "L1 must be greater than zero, try again", nullptr},
         {"edC5", "1e-400p", "C5 must be greater than zero, try again", nullptr},
+        {"edC1", "-5", "C1 must be greater than zero, try again", nullptr},
+        {"edC1", "1e-300", "C1 is too small, try again", nullptr},
+        {"edL3", "1e300", "L3 is too large, try again", nullptr},
         {"edC4", "", nullptr, "'' is not a valid floating point value"},
         {"edL5", "abc u", nullptr, "'abc ' is not a valid floating point value"},
+        {"edC1", "abc", nullptr, "'abc' is not a valid floating point value"},
     };
     const auto kept = texts(h);
     const auto curve = points(h, 0);
@@ -304,6 +323,7 @@ TEST(BandPassFields, LeavingAFieldReadsItBackAndSweeps)
             ASSERT_EQ(h.errors().size(), errors + 1) << row.text;
             EXPECT_EQ(h.errors().back(), row.error);
         }
+        EXPECT_EQ(h.text(row.field), kept.at(row.field)) << row.text << ": the box shows the value in use again";
         for (const char* fo : kResonances)
             EXPECT_EQ(h.text(fo), kept.at(fo)) << row.text << " " << fo;
         EXPECT_EQ(points(h, 0), curve) << row.text;
@@ -336,6 +356,24 @@ TEST(BandPassFields, StandardCapacitorsKeepTheInductorsAndThePassBand)
     EXPECT_TRUE(h.errors().empty());
 }
 
+TEST(BandPassFields, StandardCapacitorsAboveTheListSnapInTheirOwnDecade)
+{
+    // 3.65 MHz, 0.3 MHz wide: the shunt arms hold g2 / (Z 2 pi B) =
+    // 1.618 / (50 x 2 pi 0.3 MHz) = 17167.5 pF. Its standard value is 18 nF;
+    // the list's last entry, 9.1 nF, would detune the arm by 37 % and lose
+    // over 20 dB at the centre.
+    PanelHarness h(QStringLiteral("Band Pass Filter"));
+    h.steps({"pick:rgFamily=Butterworth", "set:edFC=3.65", "set:edBW=0.3", "set:edZimp=50", "click:btnCompute"});
+    EXPECT_EQ(h.text("edC2"), "17167.50 pF");
+    h.step("click:btnStdCaps");
+    EXPECT_EQ(h.text("edC2"), "18000.00 pF");
+    EXPECT_EQ(h.text("edC4"), "18000.00 pF");
+    const double fo2 = 1 / (2 * std::numbers::pi * std::sqrt(si(h.text("edL2")) * 18000e-12)) / 1e6;
+    EXPECT_NEAR(megahertz(h.text("lblFO2")), fo2, 0.0005);
+    EXPECT_NEAR(fo2, 3.65 * std::sqrt(17167.5 / 18000), 0.001);
+    EXPECT_GT(at(points(h, 0), 3.65), -3) << "the built filter still passes its centre";
+}
+
 TEST(BandPassExport, WritesTheDesignWithEveryPlaceholderFilled)
 {
     SimulatorFolder sim;
@@ -353,11 +391,13 @@ TEST(BandPassExport, WritesTheDesignWithEveryPlaceholderFilled)
     EXPECT_FALSE(sim.read("bp14.plt").isEmpty());
     EXPECT_TRUE(sim.read("bp14.cir").contains("5th Order Butterworth Bandpass Filter"));
 
-    // The start never goes below zero; the impedance is cut to whole ohms.
+    // A centre less than 2.5 bandwidths above zero still starts above 0 Hz,
+    // below the lower band edge; the impedance is cut to whole ohms.
     h.steps({"pick:rgFamily=Constant-K", "set:edFC=2", "set:edBW=1", "set:edZimp=75.9", "click:btnCompute",
              "answer:bp2", "click:btnExport"});
     const QString low = sim.read("bp2.asc");
-    EXPECT_TRUE(low.contains("!.ac dec 1000 0.00E6 4.50E6"));
+    // Half the lower band edge, sqrt(2^2 + 0.5^2) - 0.5 = 1.5616 MHz.
+    EXPECT_TRUE(low.contains("!.ac dec 1000 0.7808E6 4.500E6")) << low.toStdString();
     EXPECT_TRUE(low.contains("SYMATTR Value 75\r") || low.contains("SYMATTR Value 75\n"));
     EXPECT_TRUE(low.contains(";5th Order Constant-K Bandpass Filter"));
 
@@ -370,14 +410,19 @@ TEST(BandPassExport, WritesTheDesignWithEveryPlaceholderFilled)
     EXPECT_TRUE(h.errors().empty());
 }
 
-TEST(BandPassExport, FilterNameOutlivesThePanel)
+TEST(BandPassExport, AReopenedPanelExportsOnlyItsOwnDesign)
 {
     SimulatorFolder sim;
     PanelHarness h(QStringLiteral("Band Pass Filter"));
     h.steps({"pick:rgFamily=Bessel", "set:edFC=7", "set:edBW=0.5", "set:edZimp=50", "click:btnCompute",
              "answer:first", "click:btnExport", "open:SWR", "open:Band Pass Filter", "answer:second",
              "click:btnExport"});
-    EXPECT_TRUE(sim.read("second.asc").contains(";5th Order Bessel Bandpass Filter"));
+    EXPECT_TRUE(sim.read("first.asc").contains(";5th Order Bessel Bandpass Filter"));
+    EXPECT_TRUE(sim.read("second.asc").isEmpty()) << "a new panel has no design to export";
+    EXPECT_EQ(h.messages(), std::vector<QString>{"There is no filter to export yet, compute one first"});
+    h.steps({"pick:rgFamily=Butterworth", "set:edFC=7", "set:edBW=0.5", "set:edZimp=50", "click:btnCompute",
+             "answer:second", "click:btnExport"});
+    EXPECT_TRUE(sim.read("second.asc").contains(";5th Order Butterworth Bandpass Filter"));
     EXPECT_TRUE(h.errors().empty());
 }
 

@@ -200,6 +200,9 @@ TEST(EllipticPanel, HandEditsGoThroughTheSettersAndSweepAgain)
         {"Edc1", "421.7649 pF", "421.76 pF", nullptr, nullptr, nullptr},
         {"edL1", "2u", "2.0000 uH", "lbF1", "edL1", "edC2"},
         {"edC4", "0.1n", "100.00 pF", "lbF2", "edL2", "edC4"},
+        // A bare number is in the box's unit; the micro sign reads as u.
+        {"edC3", "750", "750.00 pF", nullptr, nullptr, nullptr},
+        {"edL1", "1.5\u00b5H", "1.5000 uH", "lbF1", "edL1", "edC2"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.box);
@@ -245,6 +248,16 @@ TEST(EllipticPanel, RefusesEntriesItCannotDesignAndChangesNothing)
         {{"set:edL2=-1u", "leave"}, "Inductance must be greater than zero, try again", nullptr, nullptr},
         {{"set:Edc1=", "leave"}, nullptr, "'' is not a valid floating point value", nullptr},
         {{"set:edL1=abc", "leave"}, nullptr, "'abc' is not a valid floating point value", nullptr},
+        {{"set:edC3=1e-300", "leave"}, "Capacitance is too small, try again", nullptr, nullptr},
+        {{"set:edL2=1e300", "leave"}, "Inductance is too large, try again", nullptr, nullptr},
+        {{"set:edFreq=1e300", "set:edRF1=50", "click:btnCompute"}, "Frequency is too large, try again", nullptr,
+         "edFreq"},
+        {{"set:edFreq=1e-300", "set:edRF1=50", "click:btnCompute"}, "Frequency is too small, try again", nullptr,
+         "edFreq"},
+        {{"set:edFreq=7", "set:edRF1=1e300", "click:btnCompute"}, "Impedance is too large, try again", nullptr,
+         "edRF1"},
+        {{"set:edFreq=7", "set:edRF1=1e-8", "click:btnCompute"},
+         "C1 would be too large to show, check the values entered", nullptr, "edFreq"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.steps.front());
@@ -263,6 +276,29 @@ TEST(EllipticPanel, RefusesEntriesItCannotDesignAndChangesNothing)
         EXPECT_EQ(series(h, 0), chart);
         EXPECT_EQ(TUserElliptical::filterName(), "5th Order Elliptical Low Pass Filter for 7 MHz");
         expectOnlyNumbers(h);
+    }
+}
+
+TEST(EllipticPanel, CutoffIsFoundOnTheLadderOutsideTheChartToo)
+{
+    // The ripple band's edge is the design frequency; the 3 dB point lies a
+    // little above it and below the first notch, wherever that is.
+    const double frequencies[] = {0.475, 8.1, 40};
+    for (double f : frequencies) {
+        PanelHarness h(QStringLiteral("Elliptic Filter"));
+        h.step(QStringLiteral("set:edFreq=%1").arg(f));
+        h.steps({"set:edRF1=50", "click:btnCompute"});
+        const QString text = h.text("lbFC");
+        static const QRegularExpression form(QStringLiteral("^3 dB Cutoff: (\\d+(\\.\\d+)?) Mhz$"));
+        const auto m = form.match(text);
+        ASSERT_TRUE(m.hasMatch()) << text.toStdString();
+        const QString digits = m.captured(1).remove(u'.');
+        EXPECT_LE(digits.size() - (digits.startsWith(u'0') ? digits.indexOf(QRegularExpression("[1-9]")) : 0), 5)
+            << text.toStdString() << ": the digits it has, no padding";
+        const double fc = m.captured(1).toDouble();
+        EXPECT_GT(fc, f) << f;
+        EXPECT_LT(fc, 1.25 * f) << f;
+        EXPECT_LT(fc, std::min(number(h.text("lbF1")), number(h.text("lbF2")))) << f;
     }
 }
 

@@ -84,6 +84,40 @@ TEST(LowPassPanel, StandardCapacitorsAndTheDesignOutliveThePanel)
     EXPECT_EQ(h.text("lblC1"), "C1: 270.00 pf") << "a new panel works on the values left";
 }
 
+TEST(LowPassPanel, StandardCapacitorsSnapInTheirOwnDecade)
+{
+    // At 475 kHz C2 = 2 / (50 x 2 pi 475 kHz) = 13402 pF: its standard value
+    // is 13 nF, not the list's last entry, 9.1 nF.
+    PanelHarness h(QStringLiteral("Low Pass Filter"));
+    h.steps({"pick:gbFilter=Butterworth", "set:edFreq=0.475"});
+    EXPECT_EQ(h.text("lblC2"), "C2: 13402.52 pf");
+    h.step("click:btnPlot");
+    EXPECT_EQ(h.text("lblC2"), "C2: 13000.00 pf");
+    EXPECT_EQ(h.text("lblC1"), "C1: 4300.00 pf");
+}
+
+TEST(LowPassPanel, FrequenciesBeyondWhatCanBeShownAreRefused)
+{
+    struct Row {
+        const char* typed;
+        const char* message;
+    };
+    const Row rows[] = {
+        {"1e300", "Frequency is too large, try again"},
+        {"1e-300", "Frequency is too small, try again"},
+        {"1e-11", "Frequency is too small, try again"},
+    };
+    for (const Row& row : rows) {
+        PanelHarness h(QStringLiteral("Low Pass Filter"));
+        h.steps({"pick:gbFilter=Butterworth", "set:edFreq=7"});
+        h.step(QStringLiteral("set:edFreq=%1").arg(QString::fromLatin1(row.typed)));
+        EXPECT_EQ(h.messages(), std::vector<QString>{row.message}) << row.typed;
+        EXPECT_TRUE(h.errors().empty()) << row.typed;
+        EXPECT_EQ(h.text("lblC1"), "C1: 281.02 pf") << row.typed;
+        EXPECT_EQ(h.focus(), "edFreq");
+    }
+}
+
 TEST(LowPassPanel, ExportWritesTheCircuitAndItsNetlistSimulates)
 {
     SimulatorFolder sim;
@@ -96,7 +130,7 @@ TEST(LowPassPanel, ExportWritesTheCircuitAndItsNetlistSimulates)
     EXPECT_FALSE(asc.contains(u'%')) << asc.toStdString();
     EXPECT_TRUE(asc.contains("SYMATTR Value 281.0p"));
     EXPECT_TRUE(asc.contains("SYMATTR Value 1.839u"));
-    EXPECT_TRUE(asc.contains("!.ac dec 1000 3500000 30Meg"));
+    EXPECT_TRUE(asc.contains("!.ac dec 1000 3500000 70000000"));
     EXPECT_TRUE(asc.contains("SYMATTR Value 50\n"));
     EXPECT_TRUE(asc.contains(";5th Order Buterworth Lowpass Filter for 7 MHz"));
     EXPECT_FALSE(sim.read("lp7.plt").isEmpty());

@@ -52,7 +52,6 @@ TEST(LowPassMath, ButterworthIsThreeDecibelsDownAtItsCutoff)
     EXPECT_NEAR(v.c2 / kPicofarad, 909.46, 0.005);
     const auto samples = filters::sweep(lowpass::circuit(v), 10);
     EXPECT_NEAR(lossAt(samples, 7), -3.01, 0.05);
-    EXPECT_NEAR(*filters::cutoff(samples), 7, 0.01);
     EXPECT_NEAR(lossAt(samples, 1), 0, 0.001) << "a matched pass band";
     EXPECT_LT(samples.front().swr, 1.01);
     // Fifth order: 30 dB a decade, 100 dB an octave... at twice the cut-off 10 log10(1 + 2^10).
@@ -75,18 +74,39 @@ TEST(LowPassMath, ChebyshevRowsKeepTheirRipple)
     }
 }
 
-TEST(LowPassMath, CutoffIsInterpolatedAndAbsentWhenNeverReached)
+TEST(LadderCutoff, ButterworthAtAnyFrequencyAndNoneWhereTheLadderNeverFalls)
 {
-    std::vector<filters::TFrec> samples(3);
-    samples[0].Frequency = 1;
-    samples[1].Frequency = 1.01;
-    samples[2].Frequency = 1.02;
-    samples[0].loss = -2.0;
-    samples[1].loss = -4.0;
-    samples[2].loss = -6.0;
-    EXPECT_DOUBLE_EQ(*filters::cutoff(samples), 1.005);
-    samples[1].loss = samples[2].loss = -1;
-    EXPECT_FALSE(filters::cutoff(samples));
+    // A fifth-order Butterworth falls as 10 log10(1 + (f/fc)^10): 3.0 dB at
+    // fc (10^0.3 - 1)^(1/10), inside or outside the chart's 1 to 30 MHz.
+    const double expected = std::pow(std::pow(10.0, 0.3) - 1, 0.1);
+    const auto g = lowpass::prototype(lowpass::Family::Butterworth, {});
+    for (double mhz : {0.475, 7.0, 40.0, 1000.0}) {
+        const auto ladder = lowpass::circuit(lowpass::design(g, mhz * kMHz));
+        const auto fc = filters::cutoff(ladder, mhz * kMHz / 100, mhz * kMHz * 100);
+        ASSERT_TRUE(fc) << mhz;
+        EXPECT_NEAR(*fc / (mhz * kMHz), expected, 2e-3) << mhz;
+        EXPECT_NEAR(filters::lossAt(ladder, *fc), -3, 1e-6) << mhz;
+        EXPECT_FALSE(filters::cutoff(ladder, mhz * kMHz / 100, mhz * kMHz / 2)) << mhz << ": the pass band alone";
+    }
+}
+
+TEST(LadderCutoff, EllipticTakesTheFirstCrossingNotTheNotchesBeyond)
+{
+    // 0.475 MHz and 40 MHz lie outside the chart; the 3 dB point is a little
+    // above the ripple edge, and the ladder is at -3 dB there and above it
+    // just below.
+    for (double mhz : {0.475, 7.0, 40.0}) {
+        const auto v = elliptic::design(elliptic::coefficients(elliptic::Ripple::Db0044, elliptic::StopBand::Db60),
+                                        mhz * kMHz, 50);
+        const auto ladder = elliptic::circuit(v, 50);
+        const auto fc = filters::cutoff(ladder, mhz * kMHz / 100, mhz * kMHz * 100);
+        ASSERT_TRUE(fc) << mhz;
+        EXPECT_GT(*fc, mhz * kMHz) << mhz;
+        EXPECT_LT(*fc, std::min(elliptic::notch(v.l1, v.c2), elliptic::notch(v.l2, v.c4))) << mhz;
+        EXPECT_NEAR(filters::lossAt(ladder, *fc), -3, 1e-6) << mhz;
+        for (double f = mhz * kMHz / 100; f < *fc * 0.999; f *= 1.01)
+            EXPECT_GT(filters::lossAt(ladder, f), -3) << mhz << " at " << f;
+    }
 }
 
 struct EllipticRow {
@@ -172,14 +192,34 @@ TEST(BandPassMath, ButterworthAndConstantKPeakAtTheirCentre)
     EXPECT_GT(lossAt(kSamples, 14), -1);
 }
 
-TEST(StandardCapacitor, NearestValueTieGoesLow)
+TEST(StandardCapacitor, NearestValueInItsOwnDecadeTieGoesLow)
 {
+    // The list is read as mantissas, whatever decades it spans.
     const std::vector<long double> values = {10, 12, 15};
-    const std::pair<double, double> rows[] = {{11, 10}, {11.5, 12}, {10, 10}, {1, 10}, {15, 15}, {100, 15}, {13.5, 12}};
+    const std::pair<double, double> rows[] = {
+        {11, 10},       {11.5, 12},     {10, 10},  {13.5, 12},        // within the list's decade
+        {1, 1},         {1.1, 1},       {150, 150}, {1350, 1200},     // other decades
+        {0.118, 0.12},  {7.0, 10},      {5.0, 1.5}, {1e6 + 1, 1e6},   // decade edges
+    };
     for (const auto& [pf, want] : rows)
-        EXPECT_NEAR(filters::nearestStandardCapacitor(pf * kPicofarad, values) / kPicofarad, want, 1e-9) << pf;
+        EXPECT_NEAR(filters::nearestStandardCapacitor(pf * kPicofarad, values) / kPicofarad, want, want * 1e-12) << pf;
     EXPECT_EQ(filters::nearestStandardCapacitor(33e-12, {}), 33e-12);
-    EXPECT_NEAR(filters::nearestStandardCapacitor(1e-6, {47}) / kPicofarad, 47, 1e-9);
+    EXPECT_NEAR(filters::nearestStandardCapacitor(1e-6, {47}) / kPicofarad, 4.7e6, 1e-3);
+}
+
+TEST(StandardCapacitor, ShippedListSnapsAboveItsLastValue)
+{
+    // The E24 series, as the program ships it (1.0 to 9100 pF).
+    const double e24[] = {1.0, 1.1, 1.2, 1.3, 1.5, 1.6, 1.8, 2.0, 2.2, 2.4, 2.7, 3.0,
+                          3.3, 3.6, 3.9, 4.3, 4.7, 5.1, 5.6, 6.2, 6.8, 7.5, 8.2, 9.1};
+    std::vector<long double> shipped;
+    for (double decade : {1.0, 10.0, 100.0, 1000.0})
+        for (double m : e24)
+            shipped.push_back(m * decade);
+    const std::pair<double, double> rows[] = {
+        {17167.5, 18000}, {13402, 13000}, {51502.5, 51000}, {10300.5, 10000}, {9600, 10000}, {0.47, 0.47}};
+    for (const auto& [pf, want] : rows)
+        EXPECT_NEAR(filters::nearestStandardCapacitor(pf * kPicofarad, shipped) / kPicofarad, want, want * 1e-12) << pf;
 }
 
 } // namespace

@@ -38,14 +38,13 @@ TEST(SimulatorTemplates, ShippedTemplatesDrawTheDesignersCircuits)
         {"PassiveBP.asc", bandpass::circuit({}, 50)},
     };
     for (const auto& [file, circuit] : designs) {
-        const std::string stop = std::string(file) == "PassiveBP.asc" ? "%STOP%" : "30Meg";
-        const std::string text = filters::schematicTemplate(circuit, stop);
+        const std::string text = filters::schematicTemplate(circuit);
         EXPECT_EQ(shipped(file), text) << file << " is not what the circuit description makes";
         EXPECT_EQ(schematicNets(text), netlistNets(filters::spiceNetlist(circuit, "x", 1e6, 30e6))) << file;
         for (const auto& branch : circuit.branches)
             for (const auto& part : branch.parts)
                 EXPECT_NE(text.find("SYMATTR Value %" + part.name + "%"), std::string::npos) << part.name;
-        for (const char* placeholder : {"%IMP%", "%START%", "%NAME%"})
+        for (const char* placeholder : {"%IMP%", "%START%", "%STOP%", "%NAME%"})
             EXPECT_NE(text.find(placeholder), std::string::npos) << file << " " << placeholder;
     }
     EXPECT_EQ(shipped("Elliptical.plt"), filters::plotSettings());

@@ -1,0 +1,34 @@
+#include "ComponentBox.h"
+
+#include "ComponentText.h"
+#include "ShownRange.h"
+#include "UiServices.h"
+
+#include <QLineEdit>
+
+std::optional<double> readComponentBox(QLineEdit* box, double unit, const QString& subject, const QString& keptText)
+{
+    const auto refuse = [&](const QString& why) -> std::optional<double> {
+        ui().message(subject + why);
+        box->setText(keptText);
+        return std::nullopt;
+    };
+    double value = 0;
+    try {
+        value = double(componenttext::StrToValue(box->text(), unit));
+    } catch (...) {
+        box->setText(keptText);
+        throw;
+    }
+    if (!(value > 0))
+        return refuse(QStringLiteral(" must be greater than zero, try again"));
+    switch (shownrange::fit(value / unit)) {
+    case shownrange::Fit::TooLarge:
+        return refuse(QStringLiteral(" is too large, try again"));
+    case shownrange::Fit::TooSmall:
+        return refuse(QStringLiteral(" is too small, try again"));
+    case shownrange::Fit::Shown:
+        break;
+    }
+    return value;
+}
