@@ -58,8 +58,8 @@ QStringList sweepTable(const AntennaType& antenna, const Unit& unit, long double
                           + QStringLiteral(" Mhz"),
                       QStringLiteral("Frequency\tLength (") + QString::fromLatin1(unit.text) + QStringLiteral(")  ")};
     for (const SweepRow& row : rows)
-        lines << numtext::fixed(static_cast<double>(row.mhz), 3) + QStringLiteral("\t\t")
-                     + numtext::fixed(row.length, 3);
+        lines << numtext::significant(static_cast<double>(row.mhz), 3) + QStringLiteral("\t\t")
+                     + numtext::significant(row.length, 3);
     return lines;
 }
 

@@ -140,6 +140,6 @@ void TUserMoxon::Button1Click()
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 4; ++c)
             texts.emplace_back(results_[r][c],
-                               numtext::fixed(double(result->metres[r] / kColumns[c].metres), kColumns[c].decimals));
+                               numtext::significant(double(result->metres[r] / kColumns[c].metres), kColumns[c].decimals));
     showResults(texts);
 }

@@ -155,10 +155,10 @@ void TUserHentenna::ComputeHentenna()
                              [this] { clearResults(); });
     if (!v)
         return;
-    showResults({{lblLength, numtext::withUnit(v->length / unit, 4, unitText_)},
-                 {lblHeight, numtext::withUnit(v->height / unit, 4, unitText_)},
-                 {lblWidth, numtext::withUnit(v->width / unit, 4, unitText_)},
-                 {lblMatch, numtext::withUnit(v->match / unit, 4, unitText_)}});
+    showResults({{lblLength, numtext::significant(v->length / unit, 4) + unitText_},
+                 {lblHeight, numtext::significant(v->height / unit, 4) + unitText_},
+                 {lblWidth, numtext::significant(v->width / unit, 4) + unitText_},
+                 {lblMatch, numtext::significant(v->match / unit, 4) + unitText_}});
 }
 
 void TUserHentenna::clearResults()

@@ -58,7 +58,7 @@ QString reportTime()
 
 QString f4(double value)
 {
-    return numtext::fixed(value, 4);
+    return numtext::significant(value, 4);
 }
 
 } // namespace
@@ -370,21 +370,21 @@ void TUserLPDA::MakeDesign()
     report << QStringLiteral("\tBoom length L = ") + f4(d->boom()) + QStringLiteral(" m") << QString()
            << QStringLiteral("Length of the terminating stub ℓ_Zterm = ") + f4(d->stub) + QStringLiteral(" m")
            << QStringLiteral("Required characteristic impedance of the feeder")
-           << QStringLiteral("connecting the elements Zc_feed = ") + numtext::fixed(d->feederImpedance, 1)
+           << QStringLiteral("connecting the elements Zc_feed = ") + numtext::significant(d->feederImpedance, 1)
                   + QStringLiteral(" Ω");
 
     const QString metres = QStringLiteral(" m");
     const QString ohms = QStringLiteral(" Ω");
-    showResults({{lbl_B, numtext::fixed(d->bandwidth, 3)},
-                 {lbl_opt, numtext::fixed(d->optimalSpacing, 3)},
-                 {lbl_apex, numtext::fixed(d->cotAlpha, 3)},
-                 {lbl_bar, numtext::fixed(d->activeBandwidth, 3)},
-                 {lbl_bs, numtext::fixed(d->structureBandwidth, 3)},
+    showResults({{lbl_B, numtext::significant(d->bandwidth, 3)},
+                 {lbl_opt, numtext::significant(d->optimalSpacing, 3)},
+                 {lbl_apex, numtext::significant(d->cotAlpha, 3)},
+                 {lbl_bar, numtext::significant(d->activeBandwidth, 3)},
+                 {lbl_bs, numtext::significant(d->structureBandwidth, 3)},
                  {lbl_n, QString::number(d->n)},
-                 {lbl_l, numtext::withUnit(d->boom(), 4, metres)},
-                 {lbl_zterm, numtext::withUnit(d->stub, 3, metres)},
-                 {lbl_zcn, numtext::withUnit(d->zcn, 3, ohms)},
-                 {lbl_zcfeed, numtext::withUnit(d->feederImpedance, 3, ohms)}});
+                 {lbl_l, f4(d->boom()) + metres},
+                 {lbl_zterm, numtext::significant(d->stub, 3) + metres},
+                 {lbl_zcn, numtext::significant(d->zcn, 3) + ohms},
+                 {lbl_zcfeed, numtext::significant(d->feederImpedance, 3) + ohms}});
     setOptimalSpacing(d->optimalSpacing);
     Memo1->setPlainText(report.join(u'\n'));
     cbo_l->clear();

@@ -123,13 +123,13 @@ void TUserMobile::btnComputeClick()
         return;
     const QString inches = QStringLiteral(" in");
     showResults({
-        {lblC, numtext::withUnit(result->capacitance / units::kPicofarad, 2, QStringLiteral(" pf"))},
-        {lblxc, numtext::withUnit(result->reactance, 2, QStringLiteral(" ohms"))},
-        {lbll, numtext::withUnit(result->inductance / units::kMicrohenry, 2, QStringLiteral(" uh"))},
-        {lblLength, numtext::withUnit(in.coilLengthIn, 2, inches)},
-        {lblDiameter, numtext::withUnit(in.coilDiameterIn, 2, inches)},
-        {lblTurns, numtext::fixed(result->turns, 1)},
-        {lblR, numtext::withUnit(result->radiationResistance, 2, QStringLiteral(" ohms"))},
+        {lblC, numtext::significant(result->capacitance / units::kPicofarad, 2) + QStringLiteral(" pf")},
+        {lblxc, numtext::significant(result->reactance, 2) + QStringLiteral(" ohms")},
+        {lbll, numtext::significant(result->inductance / units::kMicrohenry, 2) + QStringLiteral(" uh")},
+        {lblLength, numtext::significant(in.coilLengthIn, 2) + inches},
+        {lblDiameter, numtext::significant(in.coilDiameterIn, 2) + inches},
+        {lblTurns, numtext::significant(result->turns, 1)},
+        {lblR, numtext::significant(result->radiationResistance, 2) + QStringLiteral(" ohms")},
     });
 }
 

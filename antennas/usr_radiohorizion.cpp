@@ -124,9 +124,9 @@ void TUserRadioHorizion::btnCalculateClick()
         return;
     const QString unit = QStringLiteral(" ") + unitName_;
     lblResult->setText(QStringLiteral("Line of Sight distance = ")
-                       + numtext::withUnit(v->lineOfSight / distanceUnit_, 2, unit)
+                       + numtext::significant(v->lineOfSight / distanceUnit_, 2) + unit
                        + QStringLiteral("\nRadio Horizion - Service Range = ")
-                       + numtext::withUnit(v->radioHorizon / distanceUnit_, 2, unit));
+                       + numtext::significant(v->radioHorizon / distanceUnit_, 2) + unit);
 }
 
 void TUserRadioHorizion::btnResetClick()

@@ -61,6 +61,11 @@ TUserYagi::TUserYagi(QWidget* owner)
     LBLd2 = resultLabel(QStringLiteral("LBLd2"), blank);
     lblD3 = resultLabel(QStringLiteral("lblD3"), blank);
     lblBoom = resultLabel(QStringLiteral("lblBoom"), blank);
+    // Room for the longest length that can be shown, twelve digits and three
+    // decimals with its unit.
+    const int widest = fontMetrics().horizontalAdvance(QStringLiteral("888888888888.888 mm")) + 4;
+    for (QLabel* label : {lblRef, lblDri, lblDir1, lblDir2, LBLd1, LBLd2, lblD3})
+        label->setMinimumWidth(widest);
 
     auto* lengths = new QGroupBox(QStringLiteral("Element Lenghts"), this);
     QGridLayout* lengthGrid = formGrid(lengths);
@@ -136,7 +141,7 @@ void TUserYagi::calculateYagi()
     if (!v)
         return;
     const auto shown = [this](double metres) {
-        return numtext::withUnit(static_cast<double>(metres * U), 3, unitText_);
+        return numtext::significant(static_cast<double>(metres * U), 3) + unitText_;
     };
     showResults({{lblRef, shown(v->reflector)},
                  {lblDri, shown(v->driven)},

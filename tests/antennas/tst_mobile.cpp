@@ -29,6 +29,10 @@ TEST(MobilePanel, ShowsTheWorkedCoils)
          {"35.94 pf", "311.84 ohms", "3.50 uh", "4.00 in", "2.00 in", "13.1", "5.07 ohms"}},
         {{"7.1", "8", "0.5", "3", "6"},
          {"29.19 pf", "767.91 ohms", "17.21 uh", "6.00 in", "3.00 in", "23.7", "1.27 ohms"}},
+        // On 160 m the radiation resistance (12 x 8 x 1.8)^2 x 2.73E-6 =
+        // 0.0815 ohms keeps three significant digits.
+        {{"1.8", "8", "0.5", "2", "4"},
+         {"27.58 pf", "3206.44 ohms", "283.51 uh", "4.00 in", "2.00 in", "117.9", "0.0815 ohms"}},
     };
     for (const Row& r : rows) {
         PanelHarness h(QStringLiteral("Mobile Antenna"));

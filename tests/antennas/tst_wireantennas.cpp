@@ -126,6 +126,8 @@ TEST(Antenna2Panel, RowsEndOneWholeStepPastTheUpperEdge)
     const Row rows[] = {
         {"7", "7.3", 5, "7.400\t\t63.243"},
         {"28", "29.7", 19, "29.800\t\t15.705"},
+        // At 10 GHz, 468 / 10000.1 = 0.0468 ft keeps three significant digits.
+        {"10000", "10000.05", 2, "10000.100\t\t0.0468"},
     };
     for (const Row& row : rows) {
         PanelHarness h(QStringLiteral("Antenna 2"));
