@@ -61,28 +61,47 @@ struct Projection {
     double centreLat = 0, centreLon = 0, scale = 1; // pixels per degree
     QPointF middle;
 
-    QPointF operator()(double lat, double lon) const
+    QPointF operator()(double lat, double lon) const { return at(lat, centreLon + wrap180(lon - centreLon)); }
+    // Without bringing the longitude into the half-turn around the centre.
+    QPointF at(double lat, double lon) const
     {
-        return {middle.x() + wrap180(lon - centreLon) * scale, middle.y() - (lat - centreLat) * scale};
+        return {middle.x() + (lon - centreLon) * scale, middle.y() - (lat - centreLat) * scale};
     }
 };
+
+TRigkit::LatLon centreOf(const TMapView::Places& p)
+{
+    return p.remote.value_or(p.user.value_or(TRigkit::LatLon{}));
+}
+
+double worldScale(QSizeF size) // pixels per degree with the whole world in view
+{
+    return std::min(size.width() / 360.0, size.height() / 180.0);
+}
+
+// Pixels per degree at zoom 16: both places in view, or the whole world.
+double zoom16Scale(const TMapView::Places& p, QSizeF size)
+{
+    if (!p.remote || !p.user)
+        return worldScale(size);
+    const TRigkit::LatLon centre = centreOf(p);
+    const double margin = 24;
+    const double dLon = std::max(std::fabs(wrap180(p.user->Longitude - centre.Longitude)), 1.0);
+    const double dLat = std::max(std::fabs(p.user->Latitude - centre.Latitude), 1.0);
+    return std::min((size.width() / 2 - margin) / dLon, (size.height() / 2 - margin) / dLat);
+}
 
 Projection project(const TMapView::Places& p, QSizeF size)
 {
     Projection pr;
     pr.middle = QPointF(size.width() / 2, size.height() / 2);
-    const double world = std::min(size.width() / 360.0, size.height() / 180.0);
-    const TRigkit::LatLon centre = p.remote.value_or(p.user.value_or(TRigkit::LatLon{}));
+    const double world = worldScale(size);
+    const TRigkit::LatLon centre = centreOf(p);
     pr.centreLon = centre.Longitude;
-    double fit = world;
-    if (p.remote && p.user) {
-        // Zoom 16 shows both places; each step doubles or halves from there.
-        const double margin = 24;
-        const double dLon = std::max(std::fabs(wrap180(p.user->Longitude - centre.Longitude)), 1.0);
-        const double dLat = std::max(std::fabs(p.user->Latitude - centre.Latitude), 1.0);
-        fit = std::min((size.width() / 2 - margin) / dLon, (size.height() / 2 - margin) / dLat);
-    }
-    pr.scale = std::max(world, fit * std::pow(2.0, p.zoom - 16));
+    // Each zoom step doubles or halves from zoom 16; never less than the
+    // whole world, never closer than the outline has points for.
+    pr.scale = std::clamp(zoom16Scale(p, size) * std::pow(2.0, p.zoom - 16), world,
+                          std::max(world, TMapView::kMaxPixelsPerDegree));
     // Keep the view within the poles while there is more to see.
     const double halfHeight = size.height() / 2 / pr.scale;
     pr.centreLat = halfHeight >= 90 ? 0 : std::clamp(centre.Latitude, -90 + halfHeight, 90 - halfHeight);
@@ -103,6 +122,33 @@ std::vector<QPolygonF> lines(const Points& points, const Projection& pr)
         lastX = x;
     }
     return out;
+}
+
+// A land ring as one polygon whose longitudes run on across the map's edge
+// instead of jumping back, so that it can be filled; drawn once a turn
+// either side, it covers the edge. A ring around a pole (Antarctica) is
+// closed along the pole; closing says how many points that added.
+QPolygonF unwrappedRing(const landoutline::Ring& ring, const Projection& pr, int& closing)
+{
+    QPolygonF poly;
+    closing = 0;
+    if (ring.empty())
+        return poly;
+    const double start = pr.centreLon + wrap180(ring.front().longitude - pr.centreLon);
+    double lon = start, minLat = ring.front().latitude;
+    for (size_t i = 0; i < ring.size(); ++i) {
+        if (i > 0)
+            lon += wrap180(ring[i].longitude - ring[i - 1].longitude);
+        minLat = std::min(minLat, ring[i].latitude);
+        poly << pr.at(ring[i].latitude, lon);
+    }
+    lon += wrap180(ring.front().longitude - ring.back().longitude);
+    if (std::fabs(lon - start) > 180) {
+        const double pole = minLat < 0 ? -90 : 90;
+        poly << pr.at(pole, lon) << pr.at(pole, start);
+        closing = 2;
+    }
+    return poly;
 }
 
 void marker(QPainter& g, QPointF at, QColor fill, const QString& letter, const QString& name)
@@ -134,17 +180,22 @@ void drawWorld(QPainter& g, const TMapView::Places& p, QSizeF size)
     const Projection pr = project(p, size);
     g.fillRect(QRectF(QPointF(0, 0), size), c.sea);
     g.setRenderHint(QPainter::Antialiasing);
+    const QRectF view(QPointF(0, 0), size);
+    const double turn = 360 * pr.scale;
     for (const auto& ring : land()) {
-        const auto parts = lines(ring, pr);
-        if (parts.size() == 1) {
-            g.setPen(QPen(c.coast, 0.8));
+        int closing = 0;
+        const QPolygonF poly = unwrappedRing(ring, pr, closing);
+        const QPolygonF coast = poly.mid(0, poly.size() - closing);
+        for (const double shift : {-turn, 0.0, turn}) {
+            const QPolygonF placed = poly.translated(shift, 0);
+            if (!placed.boundingRect().intersects(view))
+                continue;
+            g.setPen(Qt::NoPen);
             g.setBrush(c.land);
-            g.drawPolygon(parts.front());
-        } else {
-            // A ring cut by the map's edge cannot be filled as one; its coast is drawn.
-            g.setPen(QPen(c.coast, 1.2));
-            for (const QPolygonF& line : parts)
-                g.drawPolyline(line);
+            g.drawPolygon(placed);
+            g.setPen(QPen(c.coast, 0.8));
+            g.setBrush(Qt::NoBrush);
+            g.drawPolyline(coast.translated(shift, 0));
         }
     }
     if (c.grid.alpha() > 0) {
@@ -230,9 +281,22 @@ QString TMapView::requestUrl(const QString& endpoint, const QString& key, const 
                       .arg(mapTypes().value(mapType, mapTypes().front()), key);
 }
 
+int TMapView::deepestZoom() const
+{
+    if (places_.remote && serviceConfigured())
+        return kMaxZoom;
+    const double fit = zoom16Scale(places_, QSizeF(size()));
+    if (!(fit > 0))
+        return kMaxZoom;
+    // The first step at which fit * 2^(zoom - 16) reaches the deepest scale.
+    const double steps = std::ceil(std::log2(kMaxPixelsPerDegree / fit) - 1e-9);
+    return int(std::clamp(16.0 + steps, 0.0, double(kMaxZoom)));
+}
+
 void TMapView::showPlaces(const Places& places)
 {
     places_ = places;
+    emit zoomLimitChanged(deepestZoom());
     if (places_.remote && serviceConfigured()) {
         setState(QStringLiteral("loading"));
         settle_.start(); // restarted by every change until they stop
@@ -282,6 +346,8 @@ void TMapView::resizeEvent(QResizeEvent* event)
     // The service's image is made for one size.
     if (places_.remote && serviceConfigured())
         showPlaces(places_);
+    else
+        emit zoomLimitChanged(deepestZoom());
 }
 
 void TMapView::paintEvent(QPaintEvent*)

@@ -20,6 +20,11 @@ class TMapView : public QWidget {
 public:
     static constexpr int kSettleMs = 300;
     static constexpr int kMaxServiceSize = 640; // the largest image the service makes
+    static constexpr int kMaxZoom = 22;         // the service's deepest zoom
+    // The drawn world map's deepest scale: the land outline's points lie
+    // about 0.6 degrees apart, so closer in it has nothing more to show and
+    // the view would fill with one flat colour.
+    static constexpr double kMaxPixelsPerDegree = 64;
 
     explicit TMapView(QWidget* parent = nullptr);
 
@@ -33,6 +38,10 @@ public:
     // Shows the places; a service request goes out once they stop changing.
     void showPlaces(const Places& places);
 
+    // The deepest zoom that shows something new: kMaxZoom for the service's
+    // image, else the step at which the drawn map reaches kMaxPixelsPerDegree.
+    int deepestZoom() const;
+
     static const QStringList& mapTypes(); // "roadmap", "terrain", "satellite", "hybrid"
     // The service's request for the remote place, numbers always with a point.
     static QString requestUrl(const QString& endpoint, const QString& key, const TRigkit::LatLon& remote, int zoom,
@@ -42,6 +51,10 @@ public:
     // "loading", "service map" or the failure text.
     QString state() const { return state_; }
     QString lastRequest() const { return lastRequest_; }
+
+signals:
+    // deepestZoom() may have changed: new places or a new size.
+    void zoomLimitChanged(int deepest);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

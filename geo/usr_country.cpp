@@ -172,6 +172,7 @@ TUserCountry::TUserCountry(QWidget* owner)
     ug->addWidget(txtSun_Latitude, 1, 0);
     ug->addWidget(txtSun_Longitude, 1, 1);
     auto* gridRow = new QHBoxLayout;
+    gridRow->setSpacing(8); // the caption stands clear of its field
     gridRow->addWidget(captionLabel(QStringLiteral("Maienhead Grid")));
     gridRow->addWidget(txtGrid);
     gridRow->addStretch(1);
@@ -217,7 +218,7 @@ TUserCountry::TUserCountry(QWidget* owner)
     RadioGroup1->setItemIndex(0);
     ScrollBar1 = new QScrollBar(Qt::Vertical, this);
     ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
-    ScrollBar1->setRange(0, 22);
+    ScrollBar1->setRange(0, TMapView::kMaxZoom);
     ScrollBar1->setValue(16);
     ScrollBar1->setInvertedAppearance(true); // up zooms in
     ScrollBar1->setToolTip(QStringLiteral("Zoom"));
@@ -231,9 +232,17 @@ TUserCountry::TUserCountry(QWidget* owner)
     auto* left = new QVBoxLayout;
     left->addWidget(Memo1, 1);
     left->addWidget(RadioGroup1);
+    // The zoom bar belongs to the map: captioned, and set apart from the
+    // report so that it does not read as the report's scroll bar.
+    auto* zoom = new QVBoxLayout;
+    zoom->setSpacing(4);
+    zoom->addWidget(captionLabel(QStringLiteral("Zoom"), QStringLiteral("lblZoom")), 0, Qt::AlignHCenter);
+    zoom->addWidget(ScrollBar1, 1, Qt::AlignHCenter);
     auto* bottom = new QHBoxLayout;
+    bottom->setSpacing(6);
     bottom->addLayout(left, 1);
-    bottom->addWidget(ScrollBar1);
+    bottom->addSpacing(14);
+    bottom->addLayout(zoom);
     bottom->addWidget(WebBrowser1, 1);
     QVBoxLayout* v = panelLayout();
     v->addLayout(top);
@@ -254,6 +263,8 @@ TUserCountry::TUserCountry(QWidget* owner)
     on(cboMiscCity, &QComboBox::activated, [this] { cboMiscCitySelect(); });
     onPick(RadioGroup1, [this] { RadioGroup1Click(); });
     on(ScrollBar1, &QScrollBar::valueChanged, [this] { ScrollBar1Scroll(); });
+    // Steps beyond what the map can show are not offered.
+    connect(WebBrowser1, &TMapView::zoomLimitChanged, ScrollBar1, &QScrollBar::setMaximum);
 
     LoadUserLocation();
 }

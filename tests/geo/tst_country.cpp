@@ -370,6 +370,7 @@ TEST_F(CountriesMap, ZoomStepsSendOneRequestWithPointsInItsNumbers)
     for (int zoom = 15; zoom >= 8; --zoom)
         h.step(QStringLiteral("slide:ScrollBar1=%1").arg(zoom));
     h.step("pick:RadioGroup1=Terrain");
+    EXPECT_EQ(h.control("ScrollBar1").value("max").toInt(), 22) << "the service's image goes to its deepest zoom";
     EXPECT_TRUE(service->downloads.empty()) << "nothing goes out while the user is still changing the view";
     settle();
     ASSERT_EQ(service->downloads.size(), 1u);
@@ -445,6 +446,29 @@ TEST_F(CountriesPanel, WithoutAServiceTheWorldMapIsDrawnAndNothingIsSent)
         for (int x = 0; x < shot.width(); x += 4)
             colours.insert(shot.pixel(x, y));
     EXPECT_GT(colours.size(), 3);
+}
+
+TEST_F(CountriesPanel, TheDrawnMapZoomsNoCloserThanItsOutlineShows)
+{
+    const ScopedEnv key("FIELDKIT_MAPS_KEY", "");
+    PanelHarness h(QStringLiteral("Countries"));
+    h.ui().clear(); // the start-up's own messages are not the panel's
+    h.steps({"set:txtGrid=FN31PR", "click:tnln_compute", "pick:cboMiscCountry=Germany",
+             "pick:cboMiscState=State of Berlin", "pick:cboMiscCity=Berlin", "slide:ScrollBar1=22"});
+    const QJsonObject bar = h.control("ScrollBar1");
+    const int deepest = bar.value("max").toInt();
+    EXPECT_LT(deepest, 22);
+    EXPECT_GT(deepest, 16) << "Hartford and Berlin at zoom 16 are far from the outline's detail";
+    EXPECT_EQ(bar.value("position").toInt(), deepest);
+    // Every step offered still changes the picture.
+    auto* map = h.form().findChild<TMapView*>(QStringLiteral("WebBrowser1"));
+    ASSERT_NE(map, nullptr);
+    const QImage atDeepest = map->grab().toImage();
+    h.step(QStringLiteral("slide:ScrollBar1=%1").arg(deepest - 1));
+    EXPECT_NE(map->grab().toImage(), atDeepest);
+    // The whole world at zoom 0 offers every step up to the deepest again.
+    h.step("slide:ScrollBar1=0");
+    EXPECT_EQ(h.control("ScrollBar1").value("max").toInt(), deepest);
 }
 
 TEST(CountriesText, StoredNumbersWithEitherSeparator)
