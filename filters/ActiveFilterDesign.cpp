@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <iterator>
 #include <numbers>
 
 namespace activefilter {
@@ -14,6 +15,9 @@ namespace activefilter {
 namespace {
 
 using Problem = InputProblem<Field>;
+
+constexpr double kLargestInGrid = 1e4;
+constexpr double kSmallestInGrid = 1e-3;
 
 // Unity-gain Sallen-Key low pass: 1 / (1 + s·C2(R1 + R2) + s²·R1R2C1C2).
 // With the capacitors fixed, R1 + R2 = 1/(Q·ω0·C2) and R1·R2 = 1/(ω0²·C1C2):
@@ -138,18 +142,33 @@ std::string curveDescription(Type type)
     }
 }
 
-double shownCapacitorUnit(double farads)
+ShownUnit shownCapacitorUnit(double farads)
 {
     // The boundaries (written as the literals the values are typed as)
     // belong to the smaller unit: 100 pF stays "100.00 pF".
     if (farads <= 1e-10)
-        return units::kPicofarad;
+        return {units::kPicofarad, "pF"};
     if (farads <= 1e-7)
-        return units::kNanofarad;
-    return units::kMicrofarad;
+        return {units::kNanofarad, "nF"};
+    if (farads < 1e-2)
+        return {units::kMicrofarad, "uF"};
+    return {1e-3, "mF"};
 }
 
-double shownResistorUnit(double ohms) { return ohms < 1000 ? 1 : 1000; }
+ShownUnit shownResistorUnit(double ohms)
+{
+    static const ShownUnit kUnits[] = {{1e-9, "n\u03A9"}, {1e-6, "\u00B5\u03A9"}, {1, "\u03A9"},    {1e3, "K\u03A9"},
+                                       {1e6, "M\u03A9"},  {1e9, "G\u03A9"},        {1e12, "T\u03A9"}};
+    // Ohms from a milliohm to 999.99, then the prefix whose range holds the value.
+    if (ohms < 1e-6)
+        return kUnits[0];
+    if (ohms < 1e-3)
+        return kUnits[1];
+    std::size_t i = 2;
+    while (i + 1 < std::size(kUnits) && ohms >= kUnits[i + 1].size)
+        ++i;
+    return kUnits[i];
+}
 
 std::vector<Part> parts(const Values& values)
 {
@@ -170,9 +189,17 @@ std::vector<Part> parts(const Values& values)
 std::optional<InputProblem<Field>> firstPartOutsideShown(const Values& values, Field blame)
 {
     for (const Part& p : parts(values)) {
-        const double unit = p.capacitor ? shownCapacitorUnit(p.value) : shownResistorUnit(p.value);
-        if (auto problem = shownrange::firstResultOutside<Field>({{p.value / unit, p.name, blame}}))
+        const ShownUnit unit = p.capacitor ? shownCapacitorUnit(p.value) : shownResistorUnit(p.value);
+        const double shown = p.value / unit.size;
+        if (auto problem = shownrange::firstResultOutside<Field>({{shown, p.name, blame}}))
             return problem;
+        // The value grid has room for about ten characters a value: with the
+        // units' prefixes that is any number from 0.00100 to 9999.99. Beyond
+        // the last prefix a number would outgrow its column.
+        if (shown >= kLargestInGrid)
+            return Problem{std::string(p.name) + " would be too large to show, check the values entered", blame};
+        if (shown != 0 && shown < kSmallestInGrid)
+            return Problem{std::string(p.name) + " would be too small to show, check the values entered", blame};
     }
     return std::nullopt;
 }

@@ -68,10 +68,18 @@ double staggerFactor(const Factor& prototype, double q);
 // The curve's title for each type.
 std::string curveDescription(Type type);
 
-// The units the panel shows values in: pF up to 100 pF, nF up to 100 nF,
-// uF above; ohms below 1000, kilohms from there.
-double shownCapacitorUnit(double farads);
-double shownResistorUnit(double ohms);
+// The unit a value is shown in: its size and its symbol (UTF-8).
+struct ShownUnit {
+    double size;
+    const char* symbol;
+};
+
+// Capacitors: pF up to 100 pF, nF up to 100 nF, uF up to 10 mF, mF above.
+// Resistors: ohms below 1000, then a prefix every factor of 1000 (KΩ, MΩ,
+// GΩ, TΩ), and µΩ, nΩ below a milliohm. So a value needs at most about ten
+// characters, and the ten of a design fit side by side.
+ShownUnit shownCapacitorUnit(double farads);
+ShownUnit shownResistorUnit(double ohms);
 
 // One designed part as the panel lists it.
 struct Part {
@@ -85,7 +93,9 @@ struct Part {
 std::vector<Part> parts(const Values& values);
 
 // The first part whose shown number is outside what a result can show
-// ("R11 would be too large to show, ..."), blaming the entry given.
+// ("R11 would be too large to show, ..."), blaming the entry given: outside
+// the shared range, or too long for its column of the value grid (below
+// 0.001 of the smallest unit, from 10000 of the largest).
 std::optional<InputProblem<Field>> firstPartOutsideShown(const Values& values, Field blame);
 
 // A capacitor typed for "Scale Cap" must lie within the standard list's

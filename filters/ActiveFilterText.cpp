@@ -10,35 +10,33 @@ namespace activefiltertext {
 
 namespace {
 
-const char* capacitorLetter(double unit)
+QString shown(double value, const activefilter::ShownUnit& unit)
 {
-    if (unit == units::kPicofarad)
-        return "p";
-    if (unit == units::kNanofarad)
-        return "n";
-    return "u";
+    return numtext::significant(value / unit.size, 2) + u' ' + QString::fromUtf8(unit.symbol);
 }
 
 } // namespace
 
 QString shownCapacitor(double farads)
 {
-    const double unit = activefilter::shownCapacitorUnit(farads);
-    return numtext::significant(farads / unit, 2) + u' ' + QString::fromLatin1(capacitorLetter(unit))
-           + QStringLiteral("F");
+    return shown(farads, activefilter::shownCapacitorUnit(farads));
 }
 
 QString shownResistor(double ohms)
 {
-    const double unit = activefilter::shownResistorUnit(ohms);
-    return numtext::significant(ohms / unit, 2) + (unit == 1 ? QStringLiteral(" \u03A9") : QStringLiteral(" K\u03A9"));
+    return shown(ohms, activefilter::shownResistorUnit(ohms));
 }
 
-// The schematic is read by the simulator: a point, whatever the user's locale.
+// The schematic is read by the simulator: a point, whatever the user's
+// locale, and only the letters p, n, u and K, which it reads as it should
+// (its "M" would be milli).
 QString exportedCapacitor(double farads)
 {
-    const double unit = activefilter::shownCapacitorUnit(farads);
-    return numtext::fixedPoint(farads / unit, 2) + QString::fromLatin1(capacitorLetter(unit));
+    if (farads <= 1e-10)
+        return numtext::fixedPoint(farads / units::kPicofarad, 2) + u'p';
+    if (farads <= 1e-7)
+        return numtext::fixedPoint(farads / units::kNanofarad, 2) + u'n';
+    return numtext::fixedPoint(farads / units::kMicrofarad, 2) + u'u';
 }
 
 QString exportedResistor(double ohms)

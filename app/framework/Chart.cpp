@@ -170,9 +170,14 @@ void Chart::rescale()
     }
     if (minX > maxX)
         return;
-    axisX_->setRange(minX, maxX);
-    // A logarithmic axis labels its powers of ten; a linear one spans the
-    // data exactly, labelled at round values.
+    // A logarithmic axis labels the powers of ten inside its range; an end
+    // on a power of ten (0.01 made as 10 / 1000) may miss it by a rounding
+    // error, so the range reaches a hair beyond the data.
+    if (qobject_cast<QLogValueAxis*>(axisX_))
+        axisX_->setRange(minX * (1 - 1e-9), maxX * (1 + 1e-9));
+    else
+        axisX_->setRange(minX, maxX);
+    // A linear axis spans the data exactly, labelled at round values.
     if (auto* linear = qobject_cast<QValueAxis*>(axisX_); linear && maxX > minX)
         setRoundTicks(linear, roundTicks(maxX - minX));
     QAbstractAxis* yAxes[2] = {axisLeft_, axisRight_};

@@ -11,8 +11,10 @@
 #include "RadioGroup.h"
 #include "SimulatorFolder.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QJsonArray>
+#include <QLabel>
 #include <QLogValueAxis>
 #include <QProcess>
 #include <QRadioButton>
@@ -205,8 +207,15 @@ TEST(ActiveFilterPanel, ChartSpansTheDesignWithRoundTicks)
         EXPECT_EQ(db->labelFormat(), "%.0f") << row.name;
         const auto* hz = qobject_cast<const QLogValueAxis*>(chart.chart()->axes(Qt::Horizontal).front());
         ASSERT_TRUE(hz) << row.name;
-        EXPECT_NEAR(hz->min(), first.x(), 1e-12) << row.name;
-        EXPECT_NEAR(hz->max(), last.x(), 1e-9) << row.name;
+        EXPECT_LE(hz->min(), first.x()) << row.name;
+        EXPECT_GE(hz->max(), last.x()) << row.name;
+        EXPECT_NEAR(hz->min() / first.x(), 1, 1e-8) << row.name;
+        EXPECT_NEAR(hz->max() / last.x(), 1, 1e-8) << row.name;
+        // A curve starting on a power of ten has that decade's label at its start.
+        const double decade = std::round(std::log10(first.x()));
+        if (std::fabs(std::log10(first.x()) - decade) < 1e-9) {
+            EXPECT_EQ(std::ceil(std::log10(hz->min())), decade) << row.name;
+        }
     }
 }
 
@@ -382,8 +391,8 @@ TEST(ActiveFilterPanel, WarnsOfPartsHardToBuy)
         {"1 kHz Butterworth high pass from 100 pF",
          {"pick:cboType=High Pass", "pick:rgft=Butterwroth", "set:edfreq=1000", "click:btnlp_calculate",
           "answer:100p", "click:btnScaleCap"},
-         {"R11 = 1470 KΩ, above 250 Kilohms", "R12 = 1723 KΩ, above 250 Kilohms",
-          "R21 = 609 KΩ, above 250 Kilohms", "R22 = 4159 KΩ, above 250 Kilohms"}},
+         {"R11 = 1.470 MΩ, above 250 Kilohms", "R12 = 1.723 MΩ, above 250 Kilohms",
+          "R21 = 609.0 KΩ, above 250 Kilohms", "R22 = 4.159 MΩ, above 250 Kilohms"}},
     };
     for (const Row& row : rows) {
         PanelHarness h(QStringLiteral("Active Filters"));
@@ -410,7 +419,33 @@ TEST(ActiveFilterPanel, WarnsOfPartsHardToBuy)
             const double shown = line.section(u'=', 1).section(u' ', 1, 1).toDouble();
             const double want = expected.section(u'=', 1).section(u' ', 1, 1).toDouble();
             EXPECT_NEAR(shown / want, 1, 0.003) << row.name << ": " << line.toStdString();
+            EXPECT_EQ(line.section(u'=', 1).section(u' ', 2, 2), expected.section(u'=', 1).section(u' ', 2, 2))
+                << row.name << ": the unit";
         }
+    }
+}
+
+TEST(ActiveFilterPanel, LongestValuesShowWhole)
+{
+    // Picofarad capacitors at 10 Hz with a Q of 1000: stage qualities near
+    // 1414, so R13 = 2Q/(w·C) is some 45 teraohms; the grid's ten values
+    // side by side, each whole and inside the window at its size.
+    PanelHarness h(QStringLiteral("Active Filters"));
+    h.steps({"pick:rgft=Butterwroth", "pick:cboType=Band Pass", "set:edfreq=10", "set:edBW=0.01",
+             "click:btnlp_calculate", "answer:1p", "click:btnScaleCap"});
+    EXPECT_TRUE(h.errors().empty());
+    EXPECT_TRUE(h.text("lblR13").endsWith(QString::fromUtf8(" TΩ"))) << h.text("lblR13").toStdString();
+    auto* panel = h.form().findChild<QWidget*>(QStringLiteral("PageControl1"));
+    ASSERT_TRUE(panel);
+    panel->window()->show();
+    QApplication::processEvents();
+    for (const QLabel* label : panel->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(panel) || label->text().isEmpty())
+            continue;
+        const std::string what = label->objectName().toStdString() + " \"" + label->text().toStdString() + "\"";
+        EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(label->text())) << what;
+        const QRect inWindow(label->mapTo(label->window(), QPoint(0, 0)), label->size());
+        EXPECT_TRUE(label->window()->rect().contains(inWindow)) << what;
     }
 }
 
