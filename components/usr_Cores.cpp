@@ -28,6 +28,14 @@ QString twoDecimals(long double value)
     return numtext::significant(double(value), 2);
 }
 
+// Wide enough for the longest value shown: twelve integer digits and two
+// decimals, or thirteen decimals for three significant digits of 1e-9.
+void fitLongestValue(QLineEdit* edit)
+{
+    const int text = edit->fontMetrics().horizontalAdvance(QStringLiteral("888888888888.88"));
+    edit->setFixedWidth(text + 14);
+}
+
 } // namespace
 
 TUserCores::TUserCores(QWidget* owner)
@@ -129,7 +137,7 @@ QWidget* TUserCores::buildCalculator1()
     const auto quantityEdit = [this, group](const char* name) {
         QLineEdit* e = makeEdit(QString::fromLatin1(name));
         e->setParent(group);
-        e->setMaximumWidth(90);
+        fitLongestValue(e);
         return Quantity{e, 0};
     };
     F1 = quantityEdit("edF1");
@@ -140,11 +148,14 @@ QWidget* TUserCores::buildCalculator1()
     QGridLayout* grid = formGrid();
     const std::pair<const char*, Quantity*> columns[] = {
         {"Freq (Mhz)", &F1}, {"L (uh)", &L1}, {"C (pF)", &C1}, {"Z (Ω)", &Z1}, {"Turns", &T1}};
-    int column = 0;
+    // Three to a row, so each shows its longest value whole.
+    int cell = 0;
     for (const auto& [caption, q] : columns) {
-        grid->addWidget(captionLabel(QString::fromUtf8(caption)), 0, column);
-        grid->addWidget(q->edit, 1, column++);
+        grid->addWidget(captionLabel(QString::fromUtf8(caption)), (cell / 3) * 2, cell % 3);
+        grid->addWidget(q->edit, (cell / 3) * 2 + 1, cell % 3);
+        ++cell;
     }
+    grid->setColumnStretch(3, 1);
     v->addLayout(grid);
 
     btnCalculate = new QPushButton(QStringLiteral("Calculate"), group);
@@ -193,7 +204,7 @@ QWidget* TUserCores::buildNetwork(bool editable)
     const auto edit = [this, group, editable](const char* name) {
         QLineEdit* e = makeEdit(QString::fromLatin1(name));
         e->setParent(group);
-        e->setMaximumWidth(90);
+        fitLongestValue(e);
         e->setReadOnly(!editable);
         return e;
     };

@@ -70,8 +70,6 @@ TUserWireAWG::TUserWireAWG(QWidget* owner)
     btnawg_compute->setObjectName(QStringLiteral("btnawg_compute"));
     lblAWG_drop = bold(resultLabel(QStringLiteral("lblAWG_drop"), QStringLiteral("0")));
     lblawg_vload = bold(resultLabel(QStringLiteral("lblawg_vload"), QStringLiteral("0")));
-    lblawg_vload->setMaximumWidth(QWIDGETSIZE_MAX);
-    lblawg_vload->setWordWrap(true);
     lblawg_warning = resultLabel(QStringLiteral("lblawg_warning"));
     lblawg_warning->setMaximumWidth(QWIDGETSIZE_MAX);
     lblawg_warning->setWordWrap(true);
@@ -80,6 +78,11 @@ TUserWireAWG::TUserWireAWG(QWidget* owner)
                                                "run, enter the length there and back."),
                                 QStringLiteral("lblawg_note"));
     note->setWordWrap(true);
+    // Room for the wrapped lines up front: the group does not grow when a
+    // warning appears, so the entries above keep their height.
+    note->setMinimumHeight(2 * note->fontMetrics().lineSpacing());
+    lblawg_warning->setMinimumHeight(4 * lblawg_warning->fontMetrics().lineSpacing());
+    lblawg_warning->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     QGridLayout* entries = formGrid();
     int row = addCaptionedRows(entries, 0,
@@ -88,12 +91,12 @@ TUserWireAWG::TUserWireAWG(QWidget* owner)
     entries->addWidget(btnawg_compute, row++, 1);
     row = addCaptionedRows(entries, row, {{"Voltage Drop:", lblAWG_drop}, {"Voltage at Load:", lblawg_vload}},
                            Qt::AlignRight);
-    entries->addWidget(lblawg_warning, row++, 0, 1, 2);
     auto* top = new QHBoxLayout;
     top->addLayout(entries, 1);
     top->addWidget(rgawg_uom, 0, Qt::AlignTop);
     auto* calc = new QVBoxLayout(gbCalc);
     calc->addLayout(top);
+    calc->addWidget(lblawg_warning);
     calc->addWidget(note);
     gbCalc->setEnabled(false);
 
@@ -173,23 +176,26 @@ void TUserWireAWG::btnawg_computeClick()
     if (!drop)
         return;
     const QString current = numtext::general(amps) + QStringLiteral(" A");
-    QString warning;
+    QStringList warnings;
+    if (drop->exceedsSupply)
+        warnings << QStringLiteral("The drop exceeds the source voltage: %1 cannot flow through this length of "
+                                   "this gauge.")
+                        .arg(current);
     switch (wiregauge::loadOf(amps, ampacity_)) {
     case wiregauge::Load::AboveWiringRating:
-        warning = QStringLiteral("Warning: %1 is more than this gauge carries even as chassis wiring (%2).")
-                      .arg(current, lblawg_ampsW->text());
+        warnings << QStringLiteral("Warning: %1 is more than this gauge carries even as chassis wiring (%2).")
+                        .arg(current, lblawg_ampsW->text());
         break;
     case wiregauge::Load::AbovePowerRating:
-        warning = QStringLiteral("Warning: %1 is more than this gauge's power transmission rating (%2); only "
-                                 "short chassis wiring takes it.")
-                      .arg(current, lblawg_ampsT->text());
+        warnings << QStringLiteral("Warning: %1 is more than this gauge's power transmission rating (%2); only "
+                                   "short chassis wiring takes it.")
+                        .arg(current, lblawg_ampsT->text());
         break;
     case wiregauge::Load::Within:
         break;
     }
     showResults({{lblAWG_drop, numtext::withUnit(drop->drop, 2, QStringLiteral(" Volts"))},
-                 {lblawg_vload, drop->exceedsSupply
-                                    ? QStringLiteral("none: the drop exceeds the source voltage")
-                                    : numtext::withUnit(drop->atLoad, 2, QStringLiteral(" Volts"))},
-                 {lblawg_warning, warning}});
+                 {lblawg_vload, drop->exceedsSupply ? QStringLiteral("none")
+                                                    : numtext::withUnit(drop->atLoad, 2, QStringLiteral(" Volts"))},
+                 {lblawg_warning, warnings.join(u'\n')}});
 }

@@ -86,7 +86,8 @@ TEST(WirePanel, VoltageDropOverTheGaugesResistance)
         {{"12", "20", "50", "Feet"}, "1.00 Volts", "11.00 Volts",
          "Warning: 20 A is more than this gauge's power transmission rating (14.8 A)"},
         // 100 A over 1000 ft: 99.88 V, more than the 12 V source gives.
-        {{"12", "100", "1000", "Feet"}, "99.88 Volts", "none: the drop exceeds the source voltage",
+        {{"12", "100", "1000", "Feet"}, "99.88 Volts", "none",
+         "The drop exceeds the source voltage: 100 A cannot flow through this length of this gauge.\n"
          "Warning: 100 A is more than this gauge carries even as chassis wiring (55 A)"},
     };
     for (const Row& r : rows) {
@@ -100,7 +101,8 @@ TEST(WirePanel, VoltageDropOverTheGaugesResistance)
     h.step(QStringLiteral("pick:cboWireAWG=30"));
     enter(h, "12", "20", "1000", "Feet");
     EXPECT_EQ(h.text("lblAWG_drop"), "2064.00 Volts");
-    EXPECT_EQ(h.text("lblawg_vload"), "none: the drop exceeds the source voltage");
+    EXPECT_EQ(h.text("lblawg_vload"), "none");
+    EXPECT_TRUE(h.text("lblawg_warning").startsWith(QStringLiteral("The drop exceeds the source voltage")));
     EXPECT_TRUE(h.messages().empty());
     EXPECT_TRUE(h.errors().empty());
 }
