@@ -51,7 +51,7 @@ std::string spiceNetlist(const Values& values, const std::string& title, int poi
     std::ostringstream out;
     out << "* " << title << "\n";
     out << ".subckt opamp inp inn out\n";
-    out << "E1 out 0 inp inn 1e6\n";
+    out << "E1 out 0 inp inn 1e9\n";
     out << ".ends\n";
     out << "V1 in 0 AC 1\n";
     writeStage(out, values.type, values.stages[0], 1, "in", "mid");

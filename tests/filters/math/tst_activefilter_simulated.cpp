@@ -140,8 +140,9 @@ TEST(SimulatedActiveFilter, ComputedResponseIsTheSimulatedOne)
         const double fc = row.in.frequency;
         const Curve c = ::simulate(spiceNetlist(v, "Active filter", 10, fc / 10, fc * 10));
         ASSERT_EQ(c.size(), 21u);
+        // ngspice prints six significant digits; the chart's curve is the circuit's.
         for (const auto& [f, db] : c)
-            EXPECT_NEAR(gainDb(v, f), db, 0.1) << int(row.in.type) << " " << f << " Hz";
+            EXPECT_NEAR(gainDb(v, f), db, 0.001) << int(row.in.type) << " " << f << " Hz";
     }
 }
 
