@@ -1,5 +1,6 @@
 #include "LNetworkMath.h"
 
+#include "ShownRange.h"
 #include "Units.h"
 
 #include <cmath>
@@ -13,6 +14,10 @@ Outcome<Values, Field> compute(Topology topology, const Input& in)
     if (auto problem = firstNotPositive<Field>({{in.r1, "Impedance R1", Field::R1},
                                                 {in.r2, "Impedance R2", Field::R2},
                                                 {in.frequency, "Frequency", Field::Frequency}}))
+        return *problem;
+    if (auto problem = shownrange::firstEntryOutside<Field>({{in.r1, "Impedance R1", Field::R1},
+                                                             {in.r2, "Impedance R2", Field::R2},
+                                                             {in.frequency / units::kMHz, "Frequency", Field::Frequency}}))
         return *problem;
 
     Values v;
@@ -41,6 +46,14 @@ Outcome<Values, Field> compute(Topology topology, const Input& in)
     const double omega = units::kTwoPi * in.frequency;
     v.inductance = v.xl / omega;
     v.capacitance = 1 / (omega * v.xc1);
+    // The reactances follow from the resistances alone; L and C also from the
+    // frequency, the entry that takes them out of what can be shown.
+    if (auto problem = shownrange::firstResultOutside<Field>(
+            {{v.xl, "Inductive reactance", Field::R2},
+             {v.xc1, "Capacitive reactance", Field::R2},
+             {v.inductance / units::kMicrohenry, "Inductance", Field::Frequency},
+             {v.capacitance / units::kPicofarad, "Capacitance", Field::Frequency}}))
+        return *problem;
     return v;
 }
 

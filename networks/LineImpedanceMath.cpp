@@ -1,6 +1,7 @@
 #include "LineImpedanceMath.h"
 
 #include "FloatingPoint.h"
+#include "ShownRange.h"
 
 #include <cmath>
 
@@ -10,11 +11,14 @@ namespace {
 
 // Once the dimensions have been checked, absurd magnitudes (a ratio beyond
 // the double range) are the only way left to trouble.
+// An impedance beyond what can be shown is blamed on the dimension named.
 template <class Field>
-Outcome<Values, Field> checked(const Values& v, const FloatingPointCheck& watch)
+Outcome<Values, Field> checked(const Values& v, const FloatingPointCheck& watch, Field blame)
 {
     if (watch.raised(v) || !std::isfinite(v.zo))
         return InputProblem<Field>{"The dimensions are out of range, try again"};
+    if (auto problem = shownrange::firstResultOutside<Field>({{v.zo, "Impedance", blame}}))
+        return *problem;
     return v;
 }
 
@@ -25,13 +29,16 @@ Outcome<Values, CoaxField> coax(double innerDia, double outerDia, double vf)
     const FloatingPointCheck watch;
     if (!(innerDia > 0))
         return InputProblem<CoaxField>{"Inner Diameter must be greater than zero, try again", CoaxField::Inner};
+    if (auto problem = shownrange::firstEntryOutside<CoaxField>({{innerDia, "Inner Diameter", CoaxField::Inner},
+                                                                 {outerDia, "Outer Diameter", CoaxField::Outer}}))
+        return *problem;
     if (!(outerDia > innerDia))
         return InputProblem<CoaxField>{"Outer Diameter must be larger than the Inner Diameter, try again", CoaxField::Outer};
     Values v;
     v.vf = vf;
     v.e = 1 / (vf * vf);
     v.zo = 138 / std::sqrt(v.e) * std::log10(outerDia / innerDia);
-    return checked<CoaxField>(v, watch);
+    return checked(v, watch, CoaxField::Outer);
 }
 
 Outcome<Values, ParallelField> parallel(double diameter, double spacing)
@@ -39,6 +46,9 @@ Outcome<Values, ParallelField> parallel(double diameter, double spacing)
     const FloatingPointCheck watch;
     if (!(diameter > 0))
         return InputProblem<ParallelField>{"Diameter must be greater than zero, try again", ParallelField::Diameter};
+    if (auto problem = shownrange::firstEntryOutside<ParallelField>({{diameter, "Diameter", ParallelField::Diameter},
+                                                                     {spacing, "Spacing", ParallelField::Spacing}}))
+        return *problem;
     // Centre to centre: at the diameter the wires touch.
     if (!(spacing > diameter))
         return InputProblem<ParallelField>{"Spacing must be greater than the conductor diameter, try again", ParallelField::Spacing};
@@ -46,7 +56,7 @@ Outcome<Values, ParallelField> parallel(double diameter, double spacing)
     v.vf = 1;
     v.e = 1;
     v.zo = 276 * std::log10(2 * spacing / diameter);
-    return checked<ParallelField>(v, watch);
+    return checked(v, watch, ParallelField::Spacing);
 }
 
 Outcome<Values, ShieldedField> shielded(double conductorDia, double shieldDia, double spacing)
@@ -54,6 +64,10 @@ Outcome<Values, ShieldedField> shielded(double conductorDia, double shieldDia, d
     const FloatingPointCheck watch;
     if (!(conductorDia > 0))
         return InputProblem<ShieldedField>{"Inner diameter must be greater than zero, try again", ShieldedField::Inner};
+    if (auto problem = shownrange::firstEntryOutside<ShieldedField>({{conductorDia, "Inner diameter", ShieldedField::Inner},
+                                                                     {shieldDia, "Outer diameter", ShieldedField::Outer},
+                                                                     {spacing, "Spacing", ShieldedField::Spacing}}))
+        return *problem;
     if (!(shieldDia > conductorDia))
         return InputProblem<ShieldedField>{"Outer diameter must be larger than the inner diameter, try again", ShieldedField::Outer};
     if (!(spacing > conductorDia))
@@ -70,7 +84,7 @@ Outcome<Values, ShieldedField> shielded(double conductorDia, double shieldDia, d
     out.vf = kShieldedVelocityFactor;
     out.e = 1 / (out.vf * out.vf);
     out.zo = 276 / std::sqrt(out.e) * std::log10(a);
-    return checked<ShieldedField>(out, watch);
+    return checked(out, watch, ShieldedField::Spacing);
 }
 
 double microstripEffectiveEr(double thickness, double width, double er)
@@ -87,6 +101,9 @@ Outcome<Values, MicrostripField> microstrip(double thickness, double width, doub
     const FloatingPointCheck watch;
     if (!(thickness > 0))
         return InputProblem<MicrostripField>{"Thickness must be greater than zero, try again", MicrostripField::Thickness};
+    if (auto problem = shownrange::firstEntryOutside<MicrostripField>({{thickness, "Thickness", MicrostripField::Thickness},
+                                                                       {width, "Width", MicrostripField::Width}}))
+        return *problem;
     if (!(width > 0))
         return InputProblem<MicrostripField>{"Width must be greater than zero, try again", MicrostripField::Width};
     const double z1 = 377 * thickness / (std::sqrt(er) * width);
@@ -95,11 +112,13 @@ Outcome<Values, MicrostripField> microstrip(double thickness, double width, doub
     v.vf = 1 / std::sqrt(microstripEffectiveEr(thickness, width, er));
     v.e = er;
     v.zo = z1 / k;
-    return checked<MicrostripField>(v, watch);
+    return checked(v, watch, MicrostripField::Width);
 }
 
 Outcome<Spacing, SpacingField> openWireSpacing(double zo, double diameter)
 {
+    if (auto problem = shownrange::firstEntryOutside<SpacingField>({{zo, "Impedance", SpacingField::Impedance}}))
+        return *problem;
     if (!(diameter > 0))
         return InputProblem<SpacingField>{"User diameter must be greater than zero, try again", SpacingField::Diameter};
     Spacing s;

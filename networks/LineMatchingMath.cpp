@@ -1,6 +1,7 @@
 #include "LineMatchingMath.h"
 
 #include "FloatingPoint.h"
+#include "ShownRange.h"
 #include "Units.h"
 
 #include <cmath>
@@ -42,6 +43,12 @@ Outcome<Values, Field> compute(const Input& in)
     if (auto problem = firstNotPositive<Field>({{in.rl, "RL", Field::RL},
                                                 {in.zo, "ZO", Field::ZO},
                                                 {in.frequency, "Frequency", Field::Frequency}}))
+        return *problem;
+    if (auto problem = shownrange::firstEntryOutside<Field>({{in.rl, "RL", Field::RL},
+                                                             {in.zx, "ZX", Field::Zx},
+                                                             {in.zo, "ZO", Field::ZO},
+                                                             {in.frequency / units::kMHz, "Frequency", Field::Frequency},
+                                                             {in.z1, "Z1", Field::Z1}}))
         return *problem;
     if (in.rl == in.zo && in.zx == 0)
         return InputProblem<Field>{"The load already matches the line, no matching section is needed", Field::RL};
@@ -85,6 +92,10 @@ Outcome<Values, Field> compute(const Input& in)
     if (watch.raised(v) || !std::isfinite(v.l1Degrees) || !std::isfinite(v.l2Degrees) || !std::isfinite(v.l1)
         || !std::isfinite(v.l2))
         return InputProblem<Field>{"The values entered are out of range, try again"};
+    // A low frequency makes the wavelength, and so the lengths, long.
+    if (auto problem = shownrange::firstResultOutside<Field>({{v.l1 / units::kFoot, "Length L1", Field::Frequency},
+                                                              {v.l2 / units::kFoot, "Length L2", Field::Frequency}}))
+        return *problem;
     return v;
 }
 

@@ -1,5 +1,6 @@
 #include "MatchingNetworkMath.h"
 
+#include "ShownRange.h"
 #include "Units.h"
 
 #include <cmath>
@@ -97,16 +98,36 @@ Outcome<Values, Field> compute(Topology topology, const Input& in)
                                                 {in.frequency, "Frequency", Field::Frequency},
                                                 {in.q, "Q", Field::Q}}))
         return *problem;
+    using shownrange::narrowed;
+    if (auto problem = shownrange::firstEntryOutside<Field>({{narrowed(in.r1), "Impedance R1", Field::R1},
+                                                             {narrowed(in.r2), "Impedance R2", Field::R2},
+                                                             {narrowed(in.frequency / units::kMHz), "Frequency", Field::Frequency},
+                                                             {narrowed(in.q), "Q", Field::Q}}))
+        return *problem;
 
-    switch (topology) {
-    case Topology::Pi:
-        return pi(in);
-    case Topology::SplitCapacitor:
-        return splitCapacitor(in);
-    case Topology::ThreeElement:
-        return threeElement(in);
-    }
-    return Problem{"Unknown network"};
+    const Result result = [&] {
+        switch (topology) {
+        case Topology::Pi:
+            return pi(in);
+        case Topology::SplitCapacitor:
+            return splitCapacitor(in);
+        case Topology::ThreeElement:
+            return threeElement(in);
+        }
+        return Result{Problem{"Unknown network"}};
+    }();
+    if (!result.ok())
+        return result;
+    // Q sets the reactances' scale, the frequency turns them into L and C.
+    const Values& v = result.value();
+    if (auto problem = shownrange::firstResultOutside<Field>({{v.xl, "Inductive reactance", Field::Q},
+                                                              {v.xc1, "Capacitive reactance XC1", Field::Q},
+                                                              {v.xc2, "Capacitive reactance XC2", Field::Q},
+                                                              {v.inductance / units::kMicrohenry, "Inductance", Field::Frequency},
+                                                              {v.c1 / units::kPicofarad, "Capacitance C1", Field::Frequency},
+                                                              {v.c2 / units::kPicofarad, "Capacitance C2", Field::Frequency}}))
+        return *problem;
+    return result;
 }
 
 } // namespace matching

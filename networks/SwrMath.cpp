@@ -1,5 +1,7 @@
 #include "SwrMath.h"
 
+#include "ShownRange.h"
+
 #include <cmath>
 #include <string>
 
@@ -33,6 +35,9 @@ InputProblem<Field> problem(const char* name, const char* what, Field field)
 Outcome<double, Field> compute(Measure measure, double first, double second)
 {
     const Names names = namesOf(measure);
+    if (auto problem = shownrange::firstEntryOutside<Field>({{first, names.first, Field::First},
+                                                             {second, names.second, Field::Second}}))
+        return *problem;
     double result = 0;
     if (measure == Measure::Power) {
         if (!(first > 0))
@@ -65,8 +70,8 @@ Outcome<double, Field> compute(Measure measure, double first, double second)
         }
     }
     // A reverse power a hair below the forward power, or a tiny divisor.
-    if (!std::isfinite(result))
-        return InputProblem<Field>{"The SWR is too large to show, check the values entered", Field::Second};
+    if (shownrange::fit(result) != shownrange::Fit::Shown)
+        return InputProblem<Field>{"The SWR is too large to show, check the values entered", Field::Second, true};
     return result;
 }
 

@@ -1,5 +1,6 @@
 #include "TunedCircuitMath.h"
 
+#include "ShownRange.h"
 #include "Units.h"
 
 #include <cmath>
@@ -21,6 +22,27 @@ const char* positiveMessage(Field field)
         return "Impedance must be greater than zero, try again";
     }
     return "";
+}
+
+// Each quantity in the unit the panel types and shows it in, and its name.
+struct Shown {
+    double scale;
+    const char* name;
+};
+
+Shown shownAs(Field field)
+{
+    switch (field) {
+    case Field::Frequency:
+        return {units::kMHz, "Frequency"};
+    case Field::Capacitance:
+        return {units::kPicofarad, "Capacitance"};
+    case Field::Inductance:
+        return {units::kMicrohenry, "Inductance"};
+    case Field::Impedance:
+        return {1, "Impedance"};
+    }
+    return {1, ""};
 }
 
 } // namespace
@@ -65,6 +87,11 @@ Outcome<Values, Field> compute(Function function, const Input& in)
     for (Field f : {reads.first, reads.second})
         if (!(in.*member(f) > 0))
             return InputProblem<Field>{positiveMessage(f), f};
+    for (Field f : {reads.first, reads.second}) {
+        const Shown shown = shownAs(f);
+        if (auto problem = shownrange::firstEntryOutside<Field>({{in.*member(f) / shown.scale, shown.name, f}}))
+            return *problem;
+    }
 
     const double f = in.frequency, c = in.capacitance, l = in.inductance, z = in.impedance;
     const double omega = units::kTwoPi * f;
@@ -101,6 +128,15 @@ Outcome<Values, Field> compute(Function function, const Input& in)
         v.capacitance = 1 / (omega * z);
         break;
     }
+    // A result out of what can be shown is blamed on the entry read last.
+    const Field blame = reads.second;
+    if (auto problem = shownrange::firstResultOutside<Field>(
+            {{v.frequency / units::kMHz, "Frequency", blame},
+             {v.capacitance / units::kPicofarad, "Capacitance", blame},
+             {v.inductance / units::kMicrohenry, "Inductance", blame},
+             {v.impedance, "Impedance", blame},
+             {v.reactance, "Reactance", blame}}))
+        return *problem;
     return v;
 }
 

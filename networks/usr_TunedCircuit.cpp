@@ -155,8 +155,8 @@ void TUserTunedCircuit::btnComputeClick()
         in.*tuned::member(f) = typed * entry(f).scale;
     }
 
-    const auto result =
-        calculate([&] { return tuned::compute(function, in); }, [this](tuned::Field f) { return entry(f).edit; });
+    const auto result = calculate([&] { return tuned::compute(function, in); },
+                                  [this](tuned::Field f) { return entry(f).edit; }, [this] { lblMsg->clear(); });
     if (result)
         lblMsg->setText(answer(function, *result));
 }

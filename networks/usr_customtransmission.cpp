@@ -5,6 +5,8 @@
 #include "NumberText.h"
 #include "Picture.h"
 #include "RadioGroup.h"
+#include "ShownRange.h"
+#include "ShownWidth.h"
 #include "Units.h"
 
 #include <QGridLayout>
@@ -60,6 +62,9 @@ TUserCustomTransmission::TUserCustomTransmission(QWidget* owner)
     lblCTL_zo = resultLabel(QStringLiteral("lblCTL_zo"), QStringLiteral("000"));
     lblCTL_di = resultLabel(QStringLiteral("lblCTL_di"), QStringLiteral("000"));
     lblCTL_sp = resultLabel(QStringLiteral("lblCTL_sp"), QStringLiteral("000"));
+    shownwidth::reserve(lblCTL_zo, shownwidth::widest(2, QStringLiteral(" ohms")));
+    shownwidth::reserve(lblCTL_di, shownwidth::widest(4, QStringLiteral(" in")));
+    shownwidth::reserve(lblCTL_sp, shownwidth::widest(2, QStringLiteral(" in")));
     QGridLayout* outGrid = formGrid();
     addCaptionedRows(outGrid, 0,
                      {{"For an impedance of:", lblCTL_zo},
@@ -113,8 +118,15 @@ void TUserCustomTransmission::edCTL_diExit()
     if (!edCTL_di->isVisible())
         return;
     double value = 0;
-    if (readNumber(edCTL_di, QStringLiteral("User diameter is not a numerical value, try again"), value))
-        D = value;
+    if (!readNumber(edCTL_di, QStringLiteral("User diameter is not a numerical value, try again"), value))
+        return;
+    // A diameter beyond what the result can show is refused here, where it is typed.
+    if (auto outside = shownrange::firstEntryOutside<lineimp::SpacingField>(
+            {{value, "User diameter", lineimp::SpacingField::Diameter}})) {
+        complain(*outside, [this](lineimp::SpacingField) { return edCTL_di; });
+        return;
+    }
+    D = value;
 }
 
 void TUserCustomTransmission::btnComputeClick()
@@ -131,7 +143,19 @@ void TUserCustomTransmission::btnComputeClick()
         }
         return edCTL_zo;
     };
-    const auto result = calculate([&] { return lineimp::openWireSpacing(zo, D * units::kInch); }, field);
+    const auto spacing = [&]() -> Outcome<lineimp::Spacing, lineimp::SpacingField> {
+        const auto s = lineimp::openWireSpacing(zo, D * units::kInch);
+        if (!s.ok())
+            return s;
+        if (auto outside = shownrange::firstResultOutside<lineimp::SpacingField>(
+                {{s.value().spacing / units::kInch, "Conductor spacing", lineimp::SpacingField::Impedance}}))
+            return *outside;
+        return s;
+    };
+    const auto result = calculate(spacing, field, [this] {
+        for (QLabel* l : {lblCTL_zo, lblCTL_di, lblCTL_sp})
+            l->setText(QStringLiteral("000"));
+    });
     if (!result)
         return;
     const lineimp::Spacing& s = *result;

@@ -4,6 +4,7 @@
 
 #include "NumberText.h"
 #include "RadioGroup.h"
+#include "ShownWidth.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -27,6 +28,9 @@ constexpr MeasureCaptions kMeasures[] = {
     {"Forward and reverse power (Pf/Pr)", "Enter forward power in Watts Pf", "Enter reverse power in Watts Pr"},
     {"Line/Antenna (load) impeadences", "Enter the load impedance ZLoad", "Enter the Line Impedance ZLine"},
 };
+
+const QString kSwrLead = QStringLiteral("The SWR is ");
+const QString kSwrUnit = QStringLiteral(":1");
 
 } // namespace
 
@@ -59,6 +63,7 @@ TUserSWR::TUserSWR(QWidget* owner)
     big.setBold(true);
     big.setPointSizeF(big.pointSizeF() * 2);
     lblSWR->setFont(big);
+    shownwidth::reserve(lblSWR, kSwrLead + shownwidth::widest(2, kSwrUnit));
 
     QVBoxLayout* v = panelLayout();
     v->setSpacing(14);
@@ -101,8 +106,8 @@ void TUserSWR::bnt_swr_calcClick()
         }
         return edswr_Vmax;
     };
-    const auto result =
-        calculate([&] { return swr::compute(swr::Measure(rgswr_type->itemIndex()), first, second); }, field);
+    const auto result = calculate([&] { return swr::compute(swr::Measure(rgswr_type->itemIndex()), first, second); },
+                                  field, [this] { lblSWR->setText(QStringLiteral("SWR")); });
     if (result)
-        lblSWR->setText(QStringLiteral("The SWR is ") + numtext::withUnit(*result, 2, QStringLiteral(":1")));
+        lblSWR->setText(kSwrLead + numtext::withUnit(*result, 2, kSwrUnit));
 }

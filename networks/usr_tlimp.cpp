@@ -2,6 +2,7 @@
 
 #include "NumberText.h"
 #include "RadioGroup.h"
+#include "ShownWidth.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -74,6 +75,7 @@ TUserTLImp::TUserTLImp(QWidget* owner)
     bold.setBold(true);
     for (QLabel* l : {lbltl_zo, lbltl_vf, lbltl_e})
         l->setFont(bold);
+    shownwidth::reserve(lbltl_zo, shownwidth::widest(2, QStringLiteral(" ohms")));
 
     // Coax.
     gbcoax = inputGroup("gbcoax", "User Input -- Coax");
@@ -186,6 +188,12 @@ void TUserTLImp::showLine(const lineimp::Values& v)
                  {lbltl_e, numtext::fixed(v.e, 2)}});
 }
 
+void TUserTLImp::clearLine()
+{
+    for (QLabel* l : {lbltl_zo, lbltl_vf, lbltl_e})
+        l->setText(QStringLiteral("00"));
+}
+
 void TUserTLImp::btnTL_coax_computeClick()
 {
     double id = 0;
@@ -202,7 +210,7 @@ void TUserTLImp::btnTL_coax_computeClick()
         }
         return edTL_coax_id;
     };
-    if (const auto v = calculate([&] { return lineimp::coax(id, od, coaxVelocityFactor()); }, field))
+    if (const auto v = calculate([&] { return lineimp::coax(id, od, coaxVelocityFactor()); }, field, [this] { clearLine(); }))
         showLine(*v);
 }
 
@@ -222,7 +230,7 @@ void TUserTLImp::btntl_parallel_computeClick()
         }
         return edTL_par_dia;
     };
-    if (const auto v = calculate([&] { return lineimp::parallel(dia, space); }, field))
+    if (const auto v = calculate([&] { return lineimp::parallel(dia, space); }, field, [this] { clearLine(); }))
         showLine(*v);
 }
 
@@ -246,7 +254,7 @@ void TUserTLImp::btnTL_Shield_ComputeClick()
         }
         return edTL_sh_id;
     };
-    if (const auto v = calculate([&] { return lineimp::shielded(id, od, space); }, field))
+    if (const auto v = calculate([&] { return lineimp::shielded(id, od, space); }, field, [this] { clearLine(); }))
         showLine(*v);
 }
 
@@ -266,6 +274,6 @@ void TUserTLImp::btntl_micro_computeClick()
         }
         return edTL_pc_th;
     };
-    if (const auto v = calculate([&] { return lineimp::microstrip(thickness, width, boardEr()); }, field))
+    if (const auto v = calculate([&] { return lineimp::microstrip(thickness, width, boardEr()); }, field, [this] { clearLine(); }))
         showLine(*v);
 }

@@ -32,6 +32,7 @@ private:
     QGridLayout* entryGrid(std::initializer_list<std::pair<const char*, QWidget*>> rows, bool unitsNote,
                            QPushButton* button);
     void showLine(const lineimp::Values& v);
+    void clearLine();
 
     RadioGroup* gblt_linetype;
     QLabel* lbltl_zo;

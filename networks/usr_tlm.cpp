@@ -4,6 +4,7 @@
 #include "NumberText.h"
 #include "Picture.h"
 #include "RadioGroup.h"
+#include "ShownWidth.h"
 #include "Units.h"
 
 #include <QGridLayout>
@@ -68,13 +69,15 @@ TUserTLM::TUserTLM(QWidget* owner)
     QGridLayout* outGrid = formGrid(results);
     outGrid->setVerticalSpacing(6);
     int row = 0;
-    for (auto [name, caption, label] :
-         {std::tuple{"LBLtlm_Freq", "Operating Frequency (Mhz)", &LBLtlm_Freq},
-          std::tuple{"lblTLM_L1ft", "Length L1 (Feet)", &lblTLM_L1ft},
-          std::tuple{"lblTLM_L2ft", "Length L2 (Feet)", &lblTLM_L2ft},
-          std::tuple{"lblTLM_L1deg", "Distance for Load (Degrees)", &lblTLM_L1deg},
-          std::tuple{"lblTLM_L2Deg", "Length of matching section (degrees)", &lblTLM_L2Deg}}) {
+    // Degrees stay below 180; the frequency and lengths may have twelve digits.
+    for (auto [name, caption, label, widest] :
+         {std::tuple{"LBLtlm_Freq", "Operating Frequency (Mhz)", &LBLtlm_Freq, shownwidth::widest(2, {})},
+          std::tuple{"lblTLM_L1ft", "Length L1 (Feet)", &lblTLM_L1ft, shownwidth::widest(3, {})},
+          std::tuple{"lblTLM_L2ft", "Length L2 (Feet)", &lblTLM_L2ft, shownwidth::widest(3, {})},
+          std::tuple{"lblTLM_L1deg", "Distance for Load (Degrees)", &lblTLM_L1deg, numtext::fixed(888.88, 2)},
+          std::tuple{"lblTLM_L2Deg", "Length of matching section (degrees)", &lblTLM_L2Deg, numtext::fixed(888.88, 2)}}) {
         *label = resultLabel(QString::fromLatin1(name), QStringLiteral("0"));
+        shownwidth::reserve(*label, widest);
         // Two columns of results keep room for the sketch below.
         outGrid->addWidget(captionLabel(QString::fromLatin1(caption)), row % 3, row / 3 * 3);
         outGrid->addWidget(*label, row % 3, row / 3 * 3 + 1);
@@ -168,8 +171,12 @@ void TUserTLM::tlm_btnCalcClick()
     const FloatingPointCheck fp;
     const auto result = linematch::compute(in);
     if (!result.ok()) {
-        // A surge impedance that cannot match is cleared for the next choice.
-        if (result.problem().field == linematch::Field::Z1)
+        // A surge impedance that cannot match is cleared for the next choice;
+        // one too large or small to show stays for the user to mend.
+        if (result.problem().clearsResults)
+            for (QLabel* l : {LBLtlm_Freq, lblTLM_L1ft, lblTLM_L2ft, lblTLM_L1deg, lblTLM_L2Deg})
+                l->setText(QStringLiteral("0"));
+        else if (result.problem().field == linematch::Field::Z1)
             edtlm_z1->clear();
         complain(result.problem(), [this](linematch::Field f) { return control(f); });
         return;

@@ -23,6 +23,7 @@ void TFormPanel::build(const QString& description, const QString& picture, const
     grid->setRowMinimumHeight(row++, 12);
     for (const Row& out : results) {
         QLabel* label = resultLabel(QString::fromLatin1(out.name), initialResult);
+        shownwidth::reserve(label, out.widest);
         labels_.push_back(label);
         row = addCaptionedRows(grid, row, {{out.caption, label}}, Qt::AlignRight);
     }
@@ -51,4 +52,10 @@ bool TFormPanel::readEntry(QLineEdit* edit, const QString& message, bool extende
         return false;
     value = d;
     return true;
+}
+
+void TFormPanel::clearResults(const QString& initialResult)
+{
+    for (QLabel* label : labels_)
+        label->setText(initialResult);
 }

@@ -11,6 +11,7 @@
 //       .results = {{"lblln_xl", "Inductive Reactance (XL):", &lnetwork::Values::xl, shown::ohms}, ...},
 //       .calculation = [](const FormValues<lnetwork::Field>& in) { return lnetwork::compute(...); }});
 #include "NumberText.h"
+#include "ShownWidth.h"
 #include "UserPanel.h"
 
 #include <QLabel>
@@ -99,7 +100,7 @@ public:
             inputs.push_back({in.name, in.caption});
         std::vector<Row> results;
         for (const auto& out : form.results)
-            results.push_back({out.name, out.caption});
+            results.push_back({out.name, out.caption, shownwidth::widest(out.decimals, QString::fromLatin1(out.unit.text))});
         build(form.description, form.picture, form.computeName, form.initialResult, inputs, results);
         compute_ = [this, form = std::move(form)] { compute(form); };
     }
@@ -108,6 +109,7 @@ private:
     struct Row {
         const char* name;
         const char* caption;
+        QString widest = {}; // the longest text the control can be given
     };
 
     void build(const QString& description, const QString& picture, const char* computeName,
@@ -143,7 +145,8 @@ private:
             const std::size_t i = indexOf(field);
             return i < edits_.size() ? edits_[i] : nullptr;
         };
-        const auto result = calculate([&] { return form.calculation(entries); }, control);
+        const auto result = calculate([&] { return form.calculation(entries); }, control,
+                                      [&] { clearResults(form.initialResult); });
         if (!result)
             return;
         std::vector<std::pair<QLabel*, QString>> texts;
@@ -156,6 +159,7 @@ private:
     }
 
     bool readEntry(QLineEdit* edit, const QString& message, bool extended, long double& value);
+    void clearResults(const QString& initialResult);
 
     std::vector<QLineEdit*> edits_;
     std::vector<QLabel*> labels_;

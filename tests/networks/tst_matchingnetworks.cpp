@@ -107,29 +107,35 @@ TEST(PiSplitThreePanels, AFailedComputeKeepsEveryPreviousResult)
 {
     PanelHarness h(QStringLiteral("Pi Network"));
     h.steps({"set:edpi_r1=2000", "set:edpi_r2=50", "set:edpi_q=12", "set:edpi_freq=7.1", "click:btnswr_compute",
-             "set:edpi_q=5", "click:btnswr_compute", "set:edpi_q=12", "set:edpi_freq=1e-320",
-             "click:btnswr_compute"});
+             "set:edpi_q=5", "click:btnswr_compute"});
     ASSERT_EQ(h.messages().size(), 1u);
-    EXPECT_EQ(h.errors().size(), 1u) << "a frequency that overflows the capacitances";
     for (const auto& [name, text] : {std::pair{"lblpi_c1", "134.50 pf"}, std::pair{"lblpi_c2", "726.37 pf"},
                                      std::pair{"lblpi_l", "4.21 uh"}, std::pair{"lblpi_xc1", "166.67 ohms"},
                                      std::pair{"lblpi_xc2", "30.86 ohms"}, std::pair{"lblpi_xl", "187.86 ohms"}})
         EXPECT_EQ(h.text(name), text) << name;
+
+    // A frequency whose capacitances could not be shown is refused by name,
+    // and the results, which no longer answer the entries, are cleared.
+    h.steps({"set:edpi_q=12", "set:edpi_freq=1e-320", "click:btnswr_compute"});
+    EXPECT_EQ(h.messages().back(), "Frequency is too small, try again");
+    EXPECT_TRUE(h.errors().empty());
+    EXPECT_EQ(h.focus(), "edpi_freq");
+    for (const char* name : {"lblpi_c1", "lblpi_c2", "lblpi_l", "lblpi_xc1", "lblpi_xc2", "lblpi_xl"})
+        EXPECT_EQ(h.text(name), "") << name;
 }
 
 TEST(PiNetworkPanel, ReadsValuesBeyondTheDoubleRange)
 {
-    // 80-bit entries: R1 = R2 = 1e400 with Q = 1e100 gives reactances near
-    // 1e300, which still show; the double-precision panels refuse the text.
+    // 80-bit entries: 1e400 is a number to the pi network, one too large to
+    // show (its reactances would print some 300 digits); the double-precision
+    // panels refuse the text itself.
     PanelHarness pi(QStringLiteral("Pi Network"));
     pi.steps({"set:edpi_r1=1e400", "set:edpi_r2=1e400", "set:edpi_q=1e100", "set:edpi_freq=1",
               "click:btnswr_compute"});
-    EXPECT_TRUE(pi.messages().empty());
+    EXPECT_EQ(pi.messages(), std::vector<QString>{"Impedance R1 is too large, try again"});
     EXPECT_TRUE(pi.errors().empty());
-    const QString xl = pi.text("lblpi_xl");
-    EXPECT_EQ(xl.indexOf('.'), 301) << "2E300 has 301 digits: " << xl.toStdString();
-    EXPECT_TRUE(xl.endsWith(" ohms")) << xl.toStdString();
-    EXPECT_EQ(pi.text("lblpi_c1"), "0.00 pf");
+    EXPECT_EQ(pi.focus(), "edpi_r1");
+    EXPECT_EQ(pi.text("lblpi_xl"), "");
 
     PanelHarness split(QStringLiteral("Split Capicator"));
     split.steps({"set:edscn_r1=1e400", "click:btnscn_compute"});

@@ -92,7 +92,10 @@ TEST(LineImpedanceMath, RefusesImpossibleGeometry)
         refusal("coax ID < 0", coax(-1, 3, 0.8), "Inner Diameter must be greater than zero, try again", CoaxField::Inner),
         refusal("coax OD = ID", coax(3, 3, 0.8), "Outer Diameter must be larger than the Inner Diameter, try again", CoaxField::Outer),
         refusal("coax OD < ID", coax(3, 1, 0.8), "Outer Diameter must be larger than the Inner Diameter, try again", CoaxField::Outer),
-        refusal("coax ratio overflows", coax(1e-300, 1e300, 0.8), "The dimensions are out of range, try again", std::nullopt),
+        refusal("coax ID beyond what is shown", coax(1e-300, 1e300, 0.8), "Inner Diameter is too small, try again",
+         CoaxField::Inner),
+        refusal("coax OD beyond what is shown", coax(1, 1e300, 0.8), "Outer Diameter is too large, try again",
+         CoaxField::Outer),
         refusal("wire D 0", parallel(0, 1), "Diameter must be greater than zero, try again", ParallelField::Diameter),
         refusal("wires touch", parallel(0.25, 0.25), "Spacing must be greater than the conductor diameter, try again",
          ParallelField::Spacing),
@@ -110,7 +113,14 @@ TEST(LineImpedanceMath, RefusesImpossibleGeometry)
          "Spacing is too large: both conductors must fit inside the shield, try again", ShieldedField::Spacing),
         refusal("board 0", microstrip(0, 3, 4.8), "Thickness must be greater than zero, try again", MicrostripField::Thickness),
         refusal("track < 0", microstrip(1.6, -3, 4.8), "Width must be greater than zero, try again", MicrostripField::Width),
-        refusal("microstrip overflows", microstrip(1e300, 1e-300, 4.8), "The dimensions are out of range, try again", std::nullopt),
+        refusal("board beyond what is shown", microstrip(1e300, 1e-300, 4.8), "Thickness is too large, try again",
+         MicrostripField::Thickness),
+        refusal("track beyond what is shown", microstrip(1.6, 1e-10, 4.8), "Width is too small, try again",
+         MicrostripField::Width),
+        refusal("pair spacing beyond what is shown", shielded(1, 1e13, 2e12), "Outer diameter is too large, try again",
+         ShieldedField::Outer),
+        refusal("wire spacing beyond what is shown", parallel(0.25, 1e12), "Spacing is too large, try again",
+         ParallelField::Spacing),
     };
     for (const Refusal& row : rows) {
         ASSERT_TRUE(row.refused) << row.what;
@@ -140,6 +150,7 @@ TEST(LineImpedanceMath, OpenWireSpacingInvertsTheParallelFormula)
         {-50, 0.25, "Impedance is too low for an open-wire line: the spacing would not exceed the conductor "
                     "diameter, try again", lineimp::SpacingField::Impedance},
         {1e6, 0.25, "Impedance is too high to compute a spacing, try again", lineimp::SpacingField::Impedance},
+        {1e12, 0.25, "Impedance is too large, try again", lineimp::SpacingField::Impedance},
         {300, 0, "User diameter must be greater than zero, try again", lineimp::SpacingField::Diameter},
         {300, -0.1, "User diameter must be greater than zero, try again", lineimp::SpacingField::Diameter},
     };

@@ -104,18 +104,20 @@ TEST(LineMatchingMath, RefusesLoadsAndSectionsThatCannotMatch)
         // Above that bound, yet too low for the reactive part of the load.
         {{25, 10, 50, 7.1 * kMHz, 71, 0.8}, "Surge impeadence Z1 is too low to match this load, select a higher value",
          Field::Z1},
-        {{1e300, 0, 1e-300, 14.2 * kMHz, 1e300, 0.66},
-         "Select another value of surge impeadence for this matching section", Field::Z1},
+        // Entries and lengths beyond what can be shown (twelve integer digits).
+        {{1e300, 0, 1e-300, 14.2 * kMHz, 1e300, 0.66}, "RL is too large, try again", Field::RL},
+        {{100, -1e12, 50, 14.2 * kMHz, 75, 0.66}, "ZX is too large, try again", Field::Zx},
+        {{100, 0, 1e-10, 14.2 * kMHz, 75, 0.66}, "ZO is too small, try again", Field::ZO},
         {{100, 0, 50, 14.2 * kMHz, 75, 0}, "The velocity factor must be greater than 0 and not more than 1, try again",
          Field::VelocityFactor},
         {{100, 0, 50, 14.2 * kMHz, 75, -0.66}, "The velocity factor must be greater than 0 and not more than 1, try again",
          Field::VelocityFactor},
         {{100, 0, 50, 14.2 * kMHz, 75, 5}, "The velocity factor must be greater than 0 and not more than 1, try again",
          Field::VelocityFactor},
-        {{100, 0, 50, 1e-307 * kMHz, 75, 1}, "The values entered are out of range, try again", std::nullopt},
+        {{100, 0, 50, 1e-307 * kMHz, 75, 1}, "Frequency is too small, try again", Field::Frequency},
         {{100, 0, 50, 14.2 * kMHz, 75, std::nullopt}, "Choose a transmission line type, try again", std::nullopt},
         // The section's (n - 1/n)^2 overflows although the angles would stay finite.
-        {{50, 0, 1e5, 50 * kMHz, 1e300, 0.66}, "The values entered are out of range, try again", std::nullopt},
+        {{50, 0, 1e5, 50 * kMHz, 1e300, 0.66}, "Z1 is too large, try again", Field::Z1},
     };
     for (const Row& row : rows) {
         const auto r = linematch::compute(row.in);

@@ -61,6 +61,17 @@ TEST(LNetworkMath, RejectsWrongDirectionAndNonPositiveInputs)
         {Topology::Inverted, {200, -5, 14 * kMHz}, "Impedance R2 must be greater than zero, try again", Field::R2},
         {Topology::Reverse, {50, 200, 0}, "Frequency must be greater than zero, try again", Field::Frequency},
         {Topology::Normal, {50, 200, NAN}, "Frequency must be greater than zero, try again", Field::Frequency},
+        // Beyond what a result can show: twelve integer digits, three significant below the point.
+        {Topology::Normal, {1e300, 2e300, 14 * kMHz}, "Impedance R1 is too large, try again", Field::R1},
+        {Topology::Inverted, {200, 1e-10, 14 * kMHz}, "Impedance R2 is too small, try again", Field::R2},
+        {Topology::Reverse, {50, 200, 1e-16 * kMHz}, "Frequency is too small, try again", Field::Frequency},
+        // Q = sqrt(1e11 - 1): XL = 316228 ohms, L = XL / (2 pi 0.01 Hz) = 5.0e12 uH.
+        {Topology::Normal, {1, 1e11, 1e-8 * kMHz}, "Inductance would be too large to show, check the values entered",
+         Field::Frequency},
+        // XL = sqrt(1e9 - 1e6) = 31607 ohms, XC1 = 1e9 / XL = 31639 ohms; at 9e11 MHz
+        // L = 5.6e-9 uH is still shown, C1 = 1 / (2 pi 9e17 Hz x 31639 ohms) = 5.6e-12 pF is not.
+        {Topology::Inverted, {1e6, 1e3, 9e11 * kMHz}, "Capacitance would be too small to show, check the values entered",
+         Field::Frequency},
     };
     for (const Row& row : rows) {
         const auto r = lnetwork::compute(row.t, row.in);

@@ -101,6 +101,15 @@ TEST(PiSplitThreeMath, RefusesInputsTheNetworkCannotTake)
          Field::Frequency},
         {Topology::Pi, {50, 50, 7.1 * kMHz, 0}, "Q must be greater than zero, try again", Field::Q},
         {Topology::ThreeElement, {50, 500, 7 * kMHz, -3}, "Q must be greater than zero, try again", Field::Q},
+        // Beyond what a result can show.
+        {Topology::Pi, {2000, 50, 7.1 * kMHz, 1e300}, "Q is too large, try again", Field::Q},
+        {Topology::SplitCapacitor, {50, 600, 1e-300 * kMHz, 10}, "Frequency is too small, try again", Field::Frequency},
+        // XL = R1 R2 / XC2 + XC1 with XC1 = Q R1 = 2e12 ohms.
+        {Topology::ThreeElement, {10, 500, 7 * kMHz, 2e11},
+         "Inductive reactance would be too large to show, check the values entered", Field::Q},
+        // XL = 5e7 + 150 ohms at 1e-9 MHz: L = XL / (2 pi 0.001 Hz) = 8.0e9 H = 8.0e15 uH.
+        {Topology::ThreeElement, {50, 500, 1e-9 * kMHz, 1e6},
+         "Inductance would be too large to show, check the values entered", Field::Frequency},
     };
     for (const Row& row : rows) {
         const auto r = matching::compute(row.t, row.in);

@@ -54,7 +54,12 @@ TEST(SwrMath, RefusesWhatHasNoFiniteRatio)
         {Measure::Voltage, -150, 50, "Vmax must not be negative, try again", Field::First},
         {Measure::Current, 2, -1, "Imin must be greater than zero, try again", Field::Second},
         {Measure::Impedance, 100, 0, "Line impedance must be greater than zero, try again", Field::Second},
-        {Measure::Impedance, 1e300, 1e-300, "The SWR is too large to show, check the values entered", Field::Second},
+        {Measure::Impedance, 1e300, 1e-300, "Load impedance is too large, try again", Field::First},
+        {Measure::Voltage, 150, 1e-10, "Vmin is too small, try again", Field::Second},
+        // 1e12 V over 1 V would print thirteen digits.
+        {Measure::Voltage, 9.99e11, 0.5, "The SWR is too large to show, check the values entered", Field::Second},
+        // rho = sqrt(0.99999999999999) gives an SWR of 4e14.
+        {Measure::Power, 1, 0.99999999999999, "The SWR is too large to show, check the values entered", Field::Second},
         // A short reflects everything.
         {Measure::Impedance, 0, 50, "The SWR is too large to show, check the values entered", Field::First},
         {Measure::Impedance, -25, 50, "Load impedance must not be negative, try again", Field::First},

@@ -76,6 +76,13 @@ TEST(TunedCircuitMath, RefusesNonPositiveValuesInReadingOrder)
          Field::Impedance},
         {Function::LAndCForImpedance, {-14.2 * kMHz, 0, 0, -50}, "Frequency must be greater than zero, try again",
          Field::Frequency},
+        // Beyond what an answer can show.
+        {Function::ResonantFrequency, {0, 1e-10 * kPicofarad, 1 * kMicrohenry, 0}, "Capacitance is too small, try again",
+         Field::Capacitance},
+        {Function::LAndCForImpedance, {14.2 * kMHz, 0, 0, 1e300}, "Impedance is too large, try again", Field::Impedance},
+        // XL = 2 pi 1e12 Hz x 1 H = 6.3e12 ohms.
+        {Function::InductiveReactance, {1e6 * kMHz, 0, 1e6 * kMicrohenry, 0},
+         "Reactance would be too large to show, check the values entered", Field::Frequency},
     };
     for (const Row& row : rows) {
         const auto r = tuned::compute(row.function, row.in);
