@@ -1,5 +1,7 @@
 #include "Chart.h"
 
+#include "NumberText.h"
+
 #include <QChart>
 #include <QLogValueAxis>
 #include <QValueAxis>
@@ -48,12 +50,18 @@ Chart::Chart(const QString& name, const QString& title, QWidget* parent, bool lo
 {
     setObjectName(name);
     setRenderHint(QPainter::Antialiasing);
+    // Axis labels are read on screen: the user's decimal separator, and no
+    // thousands separators, as every number text of the program.
+    QLocale labels = numtext::locale();
+    labels.setNumberOptions(QLocale::OmitGroupSeparator);
+    chart()->setLocale(labels);
+    chart()->setLocalizeNumbers(true);
     chart()->setTitle(title);
     chart()->legend()->setAlignment(Qt::AlignBottom);
     if (logarithmicX) {
         auto* log = new QLogValueAxis;
         log->setBase(10);
-        log->setLabelFormat(QStringLiteral("%g"));
+        log->setLabelFormat(QStringLiteral("%.6g"));
         axisX_ = log;
     } else {
         axisX_ = new QValueAxis;
@@ -123,7 +131,7 @@ void Chart::fixRanges(const Range& bottom, const Range& left, const Range& right
         if (!axis)
             continue;
         axis->setRange(ranges[i]->min, ranges[i]->max);
-        axis->setLabelFormat(QStringLiteral("%g"));
+        axis->setLabelFormat(QStringLiteral("%.6g"));
         // Labels closer than their height are all cut to "...": a chart of
         // many grid lines labels every k-th one (at most seven labels) and
         // draws the ones between as minor lines.

@@ -481,6 +481,11 @@ TEST(ActiveFilterPanel, CommaLocaleOnScreenPointInFiles)
     EXPECT_TRUE(h.messages().empty());
     EXPECT_EQ(h.text("lblC11"), "10,00 nF");
     EXPECT_EQ(h.text("lblR13"), QString::fromUtf8("69,35 KΩ"));
+    // The chart's axis labels are read on screen too ("0,01"), without thousands separators.
+    const Chart& chart = chartOf(h);
+    EXPECT_TRUE(chart.chart()->localizeNumbers());
+    EXPECT_EQ(chart.chart()->locale().toString(0.01, 'g', 6), "0,01");
+    EXPECT_EQ(chart.chart()->locale().toString(1000.0, 'g', 6), "1000");
 
     // Every line two numbers with a point, parted by the one comma.
     const QStringList lines = chartDataLines();
