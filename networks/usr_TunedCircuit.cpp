@@ -85,6 +85,9 @@ TUserTunedCircuit::TUserTunedCircuit(QWidget* owner)
     // cut off instead of widening the panel.
     lblMsg->setWordWrap(true);
     lblMsg->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // The answer spans the panel, so each of its lines, with values of
+    // twelve integer digits, stays one line.
+    lblMsg->setMaximumWidth(QWIDGETSIZE_MAX);
 
     auto* left = new QVBoxLayout;
     left->setSpacing(12);

@@ -45,7 +45,14 @@ std::string shortfall(const QWidget* w)
             ? fm.boundingRect(QRect(0, 0, room.width(), INT_MAX), Qt::TextWordWrap, label->text())
             : fm.boundingRect(QRect(0, 0, INT_MAX, INT_MAX), 0, label->text());
         std::string s = lacks(text.width(), room.width(), "width");
-        return s.empty() ? lacks(text.height(), room.height(), "height") : s;
+        if (s.empty())
+            s = lacks(text.height(), room.height(), "height");
+        // Lines the text breaks itself each stay one line.
+        if (s.empty() && label->wordWrap() && label->text().contains(u'\n'))
+            for (const QString& line : label->text().split(u'\n'))
+                if (s.empty())
+                    s = lacks(fm.horizontalAdvance(line), room.width(), "a line");
+        return s;
     }
     if (const auto* edit = qobject_cast<const QLineEdit*>(w)) {
         if (edit->text().isEmpty())
