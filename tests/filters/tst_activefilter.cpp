@@ -77,6 +77,16 @@ QString frequencyAxisTitle(const Chart& chart)
     return axes.isEmpty() ? QString() : axes.front()->titleText();
 }
 
+// A 2000 Hz Butterworth design of the type: the state the refusals start from.
+void designButterworth(PanelHarness& h, const char* type)
+{
+    h.steps({"pick:rgft=Butterwroth", "set:edfreq=2000"});
+    h.step(QStringLiteral("pick:cboType=") + QString::fromLatin1(type));
+    h.step(QStringLiteral("click:btnlp_calculate"));
+    EXPECT_TRUE(h.messages().empty()) << type;
+    EXPECT_NE(h.text("lblC11"), "   0.0") << type;
+}
+
 // Every value label in view back at its first text: the state of no design.
 void expectNoValues(const PanelHarness& h, const std::string& where)
 {
@@ -296,10 +306,7 @@ TEST(ActiveFilterPanel, InputsThatGiveNoFilterChangeNothing)
     };
     for (const Row& row : rows) {
         PanelHarness h(QStringLiteral("Active Filters"));
-        h.steps({"pick:rgft=Butterwroth", "set:edfreq=2000"});
-        h.step(QStringLiteral("pick:cboType=") + QString::fromLatin1(row.type));
-        h.step(QStringLiteral("click:btnlp_calculate"));
-        ASSERT_TRUE(h.messages().empty()) << row.type;
+        designButterworth(h, row.type);
         std::vector<QString> before;
         for (const char* label : kValueLabels)
             before.push_back(h.text(QString::fromLatin1(label)));
@@ -348,11 +355,7 @@ TEST(ActiveFilterPanel, ValuesTooLargeOrSmallAreRefusedByName)
     for (const Row& row : rows) {
         SimulatorFolder sim;
         PanelHarness h(QStringLiteral("Active Filters"));
-        h.steps({"pick:rgft=Butterwroth", "set:edfreq=2000"});
-        h.step(QStringLiteral("pick:cboType=") + QString::fromLatin1(row.type));
-        h.step(QStringLiteral("click:btnlp_calculate"));
-        ASSERT_TRUE(h.messages().empty()) << row.message;
-        ASSERT_NE(h.text("lblC11"), "   0.0") << row.message;
+        designButterworth(h, row.type);
         for (const char* step : row.steps)
             h.step(QString::fromLatin1(step));
         EXPECT_EQ(h.messages(), std::vector<QString>{QString::fromLatin1(row.message)}) << row.message;
