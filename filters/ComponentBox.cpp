@@ -2,6 +2,8 @@
 
 #include "ComponentText.h"
 #include "ShownRange.h"
+#include "ShownWidth.h"
+#include "NumberText.h"
 #include "UiServices.h"
 
 #include <QLineEdit>
@@ -31,4 +33,20 @@ std::optional<double> readComponentBox(QLineEdit* box, double unit, const QStrin
         break;
     }
     return value;
+}
+
+void showComponentText(QLineEdit* box, const QString& text)
+{
+    box->setText(text);
+    const int width = shownwidth::needed(box, text);
+    if (width > box->width()) {
+        shownwidth::reserve(box, text);
+        box->resize(width, box->height());
+    }
+    box->setCursorPosition(0);
+}
+
+int componentBoxWidth(const QLineEdit* box, const QString& unit)
+{
+    return shownwidth::needed(box, QStringLiteral("888888") + numtext::decimalSeparator() + QStringLiteral("88") + unit);
 }

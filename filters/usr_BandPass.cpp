@@ -49,6 +49,12 @@ constexpr int kSchematicHeight = 200;
 constexpr int kSeriesArmX[] = {95, 375, 655}; // arms 1, 3, 5
 constexpr int kShuntArmX[] = {210, 490};      // arms 2, 4
 constexpr int kCaptionWidth = 22;
+// The widest a box may be where it sits: a series arm's up to the next shunt
+// arm; a shunt inductor's up to the next series capacitor's caption, a shunt
+// capacitor's (a row lower) up to that arm's resonance.
+constexpr int kSeriesRoom = 140;
+constexpr int kShuntInductorRoom = 84;
+constexpr int kShuntCapacitorRoom = 106;
 constexpr int kRowHeight = 24;
 
 QString capacitorText(long double farads)
@@ -111,13 +117,15 @@ QWidget* TUserBandPass::buildSchematic()
 
     QFont bold = font();
     bold.setBold(true);
-    const auto field = [&](const QString& name, int x, int y, int width) {
+    // A box holds its arm's longest ordinary value ("888888.88 pF"); the
+    // shunt arms' boxes stop short of the next series arm's captions.
+    const auto field = [&](const QString& name, int x, int y, const QString& unit, int room) {
         auto* caption = new QLabel(name, area);
         caption->setFont(bold);
         caption->setGeometry(x, y, kCaptionWidth, kRowHeight);
         auto* edit = new QLineEdit(area);
         edit->setObjectName(QStringLiteral("ed") + name);
-        edit->setGeometry(x + kCaptionWidth, y, width - kCaptionWidth, kRowHeight);
+        edit->setGeometry(x + kCaptionWidth, y, std::min(componentBoxWidth(edit, unit), room), kRowHeight);
         caption->setBuddy(edit);
         return edit;
     };
@@ -135,15 +143,15 @@ QWidget* TUserBandPass::buildSchematic()
     // the resonance below it.
     for (int i = 0; i < 3; ++i) {
         const int arm = 2 * i, x = kSeriesArmX[i] + 3;
-        edL[arm] = field(QStringLiteral("L%1").arg(arm + 1), x, 14, 110);
-        edC[arm] = field(QStringLiteral("C%1").arg(arm + 1), x, 80, 110);
+        edL[arm] = field(QStringLiteral("L%1").arg(arm + 1), x, 14, QStringLiteral(" uH"), kSeriesRoom);
+        edC[arm] = field(QStringLiteral("C%1").arg(arm + 1), x, 80, QStringLiteral(" pF"), kSeriesRoom);
         lblFO[arm] = resonance(arm, x, 110, 110);
     }
     // Shunt arms: the fields beside the parallel pair.
     for (int i = 0; i < 2; ++i) {
         const int arm = 2 * i + 1, x = kShuntArmX[i] + 60;
-        edL[arm] = field(QStringLiteral("L%1").arg(arm + 1), x, 76, 102);
-        edC[arm] = field(QStringLiteral("C%1").arg(arm + 1), x, 108, 102);
+        edL[arm] = field(QStringLiteral("L%1").arg(arm + 1), x, 76, QStringLiteral(" uH"), kShuntInductorRoom);
+        edC[arm] = field(QStringLiteral("C%1").arg(arm + 1), x, 108, QStringLiteral(" pF"), kShuntCapacitorRoom);
         lblFO[arm] = resonance(arm, x, 140, 102);
     }
     lblZimpIn = new QLabel(QStringLiteral("0"), area);
@@ -176,7 +184,7 @@ QWidget* TUserBandPass::buildSelection()
     edBW = makeEdit(QStringLiteral("edBW"));
     edZimp = makeEdit(QStringLiteral("edZimp"));
     for (QLineEdit* e : {edFC, edBW, edZimp})
-        e->setFixedWidth(90);
+        e->setFixedWidth(componentBoxWidth(e, QString()));
     QGridLayout* inputs = formGrid();
     addCaptionedRows(inputs, 0,
                      {{"Center Frequency MHz", edFC}, {"Bandwifth (MHz)", edBW}, {"Impedance", edZimp}},
@@ -201,7 +209,7 @@ QWidget* TUserBandPass::buildSelection()
     column->addLayout(inputs);
     column->addSpacing(6);
     column->addLayout(buttons);
-    GroupBox1->setFixedWidth(320);
+    GroupBox1->setFixedWidth(GroupBox1->sizeHint().width());
     return GroupBox1;
 }
 
@@ -378,7 +386,7 @@ void TUserBandPass::btnExportClick()
 void TUserBandPass::setC(int arm, long double farads)
 {
     values_.c[arm] = farads;
-    edC[arm]->setText(capacitorText(farads));
+    showComponentText(edC[arm], capacitorText(farads));
     if (values_.l[arm] > 0)
         setFO(arm, bandpass::resonance(values_.l[arm], farads));
 }
@@ -386,7 +394,7 @@ void TUserBandPass::setC(int arm, long double farads)
 void TUserBandPass::setL(int arm, long double henries)
 {
     values_.l[arm] = henries;
-    edL[arm]->setText(inductorText(henries));
+    showComponentText(edL[arm], inductorText(henries));
     if (values_.c[arm] > 0)
         setFO(arm, bandpass::resonance(henries, values_.c[arm]));
 }

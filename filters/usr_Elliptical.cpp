@@ -179,7 +179,7 @@ TUserElliptical::TUserElliptical(QWidget* owner)
     auto* Panel2 = new SchematicBoard(QStringLiteral(":/pictures/elliptic.svg"), QSizeF(980, 300), this);
     const auto box = [this](const char* name) {
         QLineEdit* e = makeEdit(QString::fromLatin1(name));
-        e->setFixedWidth(96);
+        e->setFixedWidth(componentBoxWidth(e, QStringLiteral(" pF")));
         return e;
     };
     using V = elliptic::Values;
@@ -196,7 +196,9 @@ TUserElliptical::TUserElliptical(QWidget* owner)
     // Points of elliptic.svg: shunt capacitors at x 230, 530 and 870 with
     // their plates at y 215; the traps centred at x 350 and 690, their
     // capacitors above the line and their inductors on it.
-    Panel2->pin(components_[int(Part::C1)].edit, {220, 215}, Pin::RightEdge);
+    // C1's box right of its caption and a little lower, clear of the source
+    // on its left and of C3's box on its right.
+    Panel2->pin(components_[int(Part::C1)].edit, {280, 252}, Pin::LeftEdge);
     Panel2->pin(components_[int(Part::C2)].edit, {350, 22});
     Panel2->pin(components_[int(Part::L1)].edit, {350, 150});
     Panel2->pin(components_[int(Part::C3)].edit, {520, 215}, Pin::RightEdge);
@@ -378,7 +380,7 @@ void TUserElliptical::btnExportClick()
 void TUserElliptical::setComponent(const Component& c, double value)
 {
     values_.*c.value = value;
-    c.edit->setText(componentText(value, c.inductor));
+    showComponentText(c.edit, componentText(value, c.inductor));
     if (c.part == Part::L1 || c.part == Part::C2 || c.part == Part::L2 || c.part == Part::C4)
         setNotches();
 }

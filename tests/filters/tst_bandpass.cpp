@@ -238,7 +238,8 @@ TEST(BandPassInputs, BadDesignInputsChangeNothing)
         {"set:edFC=-14", "Center frequency must be greater than zero, try again"},
         {"set:edBW=0", "Bandwidth must be greater than zero, try again"},
         {"set:edBW=1e-5000", "Bandwidth must be greater than zero, try again"},
-        {"set:edFC=1e4000", "These values give components out of range, try again"},
+        {"set:edFC=1e4000", "Center frequency is too large, try again"},
+        {"set:edBW=1e-300", "Bandwidth is too small, try again"},
     };
     PanelHarness h(QStringLiteral("Band Pass Filter"));
     h.steps({"pick:rgFamily=Butterworth", "set:edFC=14", "set:edBW=1", "set:edZimp=50", "click:btnCompute"});
@@ -368,9 +369,9 @@ TEST(BandPassFields, StandardCapacitorsAboveTheListSnapInTheirOwnDecade)
     h.step("click:btnStdCaps");
     EXPECT_EQ(h.text("edC2"), "18000.00 pF");
     EXPECT_EQ(h.text("edC4"), "18000.00 pF");
-    const double fo2 = 1 / (2 * std::numbers::pi * std::sqrt(si(h.text("edL2")) * 18000e-12)) / 1e6;
-    EXPECT_NEAR(megahertz(h.text("lblFO2")), fo2, 0.0005);
-    EXPECT_NEAR(fo2, 3.65 * std::sqrt(17167.5 / 18000), 0.001);
+    // The arm, resonant at the centre as designed, moves down by the square
+    // root of the capacitance's ratio.
+    EXPECT_NEAR(megahertz(h.text("lblFO2")), 3.65 * std::sqrt(17167.5 / 18000), 0.0005);
     EXPECT_GT(at(points(h, 0), 3.65), -3) << "the built filter still passes its centre";
 }
 

@@ -63,10 +63,17 @@ TEST(PassiveExport, CommaLocaleWritesPointsAndTheSweepShowsTheDesign)
         ASSERT_FALSE(asc.isEmpty());
         ASSERT_FALSE(cir.isEmpty());
         static const QRegularExpression decimalComma(QStringLiteral("\\d,\\d"));
-        for (const QString& line : asc.split(u'\n'))
-            if (line.startsWith(QStringLiteral("SYMATTR Value")) || line.contains(QStringLiteral(".ac ")))
+        for (const QString& line : asc.split(u'\n')) {
+            if (line.startsWith(QStringLiteral("SYMATTR Value")) || line.contains(QStringLiteral(".ac "))) {
                 EXPECT_FALSE(line.contains(decimalComma)) << line.toStdString();
-        EXPECT_FALSE(cir.contains(decimalComma));
+            }
+        }
+        // Only the title, a comment the user reads, follows the locale.
+        for (const QString& line : cir.split(u'\n')) {
+            if (!line.startsWith(u'*')) {
+                EXPECT_FALSE(line.contains(decimalComma)) << line.toStdString();
+            }
+        }
 
         // The schematic's analysis starts above 0 Hz and before the key frequency.
         static const QRegularExpression ac(QStringLiteral("\\.ac dec 1000 ([0-9.]+)(E6)? ([0-9.]+)(E6)?"));

@@ -1,0 +1,84 @@
+// The passive designers as a user sees them at the window's size: every
+// value, caption and title whole (a 17167.50 pF capacitor showed as
+// "7167.50 pF"), and no two boxes or value labels over each other.
+#include "PanelHarness.h"
+#include "WholeText.h"
+
+#include "UserPanel.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Case {
+    const char* name;
+    const char* entry;
+    std::vector<const char*> steps;
+};
+
+// Designs whose values run to five and six integer digits.
+const Case kCases[] = {
+    {"band-pass 3.65 / 0.3 MHz", "Band Pass Filter",
+     {"pick:rgFamily=Butterworth", "set:edFC=3.65", "set:edBW=0.3", "set:edZimp=50", "click:btnCompute"}},
+    {"band-pass 0.365 / 0.03 MHz", "Band Pass Filter",
+     {"pick:rgFamily=Butterworth", "set:edFC=0.365", "set:edBW=0.03", "set:edZimp=50", "click:btnCompute"}},
+    {"band-pass standard values", "Band Pass Filter",
+     {"pick:rgFamily=Chebyshev", "pick:rgRipple=0.2 dB", "set:edFC=1.9", "set:edBW=0.2", "set:edZimp=50",
+      "click:btnCompute", "click:btnStdCaps"}},
+    {"low-pass 0.475 MHz", "Low Pass Filter", {"pick:gbFilter=Chebyshev", "set:edFreq=0.475"}},
+    {"low-pass 0.0475 MHz", "Low Pass Filter", {"pick:gbFilter=Bessel", "set:edFreq=0.0475"}},
+    {"elliptic 0.475 MHz", "Elliptic Filter", {"set:edFreq=0.475", "set:edRF1=50", "click:btnCompute"}},
+    {"elliptic 0.0475 MHz", "Elliptic Filter", {"set:edFreq=0.0475", "set:edRF1=50", "click:btnCompute"}},
+};
+
+TEST(PassiveLayout, EveryValueShowsWholeAndNothingOverlaps)
+{
+    for (const Case& c : kCases) {
+        PanelHarness h(QString::fromLatin1(c.entry));
+        for (const char* s : c.steps)
+            h.step(QString::fromLatin1(s));
+        EXPECT_TRUE(h.messages().empty()) << c.name;
+        EXPECT_TRUE(h.errors().empty()) << c.name;
+        TUserPanel* panel = h.form().currentPanel();
+        ASSERT_TRUE(panel) << c.name;
+        QApplication::processEvents();
+
+        std::vector<const QWidget*> values;
+        for (const QWidget* w : panel->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(panel))
+                continue;
+            const std::string s = shortfall(w);
+            EXPECT_TRUE(s.empty()) << c.name << ": " << w->objectName().toStdString() << " " << s;
+            const auto* label = qobject_cast<const QLabel*>(w);
+            if (qobject_cast<const QLineEdit*>(w) || (label && !label->text().isEmpty() && !w->objectName().isEmpty()))
+                values.push_back(w);
+        }
+        // Value boxes and named labels, in the panel's coordinates; a label
+        // is measured by its text, not the room around it.
+        const auto area = [panel](const QWidget* w) {
+            QRect r = w->rect();
+            if (const auto* label = qobject_cast<const QLabel*>(w)) {
+                const QRect text = label->fontMetrics().boundingRect(label->text());
+                r = QStyle::alignedRect(Qt::LeftToRight, label->alignment(), text.size(), label->contentsRect());
+            }
+            return QRect(w->mapTo(panel, r.topLeft()), r.size());
+        };
+        for (size_t i = 0; i < values.size(); ++i) {
+            for (size_t j = i + 1; j < values.size(); ++j) {
+                EXPECT_FALSE(area(values[i]).intersects(area(values[j])))
+                    << c.name << ": " << values[i]->objectName().toStdString() << " and "
+                    << values[j]->objectName().toStdString();
+            }
+        }
+    }
+}
+
+} // namespace
