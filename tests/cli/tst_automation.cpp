@@ -1,14 +1,14 @@
 // The automation mode as a script sees it: the real program, its JSON on
 // standard output, its exit codes and messages.
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include "CountriesDb.h"
 #include "LocalHttpServer.h"
 
 #include <QEventLoop>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTimer>
 #include <QTemporaryDir>
 
@@ -172,14 +172,9 @@ protected:
     // fetch but the bulletin.
     void SetUp() override
     {
-        const QString connection = QStringLiteral("solar-data-folder");
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-            db.setDatabaseName(data.filePath(QStringLiteral("countries.db")));
-            ASSERT_TRUE(db.open());
-            QSqlQuery(db).exec(QStringLiteral("CREATE TABLE iso3166 (name TEXT, region TEXT)"));
-        }
-        QSqlDatabase::removeDatabase(connection);
+        QFile db(data.filePath(QStringLiteral("countries.db")));
+        ASSERT_TRUE(db.open(QIODevice::WriteOnly));
+        db.write(makeCountriesDb({QStringLiteral("Iceland")}));
     }
     QMap<QString, QString> env() const
     {

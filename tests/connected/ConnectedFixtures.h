@@ -1,4 +1,5 @@
 #pragma once
+#include "CountriesDb.h"
 // What the tests of the connected features share: environment settings for
 // one test, an HTTPS server on 127.0.0.1 trusted through a test authority,
 // the recording UI, and archives and databases made on the spot.
@@ -61,11 +62,6 @@ protected:
 // A ZIP archive of the given entries, made with libzip; stored, not
 // compressed, when store is set, so that a test can find the bytes of an entry.
 QByteArray makeZip(const std::vector<std::pair<QByteArray, QByteArray>>& entries, bool store = false);
-
-// A countries database with an iso3166 table of these names, in this
-// storage order, and the other tables the program reads, empty, except
-// those named in without.
-QByteArray makeCountriesDb(const QStringList& names, const QStringList& without = {});
 
 // The names of the files in a folder, and of the folders in it.
 QStringList filesIn(const QString& folder);
