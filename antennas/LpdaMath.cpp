@@ -38,12 +38,12 @@ Outcome<Design, Field> design(const Input& in)
     if (!(in.diameter > 0))
         return Problem{"Element Diameter must be greater than 0, try again", Field::Diameter};
     if (auto outside = shownrange::firstEntryOutside<Field>(
-            {{antennas::asShown(static_cast<long double>(in.f1) / units::kMHz), "Lowest frequency",
+            {{shownrange::narrowed(static_cast<long double>(in.f1) / units::kMHz), "Lowest frequency",
               Field::LowestFrequency},
-             {antennas::asShown(static_cast<long double>(in.fn) / units::kMHz), "Highest frequency",
+             {shownrange::narrowed(static_cast<long double>(in.fn) / units::kMHz), "Highest frequency",
               Field::HighestFrequency},
              {in.zo, "Impedance", Field::Impedance},
-             {antennas::asShown(static_cast<long double>(in.diameter) / in.diameterUnit), "Element Diameter",
+             {shownrange::narrowed(static_cast<long double>(in.diameter) / in.diameterUnit), "Element Diameter",
               Field::Diameter}}))
         return *outside;
 

@@ -85,8 +85,8 @@ Outcome<Values, Field> compute(const Input& in)
                                             {in.diameter, "Wire Diameter", Field::Diameter}}))
         return *bad;
     if (auto outside = shownrange::firstEntryOutside<Field>(
-            {{antennas::asShown(in.frequencyMHz), "Frequency", Field::Frequency},
-             {antennas::asShown(in.diameter), "Wire Diameter", Field::Diameter}}))
+            {{shownrange::narrowed(in.frequencyMHz), "Frequency", Field::Frequency},
+             {shownrange::narrowed(in.diameter), "Wire Diameter", Field::Diameter}}))
         return *outside;
 
     const long double lambda = wavelengthMetres(in.frequencyMHz);

@@ -69,9 +69,9 @@ Outcome<std::vector<SweepRow>, Field> sweep(long double lower, long double upper
     if (!(increment > 0))
         return Problem{"Frequency Increment must be greater than zero, try again", Field::Increment};
     if (auto outside = shownrange::firstEntryOutside<Field>(
-            {{antennas::asShown(lower), "Lower Frequency", Field::Lower},
-             {antennas::asShown(upper), "Upper Frequency", Field::Upper},
-             {antennas::asShown(increment), "Frequency Increment", Field::Increment}}))
+            {{shownrange::narrowed(lower), "Lower Frequency", Field::Lower},
+             {shownrange::narrowed(upper), "Upper Frequency", Field::Upper},
+             {shownrange::narrowed(increment), "Frequency Increment", Field::Increment}}))
         return *outside;
     if (lower > upper)
         return Problem{"Lower Frequency must not be above the Upper Frequency, try again", Field::Lower};
