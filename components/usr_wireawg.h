@@ -42,7 +42,7 @@ private:
     QLabel* lblawg_warning;
 
     // The shown gauge's resistance per 1000 ft and ampacities, as the
-    // specification labels show them; none until a gauge is chosen.
+    // data labels show them; none until a gauge is chosen.
     double ohmsPer1000ft_ = 0;
     wiregauge::Ampacity ampacity_{};
 };
