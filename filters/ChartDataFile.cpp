@@ -17,9 +17,9 @@ QByteArray chartDataText(const std::vector<QPointF>& points)
     // About 30 characters a line; one allocation for the whole curve.
     text.reserve(qsizetype(points.size()) * 40);
     for (const QPointF& p : points) {
-        text += numtext::generalPoint(p.x()).toLatin1();
+        numtext::appendGeneralPoint(text, p.x());
         text += ',';
-        text += numtext::generalPoint(p.y()).toLatin1();
+        numtext::appendGeneralPoint(text, p.y());
         text += "\r\n";
     }
     return text;

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -127,56 +128,71 @@ QChar decimalSeparator()
 
 namespace {
 
-std::string generalDigits(double value)
+// The general format with a point into buf (at least 32 characters), with
+// no allocation: a 30,000-point curve is written through here. Returns the
+// length.
+int generalChars(double value, char* buf)
 {
     if (!std::isfinite(value))
         raiseNonFinite(value);
-    if (value == 0)
-        return "0";
+    if (value == 0) {
+        buf[0] = '0';
+        return 1;
+    }
     // 15 significant digits: one before the point and 14 after it.
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
-    std::string sci(buf, res.ptr);
-    const auto ePos = sci.find('e');
-    const int exponent = std::stoi(sci.substr(ePos + 1));
-    std::string mantissa = sci.substr(0, ePos);
-    const bool negative = mantissa.front() == '-';
-    if (negative)
-        mantissa.erase(0, 1);
-    std::string digits;
-    for (char ch : mantissa)
-        if (ch != '.')
-            digits += ch;
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-
-    std::string out = negative ? "-" : "";
+    char sci[40];
+    const char* const end = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific, 14).ptr;
+    const char* p = sci;
+    int n = 0;
+    if (*p == '-') {
+        buf[n++] = '-';
+        ++p;
+    }
+    const char* const e = std::find(p, end, 'e');
+    int exponent = 0;
+    std::from_chars(e[1] == '+' ? e + 2 : e + 1, end, exponent);
+    char digits[20];
+    int count = 0;
+    for (const char* c = p; c < e; ++c)
+        if (*c != '.')
+            digits[count++] = *c;
+    while (count > 1 && digits[count - 1] == '0')
+        --count;
+    const auto put = [&](const char* from, int length) {
+        std::memcpy(buf + n, from, size_t(length));
+        n += length;
+    };
     if (exponent >= -5 && exponent < 15) {
         if (exponent < 0) {
-            out += "0.";
-            out.append(size_t(-exponent - 1), '0');
-            out += digits;
+            put("0.", 2);
+            for (int i = 0; i < -exponent - 1; ++i)
+                buf[n++] = '0';
+            put(digits, count);
+        } else if (count <= exponent + 1) {
+            put(digits, count);
+            for (int i = count; i < exponent + 1; ++i)
+                buf[n++] = '0';
         } else {
-            const size_t intDigits = size_t(exponent) + 1;
-            if (digits.size() <= intDigits) {
-                out += digits;
-                out.append(intDigits - digits.size(), '0');
-            } else {
-                out += digits.substr(0, intDigits);
-                out += '.';
-                out += digits.substr(intDigits);
-            }
+            put(digits, exponent + 1);
+            buf[n++] = '.';
+            put(digits + exponent + 1, count - exponent - 1);
         }
     } else {
-        out += digits.substr(0, 1);
-        if (digits.size() > 1) {
-            out += '.';
-            out += digits.substr(1);
+        buf[n++] = digits[0];
+        if (count > 1) {
+            buf[n++] = '.';
+            put(digits + 1, count - 1);
         }
-        out += 'E';
-        out += std::to_string(exponent);
+        buf[n++] = 'E';
+        n = int(std::to_chars(buf + n, buf + n + 8, exponent).ptr - buf);
     }
-    return out;
+    return n;
+}
+
+std::string generalDigits(double value)
+{
+    char buf[40];
+    return std::string(buf, size_t(generalChars(value, buf)));
 }
 
 std::string fixedDigits(double value, int decimals)
@@ -203,6 +219,12 @@ QString fixed(double value, int decimals)
 QString generalPoint(double value)
 {
     return withSeparator(generalDigits(value), u'.');
+}
+
+void appendGeneralPoint(QByteArray& out, double value)
+{
+    char buf[40];
+    out.append(buf, generalChars(value, buf));
 }
 
 QString fixedPoint(double value, int decimals)

@@ -1,6 +1,7 @@
 #pragma once
 // Every conversion between numbers and text goes through here, so that the
 // user's decimal separator is honoured everywhere and nowhere else.
+#include <QByteArray>
 #include <QLocale>
 #include <QString>
 
@@ -40,6 +41,9 @@ int decimalsForDigits(double value, int digits);
 // always a point, whatever the user's locale. The general format and fixed
 // decimals, as above.
 QString generalPoint(double value);
+// generalPoint's text appended to bytes without a QString between: for files
+// of tens of thousands of numbers.
+void appendGeneralPoint(QByteArray& out, double value);
 QString fixedPoint(double value, int decimals);
 
 // Locale number conversion, checking form: blanks around, an optional sign,

@@ -89,8 +89,11 @@ int Chart::addSeries(const QString& title, Side side)
 
 void Chart::fillSeries(int index, const std::vector<QPointF>& points)
 {
-    series_[size_t(index)]->replace(QList<QPointF>(points.begin(), points.end()));
-    rescale();
+    std::vector<QList<QPointF>> curves;
+    for (auto* s : series_)
+        curves.push_back(s->points());
+    curves[size_t(index)] = QList<QPointF>(points.begin(), points.end());
+    refill(curves, {index});
 }
 
 void Chart::clearSeries()
@@ -151,16 +154,37 @@ void Chart::fixRanges(const Range& bottom, const Range& left, const Range& right
 
 void Chart::fillAll(const std::vector<std::vector<QPointF>>& points)
 {
+    std::vector<QList<QPointF>> curves;
+    std::vector<int> replaced;
+    for (size_t i = 0; i < series_.size(); ++i) {
+        if (i < points.size()) {
+            curves.emplace_back(points[i].begin(), points[i].end());
+            replaced.push_back(int(i));
+        } else {
+            curves.push_back(series_[i]->points());
+        }
+    }
+    refill(curves, replaced);
+}
+
+void Chart::refill(const std::vector<QList<QPointF>>& curves, const std::vector<int>& replaced)
+{
     // Hidden while it is refilled, so the view is laid out and painted once.
     const bool updates = updatesEnabled();
     setUpdatesEnabled(false);
-    for (size_t i = 0; i < points.size() && i < series_.size(); ++i)
-        series_[i]->replace(QList<QPointF>(points[i].begin(), points[i].end()));
-    rescale();
+    // Every change of an axis's range maps every point of its lines again:
+    // the axes take their new ranges while the lines being replaced are
+    // empty, so a 30,000-point curve is mapped once, when it comes in.
+    if (!fixed_)
+        for (int i : replaced)
+            series_[size_t(i)]->clear();
+    rescale(curves);
+    for (int i : replaced)
+        series_[size_t(i)]->replace(curves[size_t(i)]);
     setUpdatesEnabled(updates);
 }
 
-void Chart::rescale()
+void Chart::rescale(const std::vector<QList<QPointF>>& curves)
 {
     if (fixed_)
         return;
@@ -169,7 +193,7 @@ void Chart::rescale()
     double minY[2] = {inf, inf}, maxY[2] = {-inf, -inf};
     for (size_t i = 0; i < series_.size(); ++i) {
         const int side = sides_[i] == Side::Right ? 1 : 0;
-        for (const QPointF& p : series_[i]->points()) {
+        for (const QPointF& p : curves[i]) {
             minX = std::min(minX, p.x());
             maxX = std::max(maxX, p.x());
             minY[side] = std::min(minY[side], p.y());

@@ -44,7 +44,11 @@ public:
     const QLineSeries* series(int index) const { return series_[size_t(index)]; }
 
 private:
-    void rescale();
+    // curves[i] is what series i shows once refilled; those named in replaced
+    // take their new points.
+    void refill(const std::vector<QList<QPointF>>& curves, const std::vector<int>& replaced);
+    // The axes that follow their data, set to the curves' extent.
+    void rescale(const std::vector<QList<QPointF>>& curves);
 
     std::vector<QLineSeries*> series_;
     std::vector<Side> sides_;
