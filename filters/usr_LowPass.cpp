@@ -41,6 +41,9 @@ LowPassDesign& design()
     return d;
 }
 
+// The one entry a complaint can name.
+enum class Entry { Frequency };
+
 // A design to show, sweep and export: every value in place.
 bool designed(const LowPassDesign& d)
 {
@@ -166,7 +169,6 @@ void TUserLowPass::edFreqChange()
     double mhz = 0;
     if (!readNumber(edFreq, QStringLiteral("Frequency is not a numerical value, try again"), mhz))
         return;
-    enum class Entry { Frequency };
     const auto control = [this](Entry) { return edFreq; };
     if (const auto problem = shownrange::firstEntryOutside<Entry>({{mhz, "Frequency", Entry::Frequency}}))
         return complain(*problem, control);
@@ -187,7 +189,6 @@ void TUserLowPass::designAndShow()
     // With no family chosen yet there is nothing to show.
     if (!(v.c1 > 0))
         return;
-    enum class Entry { Frequency };
     const auto control = [this](Entry) { return edFreq; };
     if (const auto problem = shownrange::firstResultOutside<Entry>({
             {v.c1 / units::kPicofarad, "C1", Entry::Frequency},

@@ -23,6 +23,14 @@ void enterCoil(PanelHarness& h, const char* f, const char* l, const char* c, con
     h.step(QStringLiteral("click:btnCalculate"));
 }
 
+// Both calculators with results on a core of AL 20: the networks for 50 to
+// 200 ohms at 14 MHz, the coil at 7.1 MHz and 10 uH.
+void designBoth(PanelHarness& h)
+{
+    h.steps({kCoreAL20, "set:edf1_lc=14", "set:edz1_lc=50", "set:edz2_lc=200", "click:btnCalc_LC"});
+    enterCoil(h, "7.1", "10", "0", "0", "0");
+}
+
 std::vector<QString> coil(const PanelHarness& h)
 {
     std::vector<QString> shown;
@@ -144,8 +152,7 @@ TEST(ToroidPanel, ReportsAndKeepsTheResults)
     };
     for (const Row& r : rows) {
         PanelHarness h(QStringLiteral("RF Toroids"));
-        h.steps({kCoreAL20, "set:edf1_lc=14", "set:edz1_lc=50", "set:edz2_lc=200", "click:btnCalc_LC"});
-        enterCoil(h, "7.1", "10", "0", "0", "0");
+        designBoth(h);
         for (const char* s : r.steps)
             h.step(QString::fromLatin1(s));
         EXPECT_EQ(h.messages(), std::vector<QString>{r.message});
@@ -208,8 +215,7 @@ TEST(ToroidPanel, EntriesAndResultsBeyondWhatShows)
     };
     for (const Row& r : rows) {
         PanelHarness h(QStringLiteral("RF Toroids"));
-        h.steps({kCoreAL20, "set:edf1_lc=14", "set:edz1_lc=50", "set:edz2_lc=200", "click:btnCalc_LC"});
-        enterCoil(h, "7.1", "10", "0", "0", "0");
+        designBoth(h);
         for (const char* s : r.steps)
             h.step(QString::fromLatin1(s));
         EXPECT_EQ(h.messages(), std::vector<QString>{r.message}) << r.name;
