@@ -18,13 +18,6 @@
 
 namespace {
 
-// The operands of both halves belong to the program, not to the panel: they
-// are still there when the calculator is opened again, and "Clear" keeps them.
-TComplex PolarValueA;
-TComplex PolarValueB;
-TComplex RectValueA;
-TComplex RectValueB;
-
 using complexcalc::Field;
 using complexcalc::Operation;
 
@@ -53,8 +46,9 @@ QPushButton* makeButton(const QString& caption, const QString& name, QWidget* pa
 
 } // namespace
 
-TUserComplex::TUserComplex(QWidget* owner)
+TUserComplex::TUserComplex(QWidget* owner, ComplexSession& session)
     : TUserPanel(owner)
+    , session_(session)
 {
     Label9 = addDescription(QStringLiteral("Complex Number Evaluator and Calculator"), QStringLiteral("Label9"));
 
@@ -267,72 +261,72 @@ void TUserComplex::clearResult(const ResultFields& fields)
 
 void TUserComplex::btnPolarAClick()
 {
-    evaluatePolar(edMagA, edAngleA, PolarValueA, lblRealA, lblImgA);
+    evaluatePolar(edMagA, edAngleA, session_.polarA, lblRealA, lblImgA);
 }
 
 void TUserComplex::btnPolarBClick()
 {
-    evaluatePolar(edMagB, edAngleB, PolarValueB, lblRealB, lblImgB);
+    evaluatePolar(edMagB, edAngleB, session_.polarB, lblRealB, lblImgB);
 }
 
 void TUserComplex::btnRectAClick()
 {
-    evaluateRect(edRealA, edImaginaryA, RectValueA, lbllMagnitudewA, lblPhaseAngleA);
+    evaluateRect(edRealA, edImaginaryA, session_.rectA, lbllMagnitudewA, lblPhaseAngleA);
 }
 
 void TUserComplex::btnRectBClick()
 {
-    evaluateRect(edRealB, edImaginaryB, RectValueB, lblMagnitudeB, lblPhaseAngB);
+    evaluateRect(edRealB, edImaginaryB, session_.rectB, lblMagnitudeB, lblPhaseAngB);
 }
 
 void TUserComplex::btnPolarAddClick()
 {
-    operate(polarResult_, Operation::Add, PolarValueA, PolarValueB);
+    operate(polarResult_, Operation::Add, session_.polarA, session_.polarB);
 }
 
 void TUserComplex::btnPolarSubtractClick()
 {
-    operate(polarResult_, Operation::Subtract, PolarValueA, PolarValueB);
+    operate(polarResult_, Operation::Subtract, session_.polarA, session_.polarB);
 }
 
 void TUserComplex::btnPolarMultiplyClick()
 {
-    operate(polarResult_, Operation::Multiply, PolarValueA, PolarValueB);
+    operate(polarResult_, Operation::Multiply, session_.polarA, session_.polarB);
 }
 
 void TUserComplex::btnPolarDivideClick()
 {
-    operate(polarResult_, Operation::Divide, PolarValueA, PolarValueB);
+    operate(polarResult_, Operation::Divide, session_.polarA, session_.polarB);
 }
 
 void TUserComplex::btnPolarParalllelClick()
 {
-    operate(polarResult_, Operation::Parallel, PolarValueA, PolarValueB);
+    operate(polarResult_, Operation::Parallel, session_.polarA, session_.polarB);
 }
 
 void TUserComplex::btnRectAddClick()
 {
-    operate(rectResult_, Operation::Add, RectValueA, RectValueB);
+    operate(rectResult_, Operation::Add, session_.rectA, session_.rectB);
 }
 
 void TUserComplex::btnRectSubtractClick()
 {
-    operate(rectResult_, Operation::Subtract, RectValueA, RectValueB);
+    operate(rectResult_, Operation::Subtract, session_.rectA, session_.rectB);
 }
 
 void TUserComplex::btnRectMultipyClick()
 {
-    operate(rectResult_, Operation::Multiply, RectValueA, RectValueB);
+    operate(rectResult_, Operation::Multiply, session_.rectA, session_.rectB);
 }
 
 void TUserComplex::btnRectDivideClick()
 {
-    operate(rectResult_, Operation::Divide, RectValueA, RectValueB);
+    operate(rectResult_, Operation::Divide, session_.rectA, session_.rectB);
 }
 
 void TUserComplex::btnRectParallelClick()
 {
-    operate(rectResult_, Operation::Parallel, RectValueA, RectValueB);
+    operate(rectResult_, Operation::Parallel, session_.rectA, session_.rectB);
 }
 
 void TUserComplex::Button1Click()

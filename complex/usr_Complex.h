@@ -3,6 +3,7 @@
 // shown in the other form, and their sum, difference, product, quotient and
 // parallel combination.
 #include "ComplexCalculatorMath.h"
+#include "ComplexSession.h"
 #include "UserPanel.h"
 
 class QLabel;
@@ -12,9 +13,11 @@ class QPushButton;
 class TUserComplex : public TUserPanel {
     Q_OBJECT
 public:
-    explicit TUserComplex(QWidget* owner);
+    using Session = ComplexSession;
+    TUserComplex(QWidget* owner, ComplexSession& session);
 
 private:
+    ComplexSession& session_;
     void btnPolarAClick();
     void btnPolarBClick();
     void btnRectAClick();

@@ -62,7 +62,7 @@ void ExportCircuit(const CircuitExport& job)
                          .arg(plain));
         return;
     }
-    const QString base = LTspiceFolder() + plain;
+    const QString base = job.folder + plain;
 
     QString text = QString::fromUtf8(readTemplate(job.schematicTemplate));
     for (const auto& [placeholder, value] : job.replacements)

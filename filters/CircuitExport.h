@@ -15,6 +15,7 @@ struct CircuitExport {
     QString plotTemplate;      // "Elliptical.plt"
     std::vector<std::pair<QString, QString>> replacements; // applied in order
     std::string netlist;       // the same circuit as a SPICE netlist, written as <name>.cir
+    QString folder;            // the simulator's folder, ending with a slash
 };
 
 // Nothing is written when the dialog is cancelled, when the name is blank

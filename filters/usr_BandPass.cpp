@@ -34,8 +34,6 @@ namespace {
 
 // The module's state outlives its panels: a panel opened again designs with
 // the coefficient row and exports under the filter name the last one left.
-bandpass::Prototype coefficients{};
-QString filterName;
 
 enum class Input { Impedance, Centre, Bandwidth };
 
@@ -76,8 +74,9 @@ bool usable(long double value)
 
 } // namespace
 
-TUserBandPass::TUserBandPass(QWidget* owner)
+TUserBandPass::TUserBandPass(QWidget* owner, FiltersSession& session)
     : TUserPanel(owner)
+    , session_(session)
 {
     QVBoxLayout* v = panelLayout();
     v->setSpacing(6);
@@ -94,7 +93,7 @@ TUserBandPass::TUserBandPass(QWidget* owner)
     for (QWidget* w : {static_cast<QWidget*>(edFC), static_cast<QWidget*>(edBW), static_cast<QWidget*>(edZimp),
                        static_cast<QWidget*>(btnStdCaps), static_cast<QWidget*>(btnCompute)})
         w->setEnabled(false);
-    btnExport->setEnabled(LTspiceFolderExists());
+    btnExport->setEnabled(session_.simulatorFolderExists);
 
     onPick(rgFamily, [this] { rgFamilyClick(); });
     onPick(rgRipple, [this] { rgRippleClick(); });
@@ -222,7 +221,7 @@ void TUserBandPass::rgFamilyClick()
         w->setEnabled(family != -1);
     // The Chebyshev rows wait for the ripple; constant-k needs none.
     if (family == int(Family::Butterworth) || family == int(Family::Bessel))
-        coefficients = bandpass::prototype(Family(family), bandpass::Ripple::Db001);
+        session_.bandPass.coefficients = bandpass::prototype(Family(family), bandpass::Ripple::Db001);
     if (!rgRipple->isEnabled())
         rgRipple->setItemIndex(-1);
 }
@@ -231,7 +230,7 @@ void TUserBandPass::rgRippleClick()
 {
     const int ripple = rgRipple->itemIndex();
     if (ripple >= 0)
-        coefficients = bandpass::prototype(Family::Chebyshev, bandpass::Ripple(ripple));
+        session_.bandPass.coefficients = bandpass::prototype(Family::Chebyshev, bandpass::Ripple(ripple));
 }
 
 void TUserBandPass::btnComputeClick()
@@ -276,7 +275,7 @@ void TUserBandPass::btnComputeClick()
     }
 
     const FloatingPointCheck fp;
-    const bandpass::Values designed = bandpass::design(family, coefficients, fc * units::kMHz, bw * units::kMHz, zimp);
+    const bandpass::Values designed = bandpass::design(family, session_.bandPass.coefficients, fc * units::kMHz, bw * units::kMHz, zimp);
     const auto allUsable = [](const std::array<long double, 5>& a) { return std::all_of(a.begin(), a.end(), usable); };
     if (fp.raised(designed) || !usable(zimp) || !allUsable(designed.c) || !allUsable(designed.l)) {
         ui().message(QStringLiteral("These values give components out of range, try again"));
@@ -327,7 +326,7 @@ void TUserBandPass::componentExit(bool inductor, int arm)
 void TUserBandPass::btnStdCapsClick()
 {
     for (int k = 0; k < 5; ++k)
-        setC(k, filters::nearestStandardCapacitor(double(values_.c[k]), StandardCapacitorValues()));
+        setC(k, filters::nearestStandardCapacitor(double(values_.c[k]), session_.standardCapacitorValues));
     for (int k = 0; k < 5; ++k)
         setFO(k, bandpass::resonance(values_.l[k], values_.c[k]));
     CalcResponse();
@@ -344,7 +343,7 @@ void TUserBandPass::btnExportClick()
     }
     const int family = rgFamily->itemIndex();
     if (family >= 0)
-        filterName = QString::fromLatin1(kFilterNames[family]);
+        session_.bandPass.filterName = QString::fromLatin1(kFilterNames[family]);
 
     const filters::AnalysisRange range = filters::bandPassRange(double(fc_), double(bw_));
     // MHz with two decimals, and more where a low frequency needs them; the
@@ -360,6 +359,7 @@ void TUserBandPass::btnExportClick()
         return componenttext::exported(double(values_.l[k]), units::kMicrohenry, 2, QStringLiteral("u"));
     };
     CircuitExport job;
+    job.folder = session_.simulatorFolder;
     job.schematicTemplate = QStringLiteral("PassiveBP.asc");
     job.plotTemplate = QStringLiteral("PassiveBP.plt");
     job.replacements = {
@@ -372,13 +372,13 @@ void TUserBandPass::btnExportClick()
         {QStringLiteral("%C5%"), c(4)},
         {QStringLiteral("%L1%"), l(0)},
         {QStringLiteral("%L2%"), l(1)},
-        {QStringLiteral("%NAME%"), filterName},
+        {QStringLiteral("%NAME%"), session_.bandPass.filterName},
         {QStringLiteral("%L3%"), l(2)},
         {QStringLiteral("%L4%"), l(3)},
         {QStringLiteral("%L5%"), l(4)},
         {QStringLiteral("%STOP%"), megahertz(range.stopHz)},
     };
-    job.netlist = filters::spiceNetlist(bandpass::circuit(values_, double(zimp_)), filterName.toStdString(),
+    job.netlist = filters::spiceNetlist(bandpass::circuit(values_, double(zimp_)), session_.bandPass.filterName.toStdString(),
                                         range.startHz, range.stopHz);
     ExportCircuit(job);
 }

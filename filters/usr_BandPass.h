@@ -5,6 +5,7 @@
 // a constant-k design. The ten values can be edited or snapped to standard
 // capacitors; the response is swept and charted after every change.
 #include "BandPassMath.h"
+#include "FiltersSession.h"
 #include "UserPanel.h"
 
 #include <array>
@@ -18,9 +19,11 @@ class RadioGroup;
 class TUserBandPass : public TUserPanel {
     Q_OBJECT
 public:
-    explicit TUserBandPass(QWidget* owner);
+    using Session = FiltersSession;
+    TUserBandPass(QWidget* owner, FiltersSession& session);
 
 private:
+    FiltersSession& session_;
     QWidget* buildSchematic();
     QWidget* buildSelection();
 

@@ -120,8 +120,9 @@ QString TUserElliptical::filterName()
     return filterNameStore();
 }
 
-TUserElliptical::TUserElliptical(QWidget* owner)
+TUserElliptical::TUserElliptical(QWidget* owner, FiltersSession& session)
     : TUserPanel(owner)
+    , session_(session)
 {
     // Panel1: the design's inputs and commands in one strip.
     auto* Panel1 = new QWidget(this);
@@ -139,7 +140,7 @@ TUserElliptical::TUserElliptical(QWidget* owner)
     CheckBox1->setFocusPolicy(Qt::ClickFocus);
     btnExport = new QPushButton(QStringLiteral("Export"), Panel1);
     btnExport->setObjectName(QStringLiteral("btnExport"));
-    btnExport->setEnabled(LTspiceFolderExists());
+    btnExport->setEnabled(session_.simulatorFolderExists);
     RadioGroup2 = new RadioGroup(QStringLiteral("RadioGroup2"), QStringLiteral("Stop Band Depth"),
                                  {QStringLiteral("40 dB"), QStringLiteral("50 dB"), QStringLiteral("60 dB")}, Panel1, 3);
     RadioGroup2->setItemIndex(2);
@@ -306,7 +307,7 @@ void TUserElliptical::btn5CapsClick()
     elliptic::Values snapped = values_;
     for (double elliptic::Values::*c : {&elliptic::Values::c1, &elliptic::Values::c2, &elliptic::Values::c3,
                                         &elliptic::Values::c4, &elliptic::Values::c5})
-        snapped.*c = filters::nearestStandardCapacitor(snapped.*c, StandardCapacitorValues());
+        snapped.*c = filters::nearestStandardCapacitor(snapped.*c, session_.standardCapacitorValues);
     setValues(snapped);
     setFC(0);
     CalcResponse();
@@ -357,6 +358,7 @@ void TUserElliptical::btnExportClick()
     const auto pf = [](double c) { return componenttext::exported(c, units::kPicofarad, 1, QStringLiteral("p")); };
     const auto uh = [](double l) { return componenttext::exported(l, units::kMicrohenry, 2, QStringLiteral("u")); };
     CircuitExport job;
+    job.folder = session_.simulatorFolder;
     job.schematicTemplate = QStringLiteral("Elliptical.asc");
     job.plotTemplate = QStringLiteral("Elliptical.plt");
     job.replacements = {

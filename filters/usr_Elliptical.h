@@ -3,6 +3,7 @@
 // the normalised tables for a frequency and impedance, its seven values
 // editable on the schematic, the response charted with its 3 dB cut-off, and
 // the circuit exported for the simulator.
+#include "FiltersSession.h"
 #include "UserPanel.h"
 
 #include "EllipticMath.h"
@@ -19,13 +20,15 @@ class RadioGroup;
 class TUserElliptical : public TUserPanel {
     Q_OBJECT
 public:
-    explicit TUserElliptical(QWidget* owner);
+    using Session = FiltersSession;
+    TUserElliptical(QWidget* owner, FiltersSession& session);
 
     // The name the exported schematic gets: the last design's, kept for the
     // whole run of the program, whichever panel made it.
     static QString filterName();
 
 private:
+    FiltersSession& session_;
     // The seven components in the order of elliptic::Values.
     enum class Part { C1, L1, C2, C3, L2, C4, C5 };
     struct Component {

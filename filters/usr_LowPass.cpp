@@ -25,22 +25,6 @@
 
 namespace {
 
-// The design outlives the panel: a panel made again starts with its controls
-// as new but the previous values still in place.
-struct LowPassDesign {
-    double frequency = 0; // Hz
-    lowpass::Prototype g{};
-    lowpass::Values values;
-    QString prefix;
-    QString name;
-};
-
-LowPassDesign& design()
-{
-    static LowPassDesign d;
-    return d;
-}
-
 // The one entry a complaint can name.
 enum class Entry { Frequency };
 
@@ -66,8 +50,9 @@ constexpr int kLabelHeight = 22;
 
 } // namespace
 
-TUserLowPass::TUserLowPass(QWidget* owner)
+TUserLowPass::TUserLowPass(QWidget* owner, FiltersSession& session)
     : TUserPanel(owner)
+    , session_(session)
 {
     // The inductors' values above the picture and the capacitors' below it:
     // neighbours in one row are then two components apart, room for the
@@ -105,7 +90,7 @@ TUserLowPass::TUserLowPass(QWidget* owner)
     btnPlot->setObjectName(QStringLiteral("btnPlot"));
     btnExport = new QPushButton(QStringLiteral("Export"), this);
     btnExport->setObjectName(QStringLiteral("btnExport"));
-    btnExport->setEnabled(LTspiceFolderExists());
+    btnExport->setEnabled(session_.simulatorFolderExists);
 
     auto* entry = formGrid();
     entry->addWidget(captionLabel(QStringLiteral("Frrequency (Mhz)")), 0, 0);
@@ -138,7 +123,7 @@ TUserLowPass::TUserLowPass(QWidget* owner)
 
 void TUserLowPass::gbFilterClick()
 {
-    LowPassDesign& d = design();
+    LowPassDesign& d = session_.lowPass;
     const int family = gbFilter->itemIndex();
     switch (family) {
     case 0:
@@ -172,7 +157,7 @@ void TUserLowPass::edFreqChange()
     const auto control = [this](Entry) { return edFreq; };
     if (const auto problem = shownrange::firstEntryOutside<Entry>({{mhz, "Frequency", Entry::Frequency}}))
         return complain(*problem, control);
-    LowPassDesign& d = design();
+    LowPassDesign& d = session_.lowPass;
     d.frequency = mhz * units::kMHz;
     d.name = nameFor(d);
     designAndShow();
@@ -180,7 +165,7 @@ void TUserLowPass::edFreqChange()
 
 void TUserLowPass::designAndShow()
 {
-    const LowPassDesign& d = design();
+    const LowPassDesign& d = session_.lowPass;
     if (!(d.frequency > 0))
         return;
     const FloatingPointCheck fp;
@@ -198,14 +183,14 @@ void TUserLowPass::designAndShow()
             {v.c3 / units::kPicofarad, "C3", Entry::Frequency},
         }))
         return complain(*problem, control);
-    design().values = v;
+    session_.lowPass.values = v;
     showValues();
     CalcResponse();
 }
 
 void TUserLowPass::showValues()
 {
-    const lowpass::Values& v = design().values;
+    const lowpass::Values& v = session_.lowPass.values;
     const auto pf = [](double c) { return componenttext::shown(c, units::kPicofarad, 15, 2, QStringLiteral(" pf")); };
     const auto uh = [](double l) { return componenttext::shown(l, units::kMicrohenry, 15, 2, QStringLiteral(" uh")); };
     showResults({{lblC1, QStringLiteral("C1: ") + pf(v.c1)},
@@ -218,25 +203,25 @@ void TUserLowPass::showValues()
 void TUserLowPass::CalcResponse()
 {
     const FloatingPointCheck fp;
-    const auto samples = filters::sweep(lowpass::circuit(design().values), 10);
+    const auto samples = filters::sweep(lowpass::circuit(session_.lowPass.values), 10);
     fp.raiseIfAny(samples);
-    if (const auto fc = filters::lowPassCutoff(lowpass::circuit(design().values), design().frequency))
+    if (const auto fc = filters::lowPassCutoff(lowpass::circuit(session_.lowPass.values), session_.lowPass.frequency))
         fc_ = *fc / units::kMHz;
     showResponse(Chart1, samples);
 }
 
 void TUserLowPass::btnPlotClick()
 {
-    lowpass::Values& v = design().values;
+    lowpass::Values& v = session_.lowPass.values;
     for (double* c : {&v.c1, &v.c2, &v.c3})
-        *c = filters::nearestStandardCapacitor(*c, StandardCapacitorValues());
+        *c = filters::nearestStandardCapacitor(*c, session_.standardCapacitorValues);
     showValues();
     CalcResponse();
 }
 
 void TUserLowPass::btnExportClick()
 {
-    const LowPassDesign& d = design();
+    const LowPassDesign& d = session_.lowPass;
     if (!designed(d)) {
         ui().message(QStringLiteral("There is no filter to export yet, compute one first"));
         return;
@@ -259,5 +244,6 @@ void TUserLowPass::btnExportClick()
                     {QStringLiteral("%L1%"), uh(v.l1)},
                     {QStringLiteral("%L2%"), uh(v.l2)},
                     {QStringLiteral("%NAME%"), d.name}},
-                   filters::spiceNetlist(lowpass::circuit(v), d.name.toStdString(), range.startHz, range.stopHz)});
+                   filters::spiceNetlist(lowpass::circuit(v), d.name.toStdString(), range.startHz, range.stopHz),
+                   session_.simulatorFolder});
 }

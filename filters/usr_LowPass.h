@@ -2,6 +2,7 @@
 // "Low Pass Filter": a fifth-order LC low-pass for 50 ohms, capacitor input,
 // designed from a prototype table as the cut-off frequency is typed, with its
 // response charted and the circuit exported for the circuit simulator.
+#include "FiltersSession.h"
 #include "UserPanel.h"
 
 #include <vector>
@@ -15,12 +16,14 @@ class RadioGroup;
 class TUserLowPass : public TUserPanel {
     Q_OBJECT
 public:
-    explicit TUserLowPass(QWidget* owner);
+    using Session = FiltersSession;
+    TUserLowPass(QWidget* owner, FiltersSession& session);
 
     // The cut-off (MHz) the last sweep found; 0 until one is found.
     long double FC() const { return fc_; }
 
 private:
+    FiltersSession& session_;
     void gbFilterClick();
     void edFreqChange();
     void btnPlotClick();

@@ -36,10 +36,6 @@ using activefilter::Type;
 
 namespace {
 
-// The topology outlives the panel: a panel opened again designs with the
-// polynomial chosen last in the run, although its group shows no choice.
-std::optional<Polynomial> polynomial;
-
 const char* const kTopologies[] = {"Bessel",           "Butterwroth",      "Chebyshev 0.5 dB",
                                    "Chebyshev 1.0 dB", "Chebyshev 2.0 dB", "Chebyshev 3.0 0dB"};
 constexpr int kButterworth = 1;
@@ -105,8 +101,9 @@ constexpr double kNetlistDecades = 100;
 
 } // namespace
 
-TUserActiveFilter::TUserActiveFilter(QWidget* owner)
+TUserActiveFilter::TUserActiveFilter(QWidget* owner, FiltersSession& session)
     : TUserPanel(owner)
+    , session_(session)
 {
     setStyleSheet(QStringLiteral("TUserActiveFilter { background: white; }"));
     // The diagram and the curve are both in view (one above the other), so
@@ -130,7 +127,7 @@ TUserActiveFilter::TUserActiveFilter(QWidget* owner)
     panelLayout()->addWidget(PageControl1, 1);
 
     Image1->setCurrentIndex(0);
-    btnExport->setEnabled(LTspiceFolderExists());
+    btnExport->setEnabled(session_.simulatorFolderExists);
     cboType->setCurrentIndex(0);
     for (QWidget* w : std::initializer_list<QWidget*>{values[kR13], values[kR23], lbr13, lbr23, lblBW, edBW, lblHZ})
         w->setVisible(false);
@@ -264,8 +261,11 @@ Chart* TUserActiveFilter::buildChart()
     Chart1->setAxisTitles(QStringLiteral("Frequency (Hz)"), QStringLiteral("Frequency Response : dB"));
     Chart1->setAxisTitleColors(Qt::red, Qt::blue);
     Chart1->chart()->legend()->hide();
-    // Tens of thousands of points are denser than the pixels: a thin,
-    // unsmoothed line looks the same and draws several times faster.
+    // Tens of thousands of points are denser than the pixels: the chart
+    // draws two a pixel column (each column's lowest and highest, so the
+    // ripple and the stop band's depth stay as computed) with a thin,
+    // unsmoothed line; the chart data file keeps every point.
+    Chart1->setThinnedDrawing(true);
     Chart1->setRenderHint(QPainter::Antialiasing, false);
     Chart1->setMinimumSize(360, 260);
     return Chart1;
@@ -302,7 +302,7 @@ void TUserActiveFilter::rgftClick()
 {
     const int index = rgft->itemIndex();
     if (index >= 0 && index <= int(Polynomial::Chebyshev3))
-        polynomial = Polynomial(index);
+        session_.activePolynomial = Polynomial(index);
 }
 
 void TUserActiveFilter::btnlp_calculateClick()
@@ -353,7 +353,7 @@ void TUserActiveFilter::btnScaleCapClick()
         return;
     // Zero and negative values are the design's to refuse; a positive one
     // outside the standard list would only be snapped to its end.
-    if (number > 0 && refusedForRange(activefilter::capacitorOutsideStandard(number * scale, StandardCapacitorValues())))
+    if (number > 0 && refusedForRange(activefilter::capacitorOutsideStandard(number * scale, session_.standardCapacitorValues)))
         return;
     design(number * scale, Field::Capacitor);
 }
@@ -394,18 +394,18 @@ void TUserActiveFilter::clearResults()
 
 void TUserActiveFilter::design(double capacitor, Field entry)
 {
-    if (!polynomial) {
+    if (!session_.activePolynomial) {
         ui().message(QStringLiteral("Choose a Filter Topology, then Calculate again"));
         return;
     }
-    activefilter::Input in{type(), *polynomial, FC, 0, capacitor};
+    activefilter::Input in{type(), *session_.activePolynomial, FC, 0, capacitor};
     if (in.type == Type::BandPass) {
         if (!readNumber(edBW, QStringLiteral("Bandwidth is not a numericl value, try again"), in.bandwidth))
             return;
         if (refusedForRange(shownrange::firstEntryOutside<Field>({{in.bandwidth, "Bandwidth", Field::Bandwidth}})))
             return;
     }
-    const auto designed = calculate([&] { return activefilter::design(in, StandardCapacitorValues()); },
+    const auto designed = calculate([&] { return activefilter::design(in, session_.standardCapacitorValues); },
                                     [this](Field field) { return control(field); });
     if (!designed || refusedForRange(activefilter::firstPartOutsideShown(*designed, entry)))
         return;
@@ -490,6 +490,7 @@ void TUserActiveFilter::btnExportClick()
     const auto& s = values_.stages;
     const std::string title = activefilter::curveDescription(values_.type);
     CircuitExport job;
+    job.folder = session_.simulatorFolder;
     job.schematicTemplate = base + QStringLiteral(".asc");
     job.plotTemplate = base + QStringLiteral(".plt");
     job.replacements = {

@@ -6,6 +6,7 @@
 // parts, writes the curve to the chart data file and exports the circuit to
 // the circuit simulator.
 #include "ActiveFilterDesign.h"
+#include "FiltersSession.h"
 #include "UserPanel.h"
 
 #include <array>
@@ -23,9 +24,11 @@ class RadioGroup;
 class TUserActiveFilter : public TUserPanel {
     Q_OBJECT
 public:
-    explicit TUserActiveFilter(QWidget* owner);
+    using Session = FiltersSession;
+    TUserActiveFilter(QWidget* owner, FiltersSession& session);
 
 private:
+    FiltersSession& session_;
     QWidget* buildDiagram(); // the schematic with the value grid under it
     QWidget* buildValues();
     QWidget* buildInput();

@@ -1,6 +1,5 @@
 #include "usr_country.h"
 
-#include "AppContext.h"
 #include "ComboFill.h"
 #include "CountriesQueries.h"
 #include "DateTime.h"
@@ -24,15 +23,6 @@
 #include <cmath>
 
 namespace {
-
-// Kept for the whole run: a new Countries panel carries on with them.
-std::optional<TRigkit::LatLon> UserLocation; // none until a place is given or stored
-TRigkit::LatLon RemoteLocation;
-bool RemoteChosen = false;
-QString RemoteName;
-int MapTypeIndex = 0;
-QString CountryCode;
-QString RegionCode;
 
 const QString kPattern = QStringLiteral("mm/dd/yyyy hh:nn");
 
@@ -141,8 +131,10 @@ QStringList report(const Report& r)
 
 } // namespace countrytext
 
-TUserCountry::TUserCountry(QWidget* owner)
+TUserCountry::TUserCountry(QWidget* owner, GeoSession& session)
     : TUserPanel(owner)
+    , session_(session)
+    , state_(session.countries)
 {
     const auto sunLabel = [this](const char* name) {
         QLabel* l = resultLabel(QString::fromLatin1(name), QStringLiteral("000"));
@@ -272,9 +264,9 @@ TUserCountry::TUserCountry(QWidget* owner)
 void TUserCountry::LoadUserLocation()
 {
     // Until the main window has loaded them, the panel reads the names itself.
-    if (CountryNames().isEmpty() && countries::ensureOpen())
-        CountryNames() = countries::countryNames();
-    combofill::fill(cboMiscCountry, CountryNames());
+    if (session_.countryNames.isEmpty() && countries::ensureOpen())
+        session_.countryNames = countries::countryNames();
+    combofill::fill(cboMiscCountry, session_.countryNames);
     RefreshMap();
 
     if (!AppSettings())
@@ -287,7 +279,7 @@ void TUserCountry::LoadUserLocation()
     // A place that cannot be read is as good as none: the panel still opens.
     if (!countrytext::readStoredNumber(lat, latitude) || !countrytext::readStoredNumber(lon, longitude))
         return;
-    UserLocation = TRigkit::LatLon{latitude, longitude, {}, false};
+    state_.userLocation = TRigkit::LatLon{latitude, longitude, {}, false};
     const TRigkit::SolarDay day = SunTimesNow(latitude, longitude);
     // In the locale's own form, whichever separator the place was stored
     // with, so that "Calculate" takes the fields as they stand.
@@ -361,23 +353,23 @@ void TUserCountry::tnln_computeClick()
     // different places; a typed locator stays as the user wrote it.
     if (!fromLocator)
         showPlace(txtGrid, countrytext::locatorOf(latitude, longitude));
-    UserLocation = TRigkit::LatLon{latitude, longitude, {}, false};
+    state_.userLocation = TRigkit::LatLon{latitude, longitude, {}, false};
     RefreshMap();
 }
 
 void TUserCountry::fillAllCities()
 {
     cboMiscState->setEnabled(false);
-    combofill::fill(cboMiscCity, countries::cities(CountryCode));
+    combofill::fill(cboMiscCity, countries::cities(state_.countryCode));
 }
 
 void TUserCountry::cboMiscCountrySelect()
 {
     combofill::clear(cboMiscState);
     combofill::clear(cboMiscCity);
-    RegionCode.clear();
-    CountryCode = countries::countryCode(cboMiscCountry->currentText());
-    const QStringList regions = countries::regionNames(CountryCode);
+    state_.regionCode.clear();
+    state_.countryCode = countries::countryCode(cboMiscCountry->currentText());
+    const QStringList regions = countries::regionNames(state_.countryCode);
     if (regions.isEmpty()) {
         fillAllCities();
         return;
@@ -388,11 +380,11 @@ void TUserCountry::cboMiscCountrySelect()
 
 void TUserCountry::cboMiscStateSelect()
 {
-    RegionCode = countries::regionCode(CountryCode, cboMiscState->currentText());
-    const QStringList list = countries::cities(CountryCode, RegionCode);
+    state_.regionCode = countries::regionCode(state_.countryCode, cboMiscState->currentText());
+    const QStringList list = countries::cities(state_.countryCode, state_.regionCode);
     combofill::clear(cboMiscCity);
     if (list.isEmpty())
-        combofill::fill(cboMiscCity, countries::cities(CountryCode));
+        combofill::fill(cboMiscCity, countries::cities(state_.countryCode));
     else
         combofill::fill(cboMiscCity, list);
 }
@@ -401,16 +393,16 @@ void TUserCountry::cboMiscCitySelect()
 {
     // New Zealand's cities are looked up by name alone; the database keeps
     // its names unique across the country for that.
-    const bool byRegion = !RegionCode.isEmpty() && CountryCode.toLower() != u"nz";
-    const auto row = countries::city(CountryCode, byRegion ? RegionCode : QString(), cboMiscCity->currentText());
+    const bool byRegion = !state_.regionCode.isEmpty() && state_.countryCode.toLower() != u"nz";
+    const auto row = countries::city(state_.countryCode, byRegion ? state_.regionCode : QString(), cboMiscCity->currentText());
     if (!row)
         return;
-    RemoteLocation.Latitude = row->latitude;
-    RemoteLocation.Longitude = row->longitude;
-    RemoteChosen = true;
-    RemoteName = row->accentcity;
+    state_.remoteLocation.Latitude = row->latitude;
+    state_.remoteLocation.Longitude = row->longitude;
+    state_.remoteChosen = true;
+    state_.remoteName = row->accentcity;
     const countrytext::Report report{row->accentcity, cboMiscState->currentText(), cboMiscCountry->currentText(),
-                                     UserLocation, RemoteLocation, SunTimesNow(row->latitude, row->longitude)};
+                                     state_.userLocation, state_.remoteLocation, SunTimesNow(row->latitude, row->longitude)};
     const QStringList lines = countrytext::report(report);
     Memo1->setPlainText(lines.join(u'\n'));
     RefreshMap();
@@ -418,7 +410,7 @@ void TUserCountry::cboMiscCitySelect()
 
 void TUserCountry::RadioGroup1Click()
 {
-    MapTypeIndex = RadioGroup1->itemIndex();
+    state_.mapTypeIndex = RadioGroup1->itemIndex();
     RefreshMap();
 }
 
@@ -429,10 +421,10 @@ void TUserCountry::ScrollBar1Scroll()
 
 void TUserCountry::RefreshMap()
 {
-    TMapView::Places p{UserLocation, std::nullopt, QString(), ScrollBar1->value(), MapTypeIndex};
-    if (RemoteChosen) {
-        p.remote = RemoteLocation;
-        p.remoteName = RemoteName;
+    TMapView::Places p{state_.userLocation, std::nullopt, QString(), ScrollBar1->value(), state_.mapTypeIndex};
+    if (state_.remoteChosen) {
+        p.remote = state_.remoteLocation;
+        p.remoteName = state_.remoteName;
     }
     WebBrowser1->showPlaces(p);
 }

@@ -2,6 +2,7 @@
 // "Countries": sun times for the user's own place, and for any city of the
 // countries database its coordinates, locator, sun times, the bearings and
 // distance from the user's place, and a map.
+#include "GeoSession.h"
 #include "Rigkit.h"
 #include "UserPanel.h"
 
@@ -19,7 +20,8 @@ class TMapView;
 class TUserCountry : public TUserPanel {
     Q_OBJECT
 public:
-    explicit TUserCountry(QWidget* owner);
+    using Session = GeoSession;
+    TUserCountry(QWidget* owner, GeoSession& session);
 
 private:
     void LoadUserLocation();
@@ -38,6 +40,8 @@ private:
     // Which of the two ways to give the place the user typed into last:
     // "Calculate" uses that one, whatever the other still holds.
     enum class TypedLast { Coordinates, Locator };
+    GeoSession& session_;
+    CountriesPanelState& state_;
     TypedLast typedLast_ = TypedLast::Coordinates;
     bool writingPlace_ = false;
 

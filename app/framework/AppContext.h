@@ -1,23 +1,39 @@
 #pragma once
-// The values the whole application shares: the settings store, the standard
-// capacitor values, the country names, the documents and simulator folders.
+// The values one main window shares: the settings store, the documents
+// folder, and the state each subsystem's panels keep while the window lives.
 // The main window owns one and makes it current for its lifetime, so every
 // window (and every test harness, which makes its own window) starts afresh.
 #include "Settings.h"
 
 #include <QString>
-#include <QStringList>
 
 #include <memory>
 #include <vector>
 
+// One subsystem's state for one window (the filters' standard values and
+// last designs, the countries list, ...).
+class SubsystemSession {
+public:
+    virtual ~SubsystemSession() = default;
+};
+
 struct AppContext {
     std::unique_ptr<TSettings> settings; // none until the start-up has read the settings file
-    std::vector<long double> standardCapacitorValues; // pF, in file order (ascending)
-    QStringList countryNames;
     QString documentsFolder;
-    QString ltspiceFolder;
-    bool ltspiceFolderExists = false;
+    std::vector<std::unique_ptr<SubsystemSession>> sessions;
+
+    // The window's state of one subsystem, made on first use.
+    template <class Session>
+    Session& session()
+    {
+        for (const auto& s : sessions)
+            if (auto* found = dynamic_cast<Session*>(s.get()))
+                return *found;
+        auto made = std::make_unique<Session>();
+        Session& result = *made;
+        sessions.push_back(std::move(made));
+        return result;
+    }
 };
 
 // The current context: the main window's, or an empty one when no window is up.
@@ -37,8 +53,4 @@ private:
 
 // The names the calculators use for the shared values.
 inline std::unique_ptr<TSettings>& AppSettings() { return appContext().settings; }
-inline std::vector<long double>& StandardCapacitorValues() { return appContext().standardCapacitorValues; }
-inline QStringList& CountryNames() { return appContext().countryNames; }
 inline QString& DocumentsFolder() { return appContext().documentsFolder; }
-inline QString& LTspiceFolder() { return appContext().ltspiceFolder; }
-inline bool& LTspiceFolderExists() { return appContext().ltspiceFolderExists; }

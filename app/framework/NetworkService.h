@@ -64,6 +64,9 @@ public:
 NetworkService& net();
 // Replaces the service; returns the one it replaces.
 std::unique_ptr<NetworkService> installNetworkService(std::unique_ptr<NetworkService> service);
+// What net() makes when nothing is installed: the real network, set by the
+// panel library as it loads. Without one, requests fail at once.
+void setDefaultNetworkService(std::function<std::unique_ptr<NetworkService>()> factory);
 
 // Runs the event loop until no request is in flight. Only for callers that
 // have no window to keep alive: the automation mode and tests.

@@ -18,6 +18,11 @@ std::shared_ptr<QSvgRenderer> rendererFor(const QString& resource)
 
 } // namespace
 
+void Picture::preload(const QString& resource)
+{
+    rendererFor(resource);
+}
+
 Picture::Picture(const QString& name, const QString& resource, QWidget* parent)
     : QWidget(parent)
     , resource_(resource)

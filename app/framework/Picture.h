@@ -14,6 +14,8 @@ public:
     Picture(const QString& name, const QString& resource, QWidget* parent = nullptr);
     QSize sizeHint() const override;
     QString resource() const { return resource_; }
+    // Parses a picture ahead of its first showing.
+    static void preload(const QString& resource);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

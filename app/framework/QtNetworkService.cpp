@@ -57,42 +57,7 @@ QString megabytes(qint64 bytes)
     return QString::number(double(bytes) / (1024 * 1024), 'g', 3);
 }
 
-std::unique_ptr<NetworkService>& currentNetworkService()
-{
-    static std::unique_ptr<NetworkService> service = std::make_unique<QtNetworkService>();
-    return service;
-}
-
 } // namespace
-
-NetworkService& net()
-{
-    return *currentNetworkService();
-}
-
-std::unique_ptr<NetworkService> installNetworkService(std::unique_ptr<NetworkService> service)
-{
-    std::swap(currentNetworkService(), service);
-    return service;
-}
-
-int NetworkService::download(const QString& url, const QString&, QObject*, std::function<void(qint64, qint64)>,
-                             std::function<void(const DownloadResult&)> done)
-{
-    DownloadResult r;
-    r.error = QStringLiteral("This network service cannot download %1").arg(url);
-    done(r);
-    return 0;
-}
-
-void NetworkService::cancel(int) {}
-
-void waitForNetworkIdle()
-{
-    // Every request ends by its deadline at the latest.
-    while (net().pending() > 0)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-}
 
 void splitHostPort(const QString& hostPort, QString& host, quint16& port)
 {
@@ -355,3 +320,4 @@ int QtNetworkService::download(const QString& url, const QString& fileName, QObj
     });
     return id;
 }
+

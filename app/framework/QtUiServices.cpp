@@ -1,13 +1,13 @@
 #include "QtUiServices.h"
 
+#include "Printing.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QScreen>
 #include <QTextDocument>
 #include <QUrl>
@@ -121,17 +121,5 @@ int QtUiServices::showModal(QDialog& dialog)
 
 void QtUiServices::print(QTextDocument& document, const QString& title, PrintOrientation orientation)
 {
-    const QPrinterInfo target = QPrinterInfo::defaultPrinter();
-    if (target.isNull()) {
-        message(QStringLiteral("No printer is installed, so nothing was printed.  Install a printer, or save the "
-                               "table and print the file."));
-        return;
-    }
-    QPrinter printer(target, QPrinter::HighResolution);
-    printer.setDocName(title);
-    printer.setPageOrientation(orientation == PrintOrientation::Landscape ? QPageLayout::Landscape
-                                                                          : QPageLayout::Portrait);
-    document.print(&printer);
-    if (printer.printerState() == QPrinter::Error)
-        error(QStringLiteral("The printer %1 did not take the job \"%2\"").arg(target.printerName(), title));
+    printing::printOnDefaultPrinter(document, title, orientation);
 }

@@ -1,6 +1,5 @@
 #include "Automation.h"
 
-#include "About.h"
 #include "ControlDescription.h"
 #include "Chart.h"
 #include "Main.h"
@@ -333,22 +332,6 @@ std::optional<AutomationOptions> parseAutomationArgs(const QStringList& args)
     return o;
 }
 
-namespace {
-
-void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::cerr << message.toStdString() << std::endl;
-}
-
-} // namespace
-
-void quietQtNotes()
-{
-    if (qEnvironmentVariableIsEmpty("RIGBENCH_DEBUG"))
-        qInstallMessageHandler(quietQtMessages);
-}
-
 int runAutomation(const AutomationOptions& options)
 {
     auto recorder = std::make_unique<RecordingUi>();
@@ -357,8 +340,6 @@ int runAutomation(const AutomationOptions& options)
 
     TMainForm form(options.network);
     form.setStoreOnClose(false);
-    TAboutBox about(&form);
-    form.setAboutBox(&about);
     form.show();
     form.activateWindow();
     QApplication::setActiveWindow(&form);

@@ -10,7 +10,6 @@ class QAction;
 class QLabel;
 class QListWidget;
 class QTimer;
-class TAboutBox;
 class TUserPanel;
 
 class TMainForm : public QMainWindow {
@@ -24,12 +23,12 @@ public:
     bool selectEntry(const QString& text);
     TUserPanel* currentPanel() const { return CurrentPanel; }
     QListWidget* catalogueList() const { return ListBox1; }
-    void setAboutBox(TAboutBox* about) { aboutBox_ = about; }
 
     // Where calculator panels are placed.
     QWidget* panelArea() const { return Panel2; }
 
-    // The automation mode makes the start-up requests at once and waits for them.
+    // The automation mode makes the start-up requests at once and waits for
+    // them; the work after the first frame runs first if it has not yet.
     void startupRequests();
     // The automation mode leaves the stored window position alone.
     void setStoreOnClose(bool store) { storeOnClose_ = store; }
@@ -38,13 +37,15 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void FormCreate();
     void FormClose();
+    // After the first frame: the panel library, the menu icons, each
+    // subsystem's first-show work, the update check, then warming up.
     void FormShow();
+    void warmUp();
     void buildWindow();
     void buildMenu();
     void buildStatusBar(QWidget* bar);
@@ -54,9 +55,6 @@ private:
     void LinkLabel1Click();
     void StaticText1Click();
     void DownloadAndInstallUpdate();
-    bool ensureCountriesDatabase();
-    void openCountriesDatabase();
-    void LoadCountryNames();
     void checkForUpdate();
     void destroyPanel();
 
@@ -72,12 +70,11 @@ private:
     QTimer* Timer1 = nullptr;
     QTimer* SolarTimer = nullptr;
     TUserPanel* CurrentPanel = nullptr;
-    TAboutBox* aboutBox_ = nullptr;
     bool networkAllowed_; // off in the automation mode unless asked for
     bool closed_ = false;
     bool storeOnClose_ = true;
     bool firstFrameReported_ = false;
-    bool firstShown_ = false;
+    bool firstShowDone_ = false;
 
     // The application-wide values, current while this window lives.
     AppContext context_;

@@ -55,9 +55,5 @@ private:
     bool points_;
 };
 
-// Qt's own notes (offscreen platform, runtime folder) are not the script's
-// business; real failures still reach standard error. RIGBENCH_DEBUG keeps them.
-void quietQtNotes();
-
 // The whole mode: start-up, steps, document on standard output. Returns the exit code.
 int runAutomation(const AutomationOptions& options);

@@ -1,22 +1,23 @@
 #include "Main.h"
 
-#include "About.h"
 #include "BuildSettings.h"
-#include "CalculatorTables.h"
 #include "Catalogue.h"
 #include "CatalogueList.h"
-#include "DataModule.h"
 #include "DateTime.h"
 #include "Errors.h"
 #include "FileDownload.h"
 #include "Folders.h"
 #include "MyFunc.h"
 #include "NetworkService.h"
+#include "PanelLoader.h"
+#include "PanelModule.h"
 #include "SolarData.h"
 #include "StartupTiming.h"
+#include "Subsystem.h"
 #include "UserPanel.h"
 #include "WindowPlacement.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -129,16 +130,17 @@ void TMainForm::buildMenu()
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("File1"));
-    QAction* solar = file->addAction(QIcon(QStringLiteral(":/icons/solar.svg")), QStringLiteral("Solar Update"));
+    // The icons come after the first frame (see FormShow).
+    QAction* solar = file->addAction(QStringLiteral("Solar Update"));
     solar->setObjectName(QStringLiteral("SolarUpdate1"));
     connect(solar, &QAction::triggered, this, [this] { guarded([this] { UpdateSolarData(); }); });
-    QAction* exit = file->addAction(QIcon(QStringLiteral(":/icons/exit.svg")), QStringLiteral("Exit"));
+    QAction* exit = file->addAction(QStringLiteral("Exit"));
     exit->setObjectName(QStringLiteral("Exit1"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("File2"));
-    QAction* about = help->addAction(QIcon(QStringLiteral(":/icons/about.svg")), QStringLiteral("About"));
+    QAction* about = help->addAction(QStringLiteral("About"));
     about->setObjectName(QStringLiteral("About1"));
     connect(about, &QAction::triggered, this, [this] { guarded([this] { About1Click(); }); });
 }
@@ -181,8 +183,6 @@ void TMainForm::buildStatusBar(QWidget* bar)
 void TMainForm::FormCreate()
 {
     DocumentsFolder() = folders::documentsFolder();
-    LTspiceFolder() = DocumentsFolder() + QStringLiteral("/LTspiceXVII/MyCircuits/");
-    LTspiceFolderExists() = QFileInfo(LTspiceFolder()).isDir();
 
     // A data folder that cannot be made is reported; the rest of the start-up
     // still runs, so the window and every calculator stay usable.
@@ -204,24 +204,45 @@ void TMainForm::FormCreate()
         }
         if (networkAllowed_)
             SolarTimer->start();
-        LoadStandardCapacitorValues(folders::locateDataFile(QStringLiteral("scv.csv")), StandardCapacitorValues());
     });
     Timer1Timer();
 }
 
 void TMainForm::FormShow()
 {
-    // A countries database that did not arrive leaves the countries
-    // connection closed; the steps after it do not depend on it.
-    guarded([this] {
-        if (ensureCountriesDatabase())
-            openCountriesDatabase();
-    });
-    // Without it the three database calculators open with empty lists; the
-    // one message here says why.
-    if (const QString problem = calculatordb::open(); !problem.isEmpty())
-        ui().error(problem);
+    if (firstShowDone_)
+        return;
+    firstShowDone_ = true;
+    // Without the panel library the catalogue stays; a pick says why again.
+    PanelModule* panels = nullptr;
+    guarded([&panels] { panels = &panelloader::module(); });
+    const std::pair<const char*, const char*> icons[] = {
+        {"SolarUpdate1", ":/icons/solar.svg"}, {"Exit1", ":/icons/exit.svg"}, {"About1", ":/icons/about.svg"}};
+    for (const auto& [action, icon] : icons)
+        if (auto* a = findChild<QAction*>(QString::fromLatin1(action)))
+            a->setIcon(QIcon(QString::fromLatin1(icon)));
+    if (QApplication::windowIcon().isNull())
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/rigbench.svg")));
+    if (panels)
+        guarded([this, panels] { panels->firstShow(FirstShow{this, networkAllowed_}); });
     checkForUpdate();
+    if (panels)
+        QTimer::singleShot(0, this, [this] { warmUp(); });
+}
+
+void TMainForm::warmUp()
+{
+    // One piece an idle turn of the event loop, so that a click waits for one at most.
+    if (!closed_ && panelloader::module().warmUpStep())
+        QTimer::singleShot(0, this, [this] { warmUp(); });
+}
+
+void TMainForm::checkForUpdate()
+{
+    if (!networkAllowed_)
+        return;
+    // A server address the check refuses is reported like a failed request.
+    guarded([this] { IsNewVersionAvailable(this, [this](bool newer) { StaticText1->setVisible(newer); }); });
 }
 
 void TMainForm::FormClose()
@@ -236,8 +257,6 @@ void TMainForm::FormClose()
         AppSettings()->SaveSetting(QStringLiteral("Left"), x());
     });
     AppSettings().reset();
-    datamodule::close(datamodule::kCountriesConnection);
-    datamodule::close(datamodule::kCalculatorConnection);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)
@@ -247,24 +266,16 @@ void TMainForm::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void TMainForm::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-    if (!firstShown_) {
-        firstShown_ = true;
-        // Run from the event loop, once the window is up: the first show may
-        // hold a modal dialog, and start-up code after show() must not wait
-        // for it.
-        QMetaObject::invokeMethod(this, [this] { guarded([this] { FormShow(); }); }, Qt::QueuedConnection);
-    }
-}
-
 void TMainForm::paintEvent(QPaintEvent* event)
 {
     QMainWindow::paintEvent(event);
     if (!firstFrameReported_) {
         firstFrameReported_ = true;
         startuptiming::firstFramePainted();
+        // From the event loop, once this frame is out: the first show may
+        // hold a modal dialog (the first run's), and start-up code after
+        // show() must not wait for it.
+        QTimer::singleShot(0, this, [this] { guarded([this] { FormShow(); }); });
     }
 }
 
@@ -290,7 +301,10 @@ bool TMainForm::selectEntry(const QString& text)
         ListBox1->setCurrentItem(items.front());
     }
     guarded([this, entry] {
-        TUserPanel* panel = entry->create(this);
+        const Calculator* calculator = panelloader::module().calculator(entry->text);
+        if (!calculator)
+            throw RbError(QStringLiteral("No calculator answers to %1").arg(entry->text).toStdString());
+        TUserPanel* panel = calculator->create(this);
         panel->setParent(Panel2);
         Panel2->layout()->addWidget(panel);
         CurrentPanel = panel;
@@ -307,8 +321,7 @@ void TMainForm::ListBox1Click()
 
 void TMainForm::About1Click()
 {
-    if (aboutBox_)
-        ui().showModal(*aboutBox_);
+    panelloader::module().showAbout(this);
 }
 
 void TMainForm::LinkLabel1Click()
@@ -328,6 +341,7 @@ void TMainForm::Timer1Timer()
 
 void TMainForm::startupRequests()
 {
+    FormShow();
     SolarTimer->stop();
     guarded([this] { UpdateSolarData(); });
     waitForNetworkIdle();

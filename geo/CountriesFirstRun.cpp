@@ -1,6 +1,6 @@
-// The main window's connected steps: the countries database that arrives as
-// an archive on the first run, the update check and the update itself.
-#include "Main.h"
+// The countries database arrives as an archive on the program's first run
+// and again after it was found damaged.
+#include "CountriesFirstRun.h"
 
 #include "BuildSettings.h"
 #include "DataModule.h"
@@ -13,9 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 
 namespace {
@@ -24,14 +21,9 @@ const QString kFirstRunMessage = QStringLiteral(
     "This appears to be the first time to run the version.  We will now download the countries data file.  "
     "This make take a few moments.  Click OK to begin");
 
-const QString kInstallMessage = QStringLiteral(
-    "Download is complete, Click ok to begin installation. Program will close automatically");
-
 const QString kFetchAdvice = QStringLiteral(
     "The Countries calculator lists no cities without it. Check the network connection and start the program "
     "again: it fetches the file at every start until it arrives.");
-
-const QString kRetryAdvice = QStringLiteral("Check the network connection and click the banner to try again.");
 
 QString damagedMessage(const QString& database, const QString& problem, const QString& aside, bool fetchNow)
 {
@@ -43,7 +35,9 @@ QString damagedMessage(const QString& database, const QString& problem, const QS
 
 } // namespace
 
-bool TMainForm::ensureCountriesDatabase()
+namespace countries {
+
+bool ensureDatabase(QWidget* window, bool networkAllowed)
 {
     const QString database = datamodule::countriesDatabasePath();
     QString askFirst = kFirstRunMessage;
@@ -60,21 +54,21 @@ bool TMainForm::ensureCountriesDatabase()
             throw RbError(QStringLiteral("The countries database %1 is damaged (%2) and cannot be moved aside")
                               .arg(database, problem)
                               .toStdString());
-        askFirst = damagedMessage(database, problem, aside, networkAllowed_);
-        if (!networkAllowed_) {
+        askFirst = damagedMessage(database, problem, aside, networkAllowed);
+        if (!networkAllowed) {
             ui().message(askFirst);
             return false;
         }
     }
     // The automation mode and the panel tests fetch nothing unless asked to.
-    if (!networkAllowed_)
+    if (!networkAllowed)
         return false;
     ui().message(askFirst);
     const QString folder = folders::dataFolder();
     const QString archive = folder + QStringLiteral("countries.zip");
     // The downloader has told the user why when the archive did not arrive;
     // an earlier archive is not unpacked in its place.
-    if (!downloadFile(this, buildsettings::serverFileUrl(QStringLiteral("countries.zip")), archive, kFetchAdvice))
+    if (!downloadFile(window, buildsettings::serverFileUrl(QStringLiteral("countries.zip")), archive, kFetchAdvice))
         return false;
     // Unpacked beside the data, not into it: only countries.db moves in, so
     // whatever else the archive holds never lands among the user's files.
@@ -92,51 +86,4 @@ bool TMainForm::ensureCountriesDatabase()
     return true;
 }
 
-void TMainForm::openCountriesDatabase()
-{
-    const QString problem = datamodule::openReadOnly(datamodule::kCountriesConnection, datamodule::countriesDatabasePath());
-    if (!problem.isEmpty())
-        throw RbError(problem.toStdString());
-    LoadCountryNames();
-}
-
-void TMainForm::LoadCountryNames()
-{
-    CountryNames().clear();
-    QSqlQuery query(datamodule::countries());
-    if (!query.exec(QStringLiteral("SELECT name FROM iso3166 ORDER BY name")))
-        throw RbError(query.lastError().text().toStdString());
-    while (query.next())
-        CountryNames() << query.value(0).toString();
-}
-
-void TMainForm::checkForUpdate()
-{
-    if (!networkAllowed_)
-        return;
-    // A server address the check refuses is reported like a failed request.
-    guarded([this] { IsNewVersionAvailable(this, [this](bool newer) { StaticText1->setVisible(newer); }); });
-}
-
-void TMainForm::StaticText1Click()
-{
-    DownloadAndInstallUpdate();
-}
-
-void TMainForm::DownloadAndInstallUpdate()
-{
-    const QString folder = folders::downloadsFolder();
-    if (!QDir().mkpath(folder))
-        throw RbError(QStringLiteral("Unable to create the folder %1").arg(folder).toStdString());
-    const QString name = buildsettings::installerName();
-    const QString target = QDir(folder).filePath(name);
-    if (!downloadFile(this, buildsettings::serverFileUrl(name), target, kRetryAdvice))
-        return;
-#ifndef Q_OS_WIN
-    // Saved files are not executable here; the installer has to be.
-    QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
-#endif
-    MessageDlgCentered(this, kInstallMessage, DlgKind::Confirmation, mbOK);
-    ui().shellOpen(target);
-    close();
-}
+} // namespace countries

@@ -1,10 +1,9 @@
-#include "About.h"
-#include "Automation.h"
 #include "Main.h"
+#include "PanelLoader.h"
+#include "PanelModule.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QIcon>
 
 #include <iostream>
 
@@ -26,6 +25,21 @@ bool wantsAutomation(int argc, char** argv)
     return false;
 }
 
+void quietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::cerr << message.toStdString() << std::endl;
+}
+
+// Qt's own notes (offscreen platform, runtime folder) are not the automation
+// script's business; real failures still reach standard error. RIGBENCH_DEBUG
+// keeps them.
+void quietQtNotes()
+{
+    if (qEnvironmentVariableIsEmpty("RIGBENCH_DEBUG"))
+        qInstallMessageHandler(quietQtMessages);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -38,25 +52,18 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Rigbench"));
     QApplication::setApplicationVersion(QStringLiteral(RIGBENCH_VERSION));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/rigbench.svg")));
     applyStyle(app);
 
     if (automation) {
         try {
-            // Qt may have taken "--run" as the value of one of its own options.
-            const auto options = parseAutomationArgs(QApplication::arguments());
-            if (!options)
-                throw AutomationError("--run was taken as the value of another option");
-            return runAutomation(*options);
-        } catch (const AutomationError& e) {
+            return panelloader::module().runAutomation(QApplication::arguments());
+        } catch (const std::exception& e) {
             std::cerr << "rigbench: " << e.what() << std::endl;
             return 2;
         }
     }
 
     TMainForm form;
-    TAboutBox about(&form);
-    form.setAboutBox(&about);
     form.show();
     return app.exec();
 }

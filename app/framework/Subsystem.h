@@ -1,0 +1,50 @@
+#pragma once
+// A subsystem (filters, networks, geo, ...) as the window sees it: the
+// calculators it adds to the catalogue, the state its panels share in one
+// window, and the work it does once the window is up. Each subsystem folder
+// provides one Subsystem object and names its calculators in its
+// Calculators.def; the build lists every subsystem once.
+#include "AppContext.h"
+
+#include <QString>
+
+#include <functional>
+#include <type_traits>
+#include <vector>
+
+class QWidget;
+class TUserPanel;
+
+struct Calculator {
+    QString text;
+    std::function<TUserPanel*(QWidget* owner)> create;
+};
+
+// What a subsystem's first-show work may use: the window, painted by then,
+// and whether it may reach the network (not in the automation mode and the
+// panel tests unless asked).
+struct FirstShow {
+    QWidget* window = nullptr;
+    bool networkAllowed = false;
+};
+
+class Subsystem {
+public:
+    virtual ~Subsystem() = default;
+    virtual std::vector<Calculator> calculators() const = 0;
+    // Runs once per window, after its first frame.
+    virtual void firstShow(const FirstShow&) const {}
+};
+
+// The entry for a panel class. A panel that declares `using Session = ...`
+// is made with its subsystem's state for the current window.
+template <class Panel>
+Calculator calculator(const char* text)
+{
+    return {QString::fromUtf8(text), [](QWidget* owner) -> TUserPanel* {
+                if constexpr (requires { typename Panel::Session; })
+                    return new Panel(owner, appContext().session<typename Panel::Session>());
+                else
+                    return new Panel(owner);
+            }};
+}

@@ -1,0 +1,30 @@
+#include "Subsystem.h"
+#include "usr_ClassE.h"
+#include "usr_Cores.h"
+#include "usr_db.h"
+#include "usr_duplexer.h"
+#include "usr_LM317.h"
+#include "usr_opamp.h"
+#include "usr_wireawg.h"
+
+namespace {
+
+class ComponentsSubsystem final : public Subsystem {
+public:
+    std::vector<Calculator> calculators() const override
+    {
+        return {
+#define RIGBENCH_CALCULATOR(text, Panel) calculator<Panel>(text),
+#include "Calculators.def"
+#undef RIGBENCH_CALCULATOR
+        };
+    }
+};
+
+} // namespace
+
+const Subsystem& componentsSubsystem()
+{
+    static const ComponentsSubsystem subsystem;
+    return subsystem;
+}

@@ -1,0 +1,39 @@
+#include "CountriesFirstRun.h"
+#include "DataModule.h"
+#include "GeoSession.h"
+#include "Subsystem.h"
+#include "usr_country.h"
+
+GeoSession::~GeoSession()
+{
+    datamodule::close(datamodule::kCountriesConnection);
+}
+
+namespace {
+
+class GeoSubsystem final : public Subsystem {
+public:
+    std::vector<Calculator> calculators() const override
+    {
+        return {
+#define RIGBENCH_CALCULATOR(text, Panel) calculator<Panel>(text),
+#include "Calculators.def"
+#undef RIGBENCH_CALCULATOR
+        };
+    }
+
+    // A countries database that did not arrive leaves the Countries
+    // calculator without cities; everything else goes on.
+    void firstShow(const FirstShow& context) const override
+    {
+        countries::ensureDatabase(context.window, context.networkAllowed);
+    }
+};
+
+} // namespace
+
+const Subsystem& geoSubsystem()
+{
+    static const GeoSubsystem subsystem;
+    return subsystem;
+}
