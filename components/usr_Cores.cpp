@@ -302,29 +302,30 @@ void TUserCores::readQuantity(Field field, const QString& notNumber)
 void TUserCores::LoadCoreList()
 {
     cboCores->clear();
-    cboCores->addItems(calculatordb::keys(calculatordb::Table::Cores));
+    // The database opens here at its first use; one that cannot be read is
+    // reported once and leaves the list empty.
+    guarded([this] { cboCores->addItems(calculatordb::keys(calculatordb::Table::Cores)); });
     cboCores->setCurrentIndex(-1);
 }
 
 void TUserCores::ShowCore(const QString& partNumber)
 {
-    const calculatordb::Row row = calculatordb::row(calculatordb::Table::Cores, partNumber);
-    long double al = 0;
-    // The table stores AL with a decimal point, whatever the user's locale.
-    if (!numtext::tryToExtendedPoint(row.text("AL"), al) || !(al > 0))
-        al = 0;
-    const auto pair = [&row](const char* inches, const char* mm) {
-        return row.found() ? row.text(inches, " in") + QStringLiteral(" / ") + row.text(mm, " mm") : QString();
+    const std::optional<calculatordb::ToroidCore> found = calculatordb::toroidCore(partNumber);
+    // No such core: every label empty, as an empty record shows.
+    const calculatordb::ToroidCore core = found.value_or(calculatordb::ToroidCore{});
+    const long double al = core.al.value.value_or(0);
+    coreAL_ = al > 0 ? al : 0;
+    const auto pair = [&found](const calculatordb::Figure& inches, const calculatordb::Figure& mm) {
+        return found ? inches.textWith(" in") + QStringLiteral(" / ") + mm.textWith(" mm") : QString();
     };
-    txtPN->setText(row.found() ? partNumber : QString());
-    txtAL->setText(row.text("AL", " nH/turn²"));
-    coreAL_ = al;
-    txtOD->setText(pair("OD_IN", "OD_MM"));
-    txtID->setText(pair("ID_IN", "ID_MM"));
-    txtHT->setText(pair("HT_IN", "HT_MM"));
-    txtApp->setText(row.text("FREQ"));
+    txtPN->setText(found ? partNumber : QString());
+    txtAL->setText(core.al.textWith(" nH/turn²"));
+    txtOD->setText(pair(core.outsideInches, core.outsideMm));
+    txtID->setText(pair(core.insideInches, core.insideMm));
+    txtHT->setText(pair(core.heightInches, core.heightMm));
+    txtApp->setText(core.frequencyRange);
     for (QLabel* l : {lblType1, lblType2, lblType3})
-        l->setText(row.found() ? partNumber : QString());
+        l->setText(found ? partNumber : QString());
 }
 
 void TUserCores::btnCalculateClick()

@@ -3,6 +3,7 @@
 #include "CalculatorTables.h"
 #include "NumberText.h"
 #include "RadioGroup.h"
+#include "UiServices.h"
 #include "WireGaugeMath.h"
 
 #include <QComboBox>
@@ -116,7 +117,9 @@ TUserWireAWG::TUserWireAWG(QWidget* owner)
     QVBoxLayout* v = panelLayout();
     v->addLayout(columns, 1);
 
-    cboWireAWG->addItems(calculatordb::keys(calculatordb::Table::Wire));
+    // The database opens here at its first use; one that cannot be read
+    // is reported once and leaves the list empty.
+    guarded([this] { cboWireAWG->addItems(calculatordb::keys(calculatordb::Table::Wire)); });
     cboWireAWG->setCurrentIndex(-1);
     on(cboWireAWG, &QComboBox::activated, [this] { cboWireAWGSelect(); });
     onClick(btnawg_compute, [this] { btnawg_computeClick(); });
@@ -124,28 +127,26 @@ TUserWireAWG::TUserWireAWG(QWidget* owner)
 
 void TUserWireAWG::cboWireAWGSelect()
 {
-    const calculatordb::Row row = calculatordb::row(calculatordb::Table::Wire, cboWireAWG->currentText());
-    const struct {
-        QLabel* label;
-        const char* column;
-        const char* unit;
-    } shown[] = {
-        {lblawg_dia_in, "Diameter_Inches", " in"}, {lblawg_dia_mm, "Diameter_mm", " mm"},
-        {lblawg_mm2, "mm2", " mm²"},               {lblawg_ohmsft, "ohms_1000", " ohms"},
-        {lblawg_ohmsmt, "ohms_km", " ohms"},       {lblawg_ampsW, "amps_wiring", " A"},
-        {lblawg_ampsT, "amps_power", " A"},        {lblawg_freq, "max_freq", ""},
-        {lblawg_force, "break_force", ""},
+    const std::optional<calculatordb::WireGauge> found = calculatordb::wireGauge(cboWireAWG->currentText());
+    // No such gauge: every label empty, as an empty record shows.
+    const calculatordb::WireGauge gauge = found.value_or(calculatordb::WireGauge{});
+    const std::pair<QLabel*, QString> shown[] = {
+        {lblawg_dia_in, gauge.diameterInches.textWith(" in")},
+        {lblawg_dia_mm, gauge.diameterMm.textWith(" mm")},
+        {lblawg_mm2, gauge.crossSectionMm2.textWith(" mm²")},
+        {lblawg_ohmsft, gauge.ohmsPer1000ft.textWith(" ohms")},
+        {lblawg_ohmsmt, gauge.ohmsPerKm.textWith(" ohms")},
+        {lblawg_ampsW, gauge.ampsChassisWiring.textWith(" A")},
+        {lblawg_ampsT, gauge.ampsPowerTransmission.textWith(" A")},
+        {lblawg_freq, gauge.skinDepthFrequency},
+        {lblawg_force, gauge.breakingForce},
     };
-    for (const auto& s : shown)
-        s.label->setText(row.text(s.column, s.unit));
-    // The table ships its numbers with a decimal point, whatever the locale.
-    const auto stored = [&row](const char* column) {
-        long double v = 0;
-        return numtext::tryToExtendedPoint(row.text(column), v) ? double(v) : 0.0;
-    };
-    ohmsPer1000ft_ = stored("ohms_1000");
-    ampacity_ = {stored("amps_wiring"), stored("amps_power")};
-    gbCalc->setEnabled(cboWireAWG->currentIndex() >= 0 && row.found());
+    for (const auto& [label, text] : shown)
+        label->setText(text);
+    ohmsPer1000ft_ = double(gauge.ohmsPer1000ft.value.value_or(0));
+    ampacity_ = {double(gauge.ampsChassisWiring.value.value_or(0)),
+                 double(gauge.ampsPowerTransmission.value.value_or(0))};
+    gbCalc->setEnabled(cboWireAWG->currentIndex() >= 0 && found);
 }
 
 void TUserWireAWG::btnawg_computeClick()

@@ -2,14 +2,13 @@
 
 #include "CalculatorTables.h"
 #include "CoaxDielectric.h"
+#include "UiServices.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
-
-using calculatordb::Table;
 
 TUserCoax::TUserCoax(QWidget* owner)
     : TUserPanel(owner)
@@ -51,26 +50,29 @@ TUserCoax::TUserCoax(QWidget* owner)
     v->addWidget(data);
     v->addStretch(1);
 
-    cboCoaxType->addItems(calculatordb::keys(Table::Coax));
+    // The database opens here at its first use; one that cannot be read
+    // is reported once and leaves the list empty.
+    guarded([this] { cboCoaxType->addItems(calculatordb::keys(calculatordb::Table::Coax)); });
     cboCoaxType->setCurrentIndex(-1);
     on(cboCoaxType, &QComboBox::activated, [this] { cboCoaxTypeSelect(); });
 }
 
 void TUserCoax::cboCoaxTypeSelect()
 {
-    const calculatordb::Row row = calculatordb::row(Table::Coax, cboCoaxType->currentText());
-    lblcoax_ohms->setText(row.text("Impedance", " ohms"));
+    // No such cable: every label empty, as an empty record shows.
+    const auto cable = calculatordb::coaxCable(cboCoaxType->currentText()).value_or(calculatordb::CoaxCable{});
+    lblcoax_ohms->setText(cable.impedance.textWith(" ohms"));
     // A code the table does not know shows nothing, never the previous cable's dielectric.
-    const std::string code = row.text("Dielectric").toStdString();
+    const std::string code = cable.dielectric.toStdString();
     const auto dielectric = coax::dielectricOf(code);
     lblcoax_diel->setText(dielectric ? QString::fromUtf8(dielectric->name) : QString());
-    const QString published = row.text("VF");
+    const QString& published = cable.velocityFactor.text;
     lblcoax_vf->setText(QString::fromStdString(coax::velocityFactorShown(published.toStdString(), code)));
-    lblcoax_vf->setToolTip(published.isEmpty() ? QString() : row.text("VF_Source"));
-    lblcoax_pf->setText(row.text("Capacitance", " pF/ft"));
-    lblcoax_od->setText(row.text("OD", " in"));
-    lblcoax_db150->setText(row.text("db_150", " dB"));
-    lblcoax_db400->setText(row.text("db_400", " dB"));
-    lblcoax_volts->setText(row.text("Vmax"));
-    lblcoax_shield->setText(row.text("Shoeld"));
+    lblcoax_vf->setToolTip(published.isEmpty() ? QString() : cable.velocityFactorSource);
+    lblcoax_pf->setText(cable.capacitance.textWith(" pF/ft"));
+    lblcoax_od->setText(cable.outsideDiameter.textWith(" in"));
+    lblcoax_db150->setText(cable.loss150MHz.textWith(" dB"));
+    lblcoax_db400->setText(cable.loss400MHz.textWith(" dB"));
+    lblcoax_volts->setText(cable.maximumVoltage);
+    lblcoax_shield->setText(cable.shield);
 }

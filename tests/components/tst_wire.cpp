@@ -32,20 +32,24 @@ TEST(WirePanel, ShowsTheChosenGauge)
     EXPECT_EQ(h.text("lblawg_vload"), "0");
 
     h.step(QStringLiteral("pick:cboWireAWG=10"));
-    const calculatordb::Row stored = calculatordb::row(calculatordb::Table::Wire, QStringLiteral("10"));
+    const auto stored = calculatordb::wireGauge(QStringLiteral("10"));
+    ASSERT_TRUE(stored);
     const struct {
         const char* label;
-        const char* column;
+        QString text;
         const char* unit; // beside every number that has one
-    } shown[] = {
-        {"lblawg_dia_in", "Diameter_Inches", " in"}, {"lblawg_dia_mm", "Diameter_mm", " mm"},
-        {"lblawg_mm2", "mm2", " mm²"},               {"lblawg_ohmsft", "ohms_1000", " ohms"},
-        {"lblawg_ohmsmt", "ohms_km", " ohms"},       {"lblawg_ampsW", "amps_wiring", " A"},
-        {"lblawg_ampsT", "amps_power", " A"},        {"lblawg_freq", "max_freq", ""},
-        {"lblawg_force", "break_force", ""}};
+    } shown[] = {{"lblawg_dia_in", stored->diameterInches.text, " in"},
+                 {"lblawg_dia_mm", stored->diameterMm.text, " mm"},
+                 {"lblawg_mm2", stored->crossSectionMm2.text, " mm²"},
+                 {"lblawg_ohmsft", stored->ohmsPer1000ft.text, " ohms"},
+                 {"lblawg_ohmsmt", stored->ohmsPerKm.text, " ohms"},
+                 {"lblawg_ampsW", stored->ampsChassisWiring.text, " A"},
+                 {"lblawg_ampsT", stored->ampsPowerTransmission.text, " A"},
+                 {"lblawg_freq", stored->skinDepthFrequency, ""},
+                 {"lblawg_force", stored->breakingForce, ""}};
     for (const auto& s : shown) {
-        EXPECT_FALSE(stored.text(s.column).isEmpty()) << s.column;
-        EXPECT_EQ(h.text(s.label), stored.text(s.column) + QString::fromUtf8(s.unit)) << s.label;
+        EXPECT_FALSE(s.text.isEmpty()) << s.label;
+        EXPECT_EQ(h.text(s.label), s.text + QString::fromUtf8(s.unit)) << s.label;
     }
     // AWG 10 by its definition: 0.1019 in, 10380 circular mils, 0.9988 ohm per 1000 ft.
     EXPECT_EQ(h.text("lblawg_dia_in"), "0.1019 in");

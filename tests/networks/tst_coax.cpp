@@ -7,7 +7,9 @@
 #include "DataModule.h"
 #include "PanelHarness.h"
 
+#include <QFile>
 #include <QJsonArray>
+#include <QLabel>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -79,18 +81,22 @@ TEST(CoaxPanel, ShowsTheChosenCableAsStored)
                         {"RG-316/U", "Solid Teflon", "0.695"}};
     for (const Row& r : rows) {
         h.step(QStringLiteral("pick:cboCoaxType=%1").arg(QLatin1String(r.type)));
-        const calculatordb::Row stored = calculatordb::row(calculatordb::Table::Coax, QLatin1String(r.type));
-        ASSERT_TRUE(stored.found()) << r.type;
-        EXPECT_EQ(h.text("lblcoax_ohms"), stored.text("Impedance") + " ohms");
+        const auto stored = calculatordb::coaxCable(QLatin1String(r.type));
+        ASSERT_TRUE(stored) << r.type;
+        EXPECT_EQ(h.text("lblcoax_ohms"), stored->impedance.text + " ohms");
         EXPECT_EQ(h.text("lblcoax_diel"), r.dielectric);
         EXPECT_EQ(h.text("lblcoax_vf"), r.vf) << r.type;
-        EXPECT_EQ(h.text("lblcoax_pf"), stored.text("Capacitance") + " pF/ft");
-        EXPECT_EQ(h.text("lblcoax_od"), stored.text("OD") + " in");
-        EXPECT_EQ(h.text("lblcoax_db150"), stored.text("db_150") + " dB");
-        EXPECT_EQ(h.text("lblcoax_db400"), stored.text("db_400") + " dB");
+        EXPECT_EQ(h.text("lblcoax_pf"), stored->capacitance.text + " pF/ft");
+        EXPECT_EQ(h.text("lblcoax_od"), stored->outsideDiameter.text + " in");
+        EXPECT_EQ(h.text("lblcoax_db150"), stored->loss150MHz.text + " dB");
+        EXPECT_EQ(h.text("lblcoax_db400"), stored->loss400MHz.text + " dB");
         EXPECT_TRUE(h.text("lblcoax_volts").endsWith(QStringLiteral(" V")));
-        EXPECT_EQ(h.text("lblcoax_volts"), stored.text("Vmax"));
-        EXPECT_EQ(h.text("lblcoax_shield"), stored.text("Shoeld"));
+        EXPECT_EQ(h.text("lblcoax_volts"), stored->maximumVoltage);
+        EXPECT_EQ(h.text("lblcoax_shield"), stored->shield);
+        // The maker's datasheet named in the velocity factor's tooltip.
+        const auto* vf = h.form().findChild<QLabel*>(QStringLiteral("lblcoax_vf"));
+        ASSERT_TRUE(vf);
+        EXPECT_EQ(vf->toolTip(), stored->velocityFactorSource);
     }
     // The last one, RG-316: 50 ohms, 29.4 pF per foot (MIL-C-17).
     EXPECT_EQ(h.text("lblcoax_ohms"), "50 ohms");
@@ -99,31 +105,33 @@ TEST(CoaxPanel, ShowsTheChosenCableAsStored)
     EXPECT_TRUE(h.errors().empty());
 }
 
-// A calculator database of three cables, one with a lower-case code and one
-// with a code the program does not know.
+// The shipped calculator database with its cables replaced by three, one
+// with a lower-case code and one with a code the program does not know, and
+// none with a published velocity factor.
 class FixtureDatabase {
 public:
     FixtureDatabase()
     {
         const QString path = dir_.filePath(QStringLiteral("Fieldkit.db"));
+        EXPECT_TRUE(QFile::copy(datamodule::calculatorDatabasePath(), path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
             db.setDatabaseName(path);
             EXPECT_TRUE(db.open());
             QSqlQuery q(db);
-            EXPECT_TRUE(q.exec(QStringLiteral("CREATE TABLE CoaxTables (Type, Impedance, Dielectric, Capacitance, OD, "
-                                              "db_150, db_400, Vmax, Shoeld)")));
+            EXPECT_TRUE(q.exec(QStringLiteral("DELETE FROM CoaxTables")));
             for (const char* row : {"('A', '50', 'PE', '30.8', '0.405', '2.7', '4.7', '3700 V', 'Braid')",
                                     "('B', '52', 'pe', '29.6', '0.405', '2.4', '4.2', '3700 V', 'Braid')",
                                     "('C', '75', 'XLPE', '16.2', '0.275', '2.2', '3.7', '300 V', 'Foil')"})
-                EXPECT_TRUE(q.exec(QStringLiteral("INSERT INTO CoaxTables VALUES %1").arg(QLatin1String(row))));
-            for (const char* table : {"WireTables (AWG)", "Cores (PartNumber)"})
-                EXPECT_TRUE(q.exec(QStringLiteral("CREATE TABLE %1").arg(QLatin1String(table))));
+                EXPECT_TRUE(q.exec(QStringLiteral("INSERT INTO CoaxTables (Type, Impedance, Dielectric, Capacitance, "
+                                                  "OD, db_150, db_400, Vmax, Shoeld) VALUES %1")
+                                       .arg(QLatin1String(row))));
         }
         QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
         EXPECT_EQ(calculatordb::open(path), QString());
     }
-    ~FixtureDatabase() { calculatordb::open(); }
+    ~FixtureDatabase() { calculatordb::close(); }
 
 private:
     QTemporaryDir dir_;
