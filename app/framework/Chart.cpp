@@ -1,5 +1,6 @@
 #include "Chart.h"
 
+#include "CurveThinning.h"
 #include "NumberText.h"
 
 #include <QChart>
@@ -84,14 +85,15 @@ int Chart::addSeries(const QString& title, Side side)
     s->attachAxis(side == Side::Right ? axisRight_ : axisLeft_);
     series_.push_back(s);
     sides_.push_back(side);
+    full_.emplace_back();
     return int(series_.size()) - 1;
 }
 
 void Chart::fillSeries(int index, const std::vector<QPointF>& points)
 {
     std::vector<QList<QPointF>> curves;
-    for (auto* s : series_)
-        curves.push_back(s->points());
+    for (size_t i = 0; i < series_.size(); ++i)
+        curves.push_back(filled(i));
     curves[size_t(index)] = QList<QPointF>(points.begin(), points.end());
     refill(curves, {index});
 }
@@ -100,6 +102,8 @@ void Chart::clearSeries()
 {
     for (auto* s : series_)
         s->clear();
+    for (auto& curve : full_)
+        curve.clear();
 }
 
 void Chart::setAxisTitles(const QString& bottom, const QString& left, const QString& right)
@@ -161,7 +165,7 @@ void Chart::fillAll(const std::vector<std::vector<QPointF>>& points)
             curves.emplace_back(points[i].begin(), points[i].end());
             replaced.push_back(int(i));
         } else {
-            curves.push_back(series_[i]->points());
+            curves.push_back(filled(i));
         }
     }
     refill(curves, replaced);
@@ -179,8 +183,73 @@ void Chart::refill(const std::vector<QList<QPointF>>& curves, const std::vector<
         for (int i : replaced)
             series_[size_t(i)]->clear();
     rescale(curves);
-    for (int i : replaced)
-        series_[size_t(i)]->replace(curves[size_t(i)]);
+    for (int i : replaced) {
+        if (thinned_)
+            full_[size_t(i)] = curves[size_t(i)];
+        series_[size_t(i)]->replace(drawn(curves[size_t(i)]));
+    }
+    setUpdatesEnabled(updates);
+}
+
+void Chart::setThinnedDrawing(bool thinned)
+{
+    if (thinned == thinned_)
+        return;
+    for (size_t i = 0; i < series_.size(); ++i)
+        full_[i] = thinned ? series_[i]->points() : QList<QPointF>();
+    thinned_ = thinned;
+    // Queued: the plot area changes while the chart lays itself out, and
+    // the series are refilled once that is done.
+    if (thinned)
+        connect(chart(), &QChart::plotAreaChanged, this, &Chart::rethin, Qt::QueuedConnection);
+    else
+        disconnect(chart(), &QChart::plotAreaChanged, this, &Chart::rethin);
+}
+
+QList<QPointF> Chart::filled(size_t index) const
+{
+    return thinned_ ? full_[index] : series_[index]->points();
+}
+
+int Chart::plotColumns() const
+{
+    // Before the chart is first laid out its plot area is empty: the view's
+    // width is a little more than the plot area will have.
+    const double width = chart()->plotArea().width() > 0 ? chart()->plotArea().width() : double(this->width());
+    return std::max(1, int(std::ceil(width * devicePixelRatioF())));
+}
+
+QList<QPointF> Chart::drawn(const QList<QPointF>& curve)
+{
+    if (!thinned_)
+        return curve;
+    thinnedColumns_ = plotColumns();
+    curvethinning::ColumnAxis axis;
+    if (auto* log = qobject_cast<QLogValueAxis*>(axisX_))
+        axis = {log->min(), log->max(), true};
+    else if (auto* linear = qobject_cast<QValueAxis*>(axisX_))
+        axis = {linear->min(), linear->max(), false};
+    std::vector<curvethinning::XY> points;
+    points.reserve(size_t(curve.size()));
+    for (const QPointF& p : curve)
+        points.push_back({p.x(), p.y()});
+    const auto kept = curvethinning::thinToColumns(points, axis, thinnedColumns_);
+    QList<QPointF> result;
+    result.reserve(qsizetype(kept.size()));
+    for (const curvethinning::XY& p : kept)
+        result.append(QPointF(p.x, p.y));
+    return result;
+}
+
+void Chart::rethin()
+{
+    if (!thinned_ || plotColumns() == thinnedColumns_)
+        return;
+    const bool updates = updatesEnabled();
+    setUpdatesEnabled(false);
+    for (size_t i = 0; i < series_.size(); ++i)
+        if (!full_[i].isEmpty())
+            series_[i]->replace(drawn(full_[i]));
     setUpdatesEnabled(updates);
 }
 

@@ -40,7 +40,15 @@ public:
     // Replaces every series' points at once: series i gets points[i].
     void fillAll(const std::vector<std::vector<QPointF>>& points);
 
+    // Dense curves drawn from a thinned copy: in every pixel column of the
+    // plot area only the lowest and the highest point (curve order kept, the
+    // first and last points always), see base/CurveThinning.h. The series
+    // then hold the drawn points; the copy is made again from the points
+    // filled when the plot area's width changes. Off unless set.
+    void setThinnedDrawing(bool thinned);
+
     int seriesCount() const { return int(series_.size()); }
+    // The points drawn: with thinned drawing, the thinned copy.
     const QLineSeries* series(int index) const { return series_[size_t(index)]; }
 
 private:
@@ -49,6 +57,14 @@ private:
     void refill(const std::vector<QList<QPointF>>& curves, const std::vector<int>& replaced);
     // The axes that follow their data, set to the curves' extent.
     void rescale(const std::vector<QList<QPointF>>& curves);
+    // The points filled into series i (its drawn points unless thinned).
+    QList<QPointF> filled(size_t index) const;
+    // What series i draws of the curve: the curve, or its thinned copy.
+    QList<QPointF> drawn(const QList<QPointF>& curve);
+    // Pixel columns of the plot area (device pixels).
+    int plotColumns() const;
+    // Thins every series again when the plot area's width has changed.
+    void rethin();
 
     std::vector<QLineSeries*> series_;
     std::vector<Side> sides_;
@@ -56,4 +72,7 @@ private:
     QAbstractAxis* axisLeft_;
     QAbstractAxis* axisRight_ = nullptr;
     bool fixed_ = false;
+    bool thinned_ = false;
+    std::vector<QList<QPointF>> full_; // the points filled, when thinned
+    int thinnedColumns_ = 0;           // the columns the series were thinned to
 };

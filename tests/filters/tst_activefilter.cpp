@@ -1,8 +1,10 @@
 // The active filter designer through its controls: the worked Butterworth
 // band pass, the Butterworth low pass 3 dB down at its corner on the chart,
 // in the chart data file and in the exported netlist under ngspice, the
-// chart's span and axes, the type and topology rules, "Scale Cap", parts
-// that are hard to buy, the inputs that give no filter, a comma locale.
+// chart's span and axes, the chart drawing a thinned copy of the file's
+// points that keeps the Chebyshev ripple and the stop band's depth, the type
+// and topology rules, "Scale Cap", parts that are hard to buy, the inputs
+// that give no filter, a comma locale.
 #include "Chart.h"
 #include "ChartDataFile.h"
 #include "NumberText.h"
@@ -22,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -33,15 +36,13 @@ const Chart& chartOf(PanelHarness& h)
     return *chart;
 }
 
-// The curve's value at the sample nearest x, in the unit of the chart's
-// frequency axis (log-spaced samples).
-double dbAt(const Chart& chart, double hz)
+// The curve's value at the sample nearest x (log-spaced samples).
+double dbAt(const QList<QPointF>& curve, double x)
 {
-    const auto points = chart.series(0)->points();
     double best = NAN, distance = INFINITY;
-    for (const QPointF& p : points)
-        if (std::fabs(std::log(p.x() / hz)) < distance) {
-            distance = std::fabs(std::log(p.x() / hz));
+    for (const QPointF& p : curve)
+        if (std::fabs(std::log(p.x() / x)) < distance) {
+            distance = std::fabs(std::log(p.x() / x));
             best = p.y();
         }
     return best;
@@ -69,6 +70,59 @@ QPointF chartDataPoint(const QString& line)
     const QStringList cols = line.split(u',');
     EXPECT_EQ(cols.size(), 2) << line.toStdString();
     return cols.size() == 2 ? QPointF(QLocale::c().toDouble(cols[0]), QLocale::c().toDouble(cols[1])) : QPointF();
+}
+
+// Every point of the chart data file, in hertz and dB.
+QList<QPointF> chartDataCurve()
+{
+    QList<QPointF> curve;
+    for (const QString& line : chartDataLines())
+        curve.append(chartDataPoint(line));
+    return curve;
+}
+
+// The chart draws a thinned copy of the file's curve: at most two points a
+// pixel column of its plot area and the curve's two ends, each of them a
+// point of the file, in the file's order, among them the file's first,
+// last, lowest and highest points. hzPerUnit: the hertz in a unit of the
+// chart's frequency axis. Gives the file's line of each drawn point.
+std::vector<qsizetype> expectDrawnFromTheFile(const Chart& chart, double hzPerUnit, const std::string& name)
+{
+    const QStringList lines = chartDataLines();
+    const QList<QPointF> drawn = chart.series(0)->points();
+    const int columns = int(std::ceil(chart.chart()->plotArea().width() * chart.devicePixelRatioF()));
+    EXPECT_GT(columns, 100) << name;
+    EXPECT_LE(drawn.size(), 2 * columns + 2) << name;
+    EXPECT_GE(drawn.size(), columns) << name << ": a point a column at least";
+    std::vector<qsizetype> at;
+    qsizetype line = 0;
+    for (const QPointF& p : drawn) {
+        const QString y = numtext::generalPoint(p.y());
+        while (line < lines.size()
+               && !(lines[line].section(u',', 1) == y
+                    && std::fabs(chartDataPoint(lines[line]).x() / (p.x() * hzPerUnit) - 1) < 1e-13))
+            ++line;
+        if (line == lines.size()) {
+            ADD_FAILURE() << name << ": drawn point " << p.x() << ", " << p.y() << " is not the file's next";
+            return at;
+        }
+        at.push_back(line++);
+    }
+    const QList<QPointF> full = chartDataCurve();
+    if (full.isEmpty() || at.empty()) {
+        ADD_FAILURE() << name << ": no curve";
+        return at;
+    }
+    const auto byY = [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); };
+    const qsizetype lowest = std::min_element(full.begin(), full.end(), byY) - full.begin();
+    const qsizetype highest = std::max_element(full.begin(), full.end(), byY) - full.begin();
+    EXPECT_EQ(at.front(), 0) << name;
+    EXPECT_EQ(at.back(), full.size() - 1) << name;
+    // A flat stretch holds its extreme more than once: any of them will do.
+    for (const qsizetype wanted : {lowest, highest})
+        EXPECT_TRUE(std::any_of(at.begin(), at.end(), [&](qsizetype i) { return full[i].y() == full[wanted].y(); }))
+            << name << ": the file's point " << full[wanted].x() << " Hz, " << full[wanted].y() << " dB";
+    return at;
 }
 
 QString frequencyAxisTitle(const Chart& chart)
@@ -125,13 +179,14 @@ TEST(ActiveFilterPanel, ButterworthBandPassWorkedExample)
     // 10·log10(1 + W^4), W = Q(f/fc - fc/f) = 99.99: 80 dB.
     const Chart& chart = chartOf(h);
     EXPECT_EQ(frequencyAxisTitle(chart), "Frequency (KHz)");
-    EXPECT_EQ(chart.series(0)->count(), 10000);
-    EXPECT_NEAR(dbAt(chart, 1), 0, 0.01);
+    EXPECT_EQ(chartDataLines().size(), 10000);
+    expectDrawnFromTheFile(chart, 1000, "band pass");
+    EXPECT_NEAR(dbAt(chartDataCurve(), 1000), 0, 0.01);
+    const QPointF last = chart.series(0)->at(chart.series(0)->count() - 1);
     EXPECT_NEAR(chart.series(0)->at(0).x(), 0.01, 1e-12);
     EXPECT_NEAR(chart.series(0)->at(0).y(), -80, 0.05);
-    EXPECT_NEAR(chart.series(0)->at(9999).x(), 100, 1e-9);
-    EXPECT_NEAR(chart.series(0)->at(9999).y(), -80, 0.05);
-    EXPECT_EQ(chartDataLines().size(), 10000);
+    EXPECT_NEAR(last.x(), 100, 1e-9);
+    EXPECT_NEAR(last.y(), -80, 0.05);
 }
 
 TEST(ActiveFilterPanel, ButterworthLowPassIsThreeDecibelsDownAtItsCorner)
@@ -143,23 +198,68 @@ TEST(ActiveFilterPanel, ButterworthLowPassIsThreeDecibelsDownAtItsCorner)
     EXPECT_EQ(h.text("lblC11"), "10.00 nF") << "10/fc µF at 1 kHz";
     EXPECT_EQ(h.text("lblC21"), "10.00 nF");
     const Chart& chart = chartOf(h);
-    ASSERT_EQ(chart.series(0)->count(), 30000);
     EXPECT_EQ(frequencyAxisTitle(chart), "Frequency (KHz)");
     EXPECT_NEAR(chart.series(0)->at(0).y(), 0, 0.01) << "flat pass band";
-    EXPECT_NEAR(dbAt(chart, 1), -3.01, 0.05);
-    EXPECT_NEAR(dbAt(chart, 10), -80, 1) << "fourth order: 80 dB a decade";
 
-    // The file holds the chart's points, in hertz and dB, in curve order.
+    // The file holds every point of the curve, in hertz and dB, in curve
+    // order; the chart draws its thinned copy of them.
     const QStringList lines = chartDataLines();
     ASSERT_EQ(lines.size(), 30000);
     EXPECT_EQ(lines.front().section(u',', 0, 0), "10");
     EXPECT_EQ(lines.back().section(u',', 0, 0), "100000");
-    for (int i = 0; i < 30000; ++i) {
-        const QPointF p = chart.series(0)->at(i);
-        const QPointF f = chartDataPoint(lines[i]);
-        ASSERT_NEAR(f.x() / (p.x() * 1000), 1, 1e-13) << i;
-        ASSERT_EQ(lines[i].section(u',', 1), numtext::generalPoint(p.y())) << i;
+    expectDrawnFromTheFile(chart, 1000, "low pass");
+    const QList<QPointF> curve = chartDataCurve();
+    EXPECT_NEAR(dbAt(curve, 1000), -3.01, 0.05);
+    EXPECT_NEAR(dbAt(curve, 10000), -80, 1) << "fourth order: 80 dB a decade";
+}
+
+TEST(ActiveFilterPanel, ChartKeepsTheRippleAndTheStopBandDepth)
+{
+    // A 3 dB Chebyshev low pass of fourth order: |H|^2 = 1/(1 + e^2 T4(w)^2)
+    // with T4 = cos(4 acos w) in the pass band, so the gain peaks where T4 is
+    // 0 (w = cos(pi/8), cos(3pi/8)) and dips 3 dB where |T4| is 1 (w =
+    // cos(pi/4) between them). The peaks stand at 1.3066 and 0.5412 times the
+    // dip's frequency, whatever the corner is measured as.
+    PanelHarness h(QStringLiteral("Active Filters"));
+    h.steps({"pick:cboType=Low Pass", "pick:rgft=Chebyshev 3.0 0dB", "check:rbhz", "set:edfreq=1000",
+             "click:btnlp_calculate"});
+    EXPECT_TRUE(h.errors().empty());
+    const Chart& chart = chartOf(h);
+    ASSERT_EQ(chartDataLines().size(), 30000);
+    const std::vector<qsizetype> drawn = expectDrawnFromTheFile(chart, 1000, "Chebyshev low pass");
+
+    const QList<QPointF> curve = chartDataCurve();
+    std::vector<qsizetype> peaks, dips;
+    for (qsizetype i = 1; i + 1 < curve.size(); ++i) {
+        if (curve[i].x() < 200 || curve[i].x() > 1200)
+            continue;
+        if (curve[i - 1].y() < curve[i].y() && curve[i].y() >= curve[i + 1].y())
+            peaks.push_back(i);
+        if (curve[i - 1].y() > curve[i].y() && curve[i].y() <= curve[i + 1].y())
+            dips.push_back(i);
     }
+    ASSERT_EQ(peaks.size(), 2u);
+    ASSERT_EQ(dips.size(), 1u);
+    const QPointF dip = curve[dips[0]];
+    EXPECT_NEAR(curve[peaks[0]].x() / dip.x(), std::cos(3 * M_PI / 8) / std::cos(M_PI / 4), 0.01);
+    EXPECT_NEAR(curve[peaks[1]].x() / dip.x(), std::cos(M_PI / 8) / std::cos(M_PI / 4), 0.01);
+    for (const qsizetype peak : peaks)
+        EXPECT_NEAR(curve[peak].y() - dip.y(), 3, 0.05) << "the ripple";
+    // Each of them drawn as computed.
+    for (const qsizetype extreme : {peaks[0], dips[0], peaks[1]})
+        EXPECT_TRUE(std::find(drawn.begin(), drawn.end(), extreme) != drawn.end())
+            << "the file's point at " << curve[extreme].x() << " Hz";
+    // The deepest point drawn is the stop band's depth two decades up, at
+    // w = 100. Unity-gain stages pass DC whole and T4(0) = 1, so
+    // |H|^2 = (1 + e^2) / (1 + e^2 T4(w)^2), T4(w) = 8w^4 - 8w^2 + 1, e^2 = 10^0.3 - 1.
+    const QList<QPointF> shown = chart.series(0)->points();
+    const QPointF deepest = *std::min_element(shown.begin(), shown.end(), [](const QPointF& a, const QPointF& b) {
+        return a.y() < b.y();
+    });
+    const double t4 = 8 * std::pow(100.0, 4) - 8 * std::pow(100.0, 2) + 1;
+    EXPECT_NEAR(deepest.x(), 100, 1e-9);
+    const double e2 = std::pow(10, 0.3) - 1;
+    EXPECT_NEAR(deepest.y(), 10 * std::log10((1 + e2) / (1 + e2 * t4 * t4)), 0.05);
 }
 
 TEST(ActiveFilterPanel, ChartSpansTheDesignWithRoundTicks)
@@ -171,19 +271,20 @@ TEST(ActiveFilterPanel, ChartSpansTheDesignWithRoundTicks)
         std::vector<const char*> steps;
         const char* axis;
         double corner; // in the axis unit
+        double unitHz; // hertz in the axis unit
         bool lowPass;
     } rows[] = {
         {"1 kHz high pass typed in kHz",
          {"pick:cboType=High Pass", "check:rblkhz", "set:edfreq=1", "click:btnlp_calculate"}, "Frequency (KHz)", 1,
-         false},
+         1e3, false},
         {"1 MHz low pass typed in Hz",
          {"pick:cboType=Low Pass", "check:rbhz", "set:edfreq=1000000", "click:btnlp_calculate"}, "Frequency (MHz)", 1,
-         true},
+         1e6, true},
         {"50 Hz low pass", {"pick:cboType=Low Pass", "set:edfreq=50", "click:btnlp_calculate"}, "Frequency (Hz)", 50,
-         true},
+         1, true},
         {"2.2 GHz high pass typed in kHz",
          {"pick:cboType=High Pass", "check:rblkhz", "set:edfreq=2200000", "click:btnlp_calculate"}, "Frequency (GHz)",
-         2.2, false},
+         2.2, 1e9, false},
     };
     for (const Row& row : rows) {
         PanelHarness h(QStringLiteral("Active Filters"));
@@ -192,13 +293,14 @@ TEST(ActiveFilterPanel, ChartSpansTheDesignWithRoundTicks)
             h.step(QString::fromLatin1(step));
         EXPECT_TRUE(h.errors().empty()) << row.name;
         const Chart& chart = chartOf(h);
-        ASSERT_EQ(chart.series(0)->count(), row.lowPass ? 30000 : 10000) << row.name;
+        ASSERT_EQ(chartDataLines().size(), row.lowPass ? 30000 : 10000) << row.name;
+        expectDrawnFromTheFile(chart, row.unitHz, row.name);
         EXPECT_EQ(frequencyAxisTitle(chart), row.axis) << row.name;
         const QPointF first = chart.series(0)->at(0);
         const QPointF last = chart.series(0)->at(chart.series(0)->count() - 1);
         EXPECT_NEAR(first.x() / row.corner, 0.01, 1e-9) << row.name;
         EXPECT_NEAR(last.x() / row.corner, 100, 1e-7) << row.name;
-        EXPECT_NEAR(dbAt(chart, row.corner), -3.01, 0.05) << row.name;
+        EXPECT_NEAR(dbAt(chartDataCurve(), row.corner * row.unitHz), -3.01, 0.05) << row.name;
         EXPECT_NEAR((row.lowPass ? first : last).y(), 0, 0.001) << row.name;
         EXPECT_NEAR((row.lowPass ? last : first).y(), -160, 0.2) << row.name;
 
@@ -458,9 +560,11 @@ TEST(ActiveFilterPanel, ChangingTheTypeClearsTheOldTypesValues)
     PanelHarness h(QStringLiteral("Active Filters"));
     h.steps({"pick:rgft=Butterwroth", "set:edfreq=1000", "click:btnlp_calculate"});
     ASSERT_EQ(h.text("lblC11"), "10.00 nF");
+    const QList<QPointF> drawn = chartOf(h).series(0)->points();
+    ASSERT_FALSE(drawn.isEmpty());
     h.step(QStringLiteral("pick:cboType=Low Pass"));
     EXPECT_EQ(h.text("lblC11"), "10.00 nF") << "the same type keeps its design";
-    EXPECT_EQ(chartOf(h).series(0)->count(), 30000);
+    EXPECT_EQ(chartOf(h).series(0)->points(), drawn);
 
     h.step(QStringLiteral("pick:cboType=High Pass"));
     EXPECT_TRUE(h.control(QStringLiteral("higpass")).value("visible").toBool());
@@ -471,7 +575,8 @@ TEST(ActiveFilterPanel, ChangingTheTypeClearsTheOldTypesValues)
 
     h.step(QStringLiteral("click:btnlp_calculate"));
     EXPECT_EQ(h.text("lblC11"), "10.00 nF") << "the next design shows again";
-    EXPECT_EQ(chartOf(h).series(0)->count(), 10000);
+    EXPECT_EQ(chartDataLines().size(), 10000);
+    expectDrawnFromTheFile(chartOf(h), 1000, "the high pass");
 }
 
 TEST(ActiveFilterPanel, CommaLocaleOnScreenPointInFiles)
