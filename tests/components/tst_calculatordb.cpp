@@ -4,15 +4,13 @@
 // velocity factor with the impedance and capacitance). The database opens at
 // its first use; one that is missing or not one gives one message and empty
 // lists, and is tried again once closed.
+#include "CalculatorDbCopy.h"
 #include "CalculatorTables.h"
 #include "DataModule.h"
 #include "Errors.h"
 #include "PanelHarness.h"
 
 #include <QFile>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QJsonArray>
 #include <QSet>
 
@@ -136,29 +134,11 @@ TEST_F(CalculatorDatabase, CablesHoldTogether)
     }
 }
 
-// Puts the shipped database back for the next test, however this one ends.
-struct ShippedDatabaseAfterwards {
-    ~ShippedDatabaseAfterwards()
-    {
-        calculatordb::setDatabasePath({});
-        calculatordb::close();
-    }
-};
-
 // A copy of the shipped database in dir with one statement run on it.
 QString alteredCopy(const QTemporaryDir& dir, const char* sql)
 {
     const QString path = dir.filePath(QStringLiteral("altered.db"));
-    EXPECT_TRUE(QFile::copy(datamodule::calculatorDatabasePath(), path));
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("alter"));
-        db.setDatabaseName(path);
-        EXPECT_TRUE(db.open());
-        QSqlQuery q(db);
-        EXPECT_TRUE(q.exec(QString::fromLatin1(sql))) << sql << ": " << q.lastError().text().toStdString();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("alter"));
+    copyShippedCalculatorDb(path, {QString::fromLatin1(sql)});
     return path;
 }
 
@@ -181,7 +161,7 @@ const char* const kEntries[][2] = {
 
 TEST(CalculatorDatabaseFirstUse, OpensWhenAPanelFirstNeedsIt)
 {
-    ShippedDatabaseAfterwards restore;
+    ShippedCalculatorDbAfterwards restore;
     PanelHarness h(QStringLiteral("L Network"));
     calculatordb::close();
     EXPECT_FALSE(datamodule::calculator().isOpen());
@@ -193,7 +173,7 @@ TEST(CalculatorDatabaseFirstUse, OpensWhenAPanelFirstNeedsIt)
 
 TEST(CalculatorDatabaseFirstUse, ARecordCallOpensItToo)
 {
-    ShippedDatabaseAfterwards restore;
+    ShippedCalculatorDbAfterwards restore;
     calculatordb::close();
     EXPECT_FALSE(datamodule::calculator().isOpen());
     const auto gauge = calculatordb::wireGauge(QStringLiteral("10"));
@@ -211,7 +191,7 @@ TEST(CalculatorDatabaseFirstUse, ARecordCallOpensItToo)
 // try once the database is closed.
 TEST(CalculatorDatabaseFirstUse, AnUnreadableDatabaseIsReportedOnce)
 {
-    ShippedDatabaseAfterwards restore;
+    ShippedCalculatorDbAfterwards restore;
     const QTemporaryDir dir;
     const struct {
         const char* name;
@@ -250,7 +230,7 @@ TEST(CalculatorDatabaseFirstUse, AnUnreadableDatabaseIsReportedOnce)
 
 TEST(CalculatorDatabaseFirstUse, AMissingFileIsNamed)
 {
-    ShippedDatabaseAfterwards restore;
+    ShippedCalculatorDbAfterwards restore;
     const QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Fieldkit.db"));
     calculatordb::setDatabasePath(path);
@@ -272,7 +252,7 @@ TEST(CalculatorDatabaseFirstUse, AMissingFileIsNamed)
 // choice in a list.
 TEST(CalculatorDatabaseFirstUse, AMissingColumnIsFoundAtTheOpening)
 {
-    ShippedDatabaseAfterwards restore;
+    ShippedCalculatorDbAfterwards restore;
     const QTemporaryDir dir;
     const QString path = alteredCopy(dir, "ALTER TABLE CoaxTables DROP COLUMN VF");
     const QString problem = calculatordb::open(path);
@@ -285,7 +265,7 @@ TEST(CalculatorDatabaseFirstUse, AMissingColumnIsFoundAtTheOpening)
 // box, and the panels open with empty lists.
 TEST(CalculatorDatabaseMissing, OpenReturnsTheProblemAndTheListsAreEmpty)
 {
-    ShippedDatabaseAfterwards restore;
+    ShippedCalculatorDbAfterwards restore;
     PanelHarness h(QStringLiteral("Wire AWG"));
     const QTemporaryDir dir;
     const QString missing = dir.filePath(QStringLiteral("Fieldkit.db"));

@@ -2,16 +2,14 @@
 // units, every dielectric code spelled out, each cable's published velocity
 // factor (the dielectric's figure only where none is stored), and a code the
 // table does not know.
+#include "CalculatorDbCopy.h"
 #include "CalculatorTables.h"
 #include "CoaxDielectric.h"
 #include "DataModule.h"
 #include "PanelHarness.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QLabel>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -113,28 +111,20 @@ public:
     FixtureDatabase()
     {
         const QString path = dir_.filePath(QStringLiteral("Fieldkit.db"));
-        EXPECT_TRUE(QFile::copy(datamodule::calculatorDatabasePath(), path));
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
-            db.setDatabaseName(path);
-            EXPECT_TRUE(db.open());
-            QSqlQuery q(db);
-            EXPECT_TRUE(q.exec(QStringLiteral("DELETE FROM CoaxTables")));
-            for (const char* row : {"('A', '50', 'PE', '30.8', '0.405', '2.7', '4.7', '3700 V', 'Braid')",
-                                    "('B', '52', 'pe', '29.6', '0.405', '2.4', '4.2', '3700 V', 'Braid')",
-                                    "('C', '75', 'XLPE', '16.2', '0.275', '2.2', '3.7', '300 V', 'Foil')"})
-                EXPECT_TRUE(q.exec(QStringLiteral("INSERT INTO CoaxTables (Type, Impedance, Dielectric, Capacitance, "
-                                                  "OD, db_150, db_400, Vmax, Shoeld) VALUES %1")
-                                       .arg(QLatin1String(row))));
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
+        QStringList statements{QStringLiteral("DELETE FROM CoaxTables")};
+        for (const char* row : {"('A', '50', 'PE', '30.8', '0.405', '2.7', '4.7', '3700 V', 'Braid')",
+                                "('B', '52', 'pe', '29.6', '0.405', '2.4', '4.2', '3700 V', 'Braid')",
+                                "('C', '75', 'XLPE', '16.2', '0.275', '2.2', '3.7', '300 V', 'Foil')"})
+            statements << QStringLiteral("INSERT INTO CoaxTables (Type, Impedance, Dielectric, Capacitance, OD, db_150, "
+                                         "db_400, Vmax, Shoeld) VALUES %1")
+                              .arg(QLatin1String(row));
+        copyShippedCalculatorDb(path, statements);
         EXPECT_EQ(calculatordb::open(path), QString());
     }
-    ~FixtureDatabase() { calculatordb::close(); }
 
 private:
     QTemporaryDir dir_;
+    ShippedCalculatorDbAfterwards restore_;
 };
 
 TEST(CoaxPanel, AnUnknownDielectricCodeShowsNoDielectric)
