@@ -260,6 +260,16 @@ TEST(ActiveFilterPanel, ChartKeepsTheRippleAndTheStopBandDepth)
     EXPECT_NEAR(deepest.x(), 100, 1e-9);
     const double e2 = std::pow(10, 0.3) - 1;
     EXPECT_NEAR(deepest.y(), 10 * std::log10((1 + e2) / (1 + e2 * t4 * t4)), 0.05);
+
+    // A wider chart (the window keeps its size: the chart is widened alone)
+    // draws a copy made again for its new columns, from every point.
+    const qsizetype narrow = shown.size();
+    auto* wider = h.form().findChild<Chart*>(QStringLiteral("Chart1"));
+    wider->setFixedWidth(wider->width() + 300);
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    expectDrawnFromTheFile(chart, 1000, "Chebyshev low pass, wider");
+    EXPECT_GT(chart.series(0)->count(), narrow + 300);
 }
 
 TEST(ActiveFilterPanel, ChartSpansTheDesignWithRoundTicks)
