@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Rigbench benchmarks: start-up to first frame against an empty Qt window,
-median panel-switch time for every calculator, and peak memory.
+the first and the later openings of every calculator, and peak memory. The
+program runs as users have it: its style applied and a data folder holding
+countries.db.
 
     python3 bench/run.py [BUILD_DIR]
 
@@ -52,9 +54,21 @@ def peak_memory_all_panels(entries):
     return usage.ru_maxrss / 1024
 
 
+def first_openings(entries):
+    """Milliseconds of each calculator's first opening, each in a fresh program (median of 3)."""
+    program = os.path.join(build, "bench", "first_open")
+    result = {}
+    for e in entries:
+        times = [float(subprocess.run([program, e], capture_output=True, text=True, check=True).stdout)
+                 for _ in range(3)]
+        result[e] = statistics.median(times)
+    return result
+
+
 def main():
     data = tempfile.mkdtemp()
     os.environ["FIELDKIT_DATA_DIR"] = data
+    shutil.copy(os.path.join(build, "geo-data", "countries.db"), data)
     report = {}
     report["offscreen"] = startup({"QT_QPA_PLATFORM": "offscreen"}, [])
     if shutil.which("xvfb-run"):
@@ -73,6 +87,7 @@ def main():
     entries = sorted(switches, key=str.lower)
     report["peak_rss_mb"] = {"start-up": gui_peak, "every panel opened": peak_memory_all_panels(entries)}
     report["panel_switch_median_ms"] = switches
+    firsts = first_openings(entries)
 
     for platform in ("offscreen", "xvfb"):
         if platform in report:
@@ -83,9 +98,9 @@ def main():
                      r["empty Qt window with a label"], r["rigbench"] / r["empty Qt window with a label"]))
     for name, mb in report["peak_rss_mb"].items():
         print("peak memory, %-20s %6.1f MB" % (name, mb))
-    print("panel switch, median of 7 runs:")
+    print("opening a calculator: the first in a fresh program (median of 3), later ones (median of 7):")
     for e in entries:
-        print("  %-32s %6.2f ms" % (e, switches[e]))
+        print("  %-32s first %6.2f ms   later %6.2f ms" % (e, firsts[e], switches[e]))
     shutil.rmtree(data, ignore_errors=True)
 
 

@@ -1,5 +1,6 @@
 #include "CalculatorTables.h"
 
+#include "AppContext.h"
 #include "DataModule.h"
 #include "Errors.h"
 #include "NumberText.h"
@@ -131,6 +132,12 @@ QString& chosenPath()
 // nothing is reported again, until close().
 bool unreadable = false;
 
+// The window that first needed the database closes it when it goes, so the
+// next window opens it afresh (and tries again after a failure).
+struct CalculatorDatabaseSession : SubsystemSession {
+    ~CalculatorDatabaseSession() override { close(); }
+};
+
 // Whether the tables can be read, opening the database at the first use.
 bool ready()
 {
@@ -138,6 +145,8 @@ bool ready()
         return true;
     if (unreadable)
         return false;
+    if (windowContextCurrent())
+        appContext().session<CalculatorDatabaseSession>();
     if (const QString problem = open(); !problem.isEmpty())
         throw RbError(problem.toStdString());
     return true;

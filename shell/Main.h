@@ -30,6 +30,8 @@ public:
     // The automation mode makes the start-up requests at once and waits for
     // them; the work after the first frame runs first if it has not yet.
     void startupRequests();
+    // Whether the work after the first frame has run.
+    bool firstShowDone() const { return firstShowDone_; }
     // The automation mode leaves the stored window position alone.
     void setStoreOnClose(bool store) { storeOnClose_ = store; }
     void UpdateSolarData();

@@ -2,10 +2,15 @@
 
 namespace {
 
-AppContext*& current()
+AppContext& noWindow()
 {
     static AppContext empty;
-    static AppContext* context = &empty;
+    return empty;
+}
+
+AppContext*& current()
+{
+    static AppContext* context = &noWindow();
     return context;
 }
 
@@ -14,6 +19,11 @@ AppContext*& current()
 AppContext& appContext()
 {
     return *current();
+}
+
+bool windowContextCurrent()
+{
+    return current() != &noWindow();
 }
 
 CurrentAppContext::CurrentAppContext(AppContext& context)

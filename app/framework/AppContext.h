@@ -38,6 +38,10 @@ struct AppContext {
 
 // The current context: the main window's, or an empty one when no window is up.
 AppContext& appContext();
+// Whether a window's context is current. State that must go with its window
+// (an open database) is kept only then, never in the context of no window,
+// which lives until the program's static data is torn down.
+bool windowContextCurrent();
 
 // Makes context current until the guard goes; the one before comes back then.
 class CurrentAppContext {

@@ -31,6 +31,15 @@ std::vector<const Subsystem*> subsystems()
     };
 }
 
+// The real network and printer stand behind the framework's services from
+// the moment this library is loaded (linked, in the tests), whether or not a
+// window has asked for a panel yet.
+[[maybe_unused]] const bool servicesInstalled = [] {
+    setDefaultNetworkService([] { return std::unique_ptr<NetworkService>(std::make_unique<QtNetworkService>()); });
+    printing::install(printing::printWithQt);
+    return true;
+}();
+
 class PanelLibrary final : public PanelModule {
 public:
     PanelLibrary()
@@ -38,8 +47,6 @@ public:
         for (const Subsystem* s : subsystems())
             for (Calculator& c : s->calculators())
                 calculators_.push_back(std::move(c));
-        setDefaultNetworkService([] { return std::unique_ptr<NetworkService>(std::make_unique<QtNetworkService>()); });
-        printing::install(printing::printWithQt);
         // What a first opening would otherwise pay: every picture parsed, and
         // the chart library set up once.
         for (const QString& name : QDir(QStringLiteral(":/pictures")).entryList(QDir::Files))

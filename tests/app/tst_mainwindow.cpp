@@ -1,6 +1,9 @@
 // The main window: catalogue, panel replacement, start-up reports, window
 // position, clock.
 #include "Catalogue.h"
+#include "ComplexSession.h"
+#include "FiltersSession.h"
+#include "GeoSession.h"
 #include "MyFunc.h"
 #include "UserPanel.h"
 #include "WindowPlacement.h"
@@ -289,10 +292,12 @@ TEST(Startup, ReportsProblemsAndKeepsRunning)
         }
         {
             Window w(data);
+            // The filter designers read their standard values when the first opens.
+            EXPECT_TRUE(w.form->selectEntry(QStringLiteral("Low Pass Filter"))) << row.name;
             const auto errors = w.ui->texts(QStringLiteral("error"));
             ASSERT_EQ(errors.size(), 1u) << row.name;
             EXPECT_TRUE(errors[0].contains(QString::fromUtf8(row.expected))) << errors[0].toStdString();
-            EXPECT_EQ(StandardCapacitorValues().size(), row.values) << row.name;
+            EXPECT_EQ(appContext().session<FiltersSession>().standardCapacitorValues.size(), row.values) << row.name;
             EXPECT_TRUE(w.form->selectEntry(QStringLiteral("L Network"))) << "still usable: " << row.name;
         }
         QDir::setCurrent(oldCwd);
@@ -353,16 +358,50 @@ TEST(ApplicationValues, EachWindowHasItsOwnAndTakesThemAlong)
 {
     std::size_t shipped = 0;
     {
-        PanelHarness first(QStringLiteral("L Network"));
-        shipped = StandardCapacitorValues().size();
+        PanelHarness first(QStringLiteral("Low Pass Filter"));
+        shipped = appContext().session<FiltersSession>().standardCapacitorValues.size();
         ASSERT_GT(shipped, 0u);
         EXPECT_TRUE(AppSettings());
         EXPECT_FALSE(DocumentsFolder().isEmpty());
     }
-    EXPECT_TRUE(StandardCapacitorValues().empty()) << "the window's values went with it";
+    EXPECT_TRUE(appContext().sessions.empty()) << "the window's state went with it";
     EXPECT_FALSE(AppSettings());
-    PanelHarness second(QStringLiteral("L Network"));
-    EXPECT_EQ(StandardCapacitorValues().size(), shipped) << "read afresh, not added to the first window's";
+    PanelHarness second(QStringLiteral("Low Pass Filter"));
+    EXPECT_EQ(appContext().session<FiltersSession>().standardCapacitorValues.size(), shipped)
+        << "read afresh, not added to the first window's";
+}
+
+TEST(ApplicationValues, WhatPanelsKeepStaysInTheirWindow)
+{
+    // Each row leaves something in its window that a panel opened again there
+    // carries on with; a second window starts without it.
+    struct Row {
+        const char* entry;
+        std::initializer_list<const char*> steps;
+        std::function<bool()> keptInCurrentWindow;
+    };
+    const Row rows[] = {
+        {"Low Pass Filter", {"pick:gbFilter=Butterworth", "set:edFreq=7"},
+         [] { return appContext().session<FiltersSession>().lowPass.frequency > 0; }},
+        {"Band Pass Filter", {"pick:rgFamily=Butterworth"},
+         [] { return appContext().session<FiltersSession>().bandPass.coefficients[0] != 0; }},
+        {"Active Filters", {"pick:rgft=Bessel"},
+         [] { return appContext().session<FiltersSession>().activePolynomial == activefilter::Polynomial::Bessel; }},
+        {"Complex Numbers", {"set:edRealA=3", "set:edImaginaryA=4", "click:btnRectA"},
+         [] { return appContext().session<ComplexSession>().rectA.Real == 3; }},
+        {"Countries", {"pick:RadioGroup1=Satellite"},
+         [] { return appContext().session<GeoSession>().countries.mapTypeIndex != 0; }},
+    };
+    for (const Row& row : rows) {
+        {
+            PanelHarness first(QString::fromUtf8(row.entry));
+            for (const char* step : row.steps)
+                first.step(QString::fromUtf8(step));
+            EXPECT_TRUE(row.keptInCurrentWindow()) << row.entry << ": the steps left nothing to keep";
+        }
+        PanelHarness second(QString::fromUtf8(row.entry));
+        EXPECT_FALSE(row.keptInCurrentWindow()) << row.entry << ": a new window starts afresh";
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "AppContext.h"
 #include "DataModule.h"
+#include "GeoSession.h"
 #include "Errors.h"
 #include "Folders.h"
 #include "Main.h"
@@ -21,6 +22,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QProcess>
+#include <QTest>
 #include <QUrl>
 
 namespace {
@@ -132,6 +134,14 @@ protected:
         form->startupRequests();
     }
     QString database() const { return dataFolder + QStringLiteral("/countries.db"); }
+    // The country names the Countries calculator lists when the user opens it:
+    // the database is read then, not at start-up.
+    QStringList countryNamesListed()
+    {
+        EXPECT_FALSE(datamodule::countries().isOpen()) << "opened before the Countries calculator showed";
+        form->selectEntry(QStringLiteral("Countries"));
+        return appContext().session<GeoSession>().countryNames;
+    }
     QString text(const char* name) const { return form->findChild<QLabel*>(QString::fromLatin1(name))->text(); }
     bool bannerShown() const { return form->findChild<QLabel*>(QStringLiteral("StaticText1"))->isVisibleTo(form.get()); }
 
@@ -158,8 +168,7 @@ TEST_F(FirstStart, UnpacksAndOpensTheCountriesDatabaseFillsTheStatusLineAndShows
     EXPECT_TRUE(QFileInfo::exists(dataFolder + QStringLiteral("/countries.zip"))) << "the archive stays";
     EXPECT_FALSE(QFileInfo::exists(dataFolder + QStringLiteral("/readme.txt")));
     EXPECT_EQ(foldersIn(dataFolder), QStringList()) << "neither the archive's folder nor the one it was unpacked in";
-    EXPECT_TRUE(datamodule::countries().isOpen());
-    EXPECT_EQ(CountryNames(), (QStringList{"Albania", "Chad", "Zambia"})) << "in the database's order of names";
+    EXPECT_EQ(countryNamesListed(), (QStringList{"Albania", "Chad", "Zambia"})) << "in the database's order of names";
     EXPECT_EQ(text("lblMSG"), kSolarLine);
     EXPECT_TRUE(bannerShown());
     EXPECT_TRUE(ui->texts(QStringLiteral("error")).empty()) << ui->texts(QStringLiteral("error")).front().toStdString();
@@ -171,7 +180,7 @@ TEST_F(FirstStart, UnpacksAndOpensTheCountriesDatabaseFillsTheStatusLineAndShows
     start();
     EXPECT_TRUE(ui->texts(QStringLiteral("message")).empty());
     EXPECT_EQ(server->requests("/files/countries.zip"), 1);
-    EXPECT_EQ(CountryNames().size(), 3);
+    EXPECT_EQ(countryNamesListed().size(), 3);
 }
 
 TEST_F(FirstStart, AFaultLeavesNoDatabaseTheWindowUsableAndTheNextStartAsksAgain)
@@ -200,7 +209,7 @@ TEST_F(FirstStart, AFaultLeavesNoDatabaseTheWindowUsableAndTheNextStartAsksAgain
         EXPECT_EQ(ui->texts(QStringLiteral("message")).front(), kFirstRunMessage) << r.name;
         EXPECT_FALSE(QFileInfo::exists(database())) << r.name;
         EXPECT_FALSE(datamodule::countries().isOpen()) << r.name;
-        EXPECT_TRUE(CountryNames().isEmpty()) << r.name;
+        EXPECT_TRUE(countryNamesListed().isEmpty()) << r.name;
         EXPECT_EQ(ui->texts(QStringLiteral("error")).size(), r.errorBoxes) << r.name;
         EXPECT_EQ(text("lblMSG"), kSolarLine) << r.name << ": the rest of the start-up still runs";
         EXPECT_TRUE(bannerShown()) << r.name;
@@ -257,8 +266,7 @@ TEST_F(FirstStart, ADamagedDatabaseIsMovedAsideAndFetchedAgain)
         EXPECT_TRUE(ui->texts(QStringLiteral("error")).empty()) << r.name << ": " << ui->texts(QStringLiteral("error")).front().toStdString();
         EXPECT_EQ(readFile(database() + QStringLiteral(".damaged")), r.file) << r.name;
         EXPECT_EQ(server->requests("/files/countries.zip"), fetched) << r.name;
-        EXPECT_TRUE(datamodule::countries().isOpen()) << r.name;
-        EXPECT_EQ(CountryNames(), QStringList{"Peru"}) << r.name;
+        EXPECT_EQ(countryNamesListed(), QStringList{"Peru"}) << r.name;
 
         // Said once: the next start finds the fetched database sound.
         form.reset();
@@ -277,7 +285,8 @@ TEST_F(FirstStart, WithoutLeaveToUseTheNetworkADamagedDatabaseIsMovedAsideForThe
     form = std::make_unique<TMainForm>(false);
     form->setStoreOnClose(false);
     form->show();
-    QCoreApplication::processEvents();
+    // The check comes once the window has painted its first frame.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->firstShowDone(); }, 5000));
     const auto messages = ui->texts(QStringLiteral("message"));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].endsWith(u"The countries data file will be downloaded again at the next start."))
@@ -332,7 +341,7 @@ TEST_F(FirstStart, AFileServerWorksLikeTheMakersOne)
     writeFile(mirror.filePath(QStringLiteral("files/rigkit.version")), RIGBENCH_VERSION);
     env.set("FIELDKIT_SERVER_URL", QUrl::fromLocalFile(mirror.path()).toString().toUtf8());
     start();
-    EXPECT_EQ(CountryNames(), QStringList{"Peru"});
+    EXPECT_EQ(countryNamesListed(), QStringList{"Peru"});
     EXPECT_FALSE(bannerShown()) << "the same version is no update";
     EXPECT_TRUE(ui->texts(QStringLiteral("error")).empty());
 }
