@@ -8,24 +8,12 @@
 #include "usr_radiohorizion.h"
 #include "usr_yagi.h"
 
-namespace {
-
-class AntennasSubsystem final : public Subsystem {
-public:
-    std::vector<Calculator> calculators() const override
-    {
-        return {
+const Subsystem& antennasSubsystem()
+{
+    static const ListedSubsystem subsystem({
 #define RIGBENCH_CALCULATOR(text, Panel) calculator<Panel>(text),
 #include "Calculators.def"
 #undef RIGBENCH_CALCULATOR
-        };
-    }
-};
-
-} // namespace
-
-const Subsystem& antennasSubsystem()
-{
-    static const AntennasSubsystem subsystem;
+    });
     return subsystem;
 }

@@ -7,24 +7,12 @@
 #include "usr_opamp.h"
 #include "usr_wireawg.h"
 
-namespace {
-
-class ComponentsSubsystem final : public Subsystem {
-public:
-    std::vector<Calculator> calculators() const override
-    {
-        return {
+const Subsystem& componentsSubsystem()
+{
+    static const ListedSubsystem subsystem({
 #define RIGBENCH_CALCULATOR(text, Panel) calculator<Panel>(text),
 #include "Calculators.def"
 #undef RIGBENCH_CALCULATOR
-        };
-    }
-};
-
-} // namespace
-
-const Subsystem& componentsSubsystem()
-{
-    static const ComponentsSubsystem subsystem;
+    });
     return subsystem;
 }

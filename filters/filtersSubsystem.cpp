@@ -20,24 +20,12 @@ FiltersSession::FiltersSession()
     });
 }
 
-namespace {
-
-class FiltersSubsystem final : public Subsystem {
-public:
-    std::vector<Calculator> calculators() const override
-    {
-        return {
+const Subsystem& filtersSubsystem()
+{
+    static const ListedSubsystem subsystem({
 #define RIGBENCH_CALCULATOR(text, Panel) calculator<Panel>(text),
 #include "Calculators.def"
 #undef RIGBENCH_CALCULATOR
-        };
-    }
-};
-
-} // namespace
-
-const Subsystem& filtersSubsystem()
-{
-    static const FiltersSubsystem subsystem;
+    });
     return subsystem;
 }

@@ -11,16 +11,9 @@ GeoSession::~GeoSession()
 
 namespace {
 
-class GeoSubsystem final : public Subsystem {
+class GeoSubsystem final : public ListedSubsystem {
 public:
-    std::vector<Calculator> calculators() const override
-    {
-        return {
-#define RIGBENCH_CALCULATOR(text, Panel) calculator<Panel>(text),
-#include "Calculators.def"
-#undef RIGBENCH_CALCULATOR
-        };
-    }
+    using ListedSubsystem::ListedSubsystem;
 
     // A countries database that did not arrive leaves the Countries
     // calculator without cities; everything else goes on.
@@ -34,6 +27,10 @@ public:
 
 const Subsystem& geoSubsystem()
 {
-    static const GeoSubsystem subsystem;
+    static const GeoSubsystem subsystem({
+#define RIGBENCH_CALCULATOR(text, Panel) calculator<Panel>(text),
+#include "Calculators.def"
+#undef RIGBENCH_CALCULATOR
+    });
     return subsystem;
 }

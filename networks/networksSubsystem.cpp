@@ -12,24 +12,12 @@
 #include "usr_tlm.h"
 #include "usr_TunedCircuit.h"
 
-namespace {
-
-class NetworksSubsystem final : public Subsystem {
-public:
-    std::vector<Calculator> calculators() const override
-    {
-        return {
+const Subsystem& networksSubsystem()
+{
+    static const ListedSubsystem subsystem({
 #define RIGBENCH_CALCULATOR(text, Panel) calculator<Panel>(text),
 #include "Calculators.def"
 #undef RIGBENCH_CALCULATOR
-        };
-    }
-};
-
-} // namespace
-
-const Subsystem& networksSubsystem()
-{
-    static const NetworksSubsystem subsystem;
+    });
     return subsystem;
 }

@@ -36,6 +36,23 @@ public:
     virtual void firstShow(const FirstShow&) const {}
 };
 
+// A subsystem given its calculators, as its Calculators.def lists them:
+//   #define RIGBENCH_CALCULATOR(text, Panel) calculator<Panel>(text),
+//   static const ListedSubsystem subsystem({
+//   #include "Calculators.def"
+//   });
+class ListedSubsystem : public Subsystem {
+public:
+    explicit ListedSubsystem(std::vector<Calculator> calculators)
+        : calculators_(std::move(calculators))
+    {
+    }
+    std::vector<Calculator> calculators() const override { return calculators_; }
+
+private:
+    std::vector<Calculator> calculators_;
+};
+
 // The entry for a panel class. A panel that declares `using Session = ...`
 // is made with its subsystem's state for the current window.
 template <class Panel>
