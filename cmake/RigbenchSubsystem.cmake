@@ -9,6 +9,11 @@
 # takes the entry texts, the panel library the object.
 function(rigbench_subsystem name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "MATH;PANELS")
+  get_property(listed GLOBAL PROPERTY RIGBENCH_SUBSYSTEMS_LISTED)
+  if(listed)
+    message(FATAL_ERROR "The subsystem ${name} is added after the shell, which has listed the subsystems already: "
+                        "add its folder before add_subdirectory(shell)")
+  endif()
   add_library(rigbench_${name}_math STATIC ${arg_MATH})
   target_include_directories(rigbench_${name}_math PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(rigbench_${name}_math PUBLIC rigbench_base)
