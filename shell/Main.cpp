@@ -5,7 +5,6 @@
 #include "CatalogueList.h"
 #include "DateTime.h"
 #include "Errors.h"
-#include "FileDownload.h"
 #include "Folders.h"
 #include "MyFunc.h"
 #include "NetworkService.h"
@@ -271,7 +270,8 @@ void TMainForm::paintEvent(QPaintEvent* event)
     QMainWindow::paintEvent(event);
     if (!firstFrameReported_) {
         firstFrameReported_ = true;
-        startuptiming::firstFramePainted();
+        if (startuptiming::firstFramePainted())
+            return;
         // From the event loop, once this frame is out: the first show may
         // hold a modal dialog (the first run's), and start-up code after
         // show() must not wait for it.

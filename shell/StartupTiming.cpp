@@ -8,13 +8,14 @@
 
 namespace startuptiming {
 
-void firstFramePainted()
+bool firstFramePainted()
 {
     if (qEnvironmentVariableIsEmpty("RIGBENCH_REPORT_FIRST_FRAME"))
-        return;
+        return false;
     std::printf("first-frame-epoch-ms %lld\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
     std::fflush(stdout);
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    return true;
 }
 
 } // namespace startuptiming

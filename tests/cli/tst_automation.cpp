@@ -222,3 +222,23 @@ TEST_F(SolarService, AFailedRequestIsShownAndTheLineKept)
 }
 
 } // namespace
+
+namespace {
+
+// The window's first frame comes before any calculator code is loaded: the
+// dynamic loader's own record (LD_DEBUG) lists every library initialised
+// until the program quits at that frame.
+TEST(Startup, TheFirstFrameComesBeforeAnyCalculatorCode)
+{
+    const ProgramRun r = rigbench({}, {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")},
+                                       {QStringLiteral("RIGBENCH_REPORT_FIRST_FRAME"), QStringLiteral("1")},
+                                       {QStringLiteral("LD_DEBUG"), QStringLiteral("files")}});
+    ASSERT_EQ(r.exitCode, 0) << r.stderrText.toStdString();
+    EXPECT_TRUE(r.stdoutText.startsWith(QStringLiteral("first-frame-epoch-ms "))) << r.stdoutText.toStdString();
+    ASSERT_TRUE(r.stderrText.contains(QStringLiteral("librigbench_shell"))) << "the loader's record is there";
+    for (const char* library : {"librigbench_panels", "libQt6Charts", "libQt6Sql", "libQt6Network",
+                                "libQt6PrintSupport", "libzip"})
+        EXPECT_FALSE(r.stderrText.contains(QLatin1String(library))) << library << " was loaded before the first frame";
+}
+
+} // namespace
