@@ -304,8 +304,9 @@ bool TMainForm::selectEntry(const QString& text)
         const Calculator* calculator = panelloader::module().calculator(entry->text);
         if (!calculator)
             throw RbError(QStringLiteral("No calculator answers to %1").arg(entry->text).toStdString());
-        TUserPanel* panel = calculator->create(this);
-        panel->setParent(Panel2);
+        // Made in its place: moving a panel there afterwards would work out
+        // the style of every control a second time.
+        TUserPanel* panel = calculator->create(Panel2);
         Panel2->layout()->addWidget(panel);
         CurrentPanel = panel;
         panel->show();

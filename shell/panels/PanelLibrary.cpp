@@ -3,16 +3,13 @@
 // network and printer behind the framework's services.
 #include "About.h"
 #include "Automation.h"
-#include "Chart.h"
 #include "NetworkService.h"
 #include "PanelModule.h"
-#include "Picture.h"
 #include "Printing.h"
 #include "QtNetworkService.h"
 #include "Subsystem.h"
 #include "UiServices.h"
-
-#include <QDir>
+#include "WarmUp.h"
 
 #include <iostream>
 
@@ -47,11 +44,6 @@ public:
         for (const Subsystem* s : subsystems())
             for (Calculator& c : s->calculators())
                 calculators_.push_back(std::move(c));
-        // What a first opening would otherwise pay: every picture parsed, and
-        // the chart library set up once.
-        for (const QString& name : QDir(QStringLiteral(":/pictures")).entryList(QDir::Files))
-            warmUp_.push_back([path = QStringLiteral(":/pictures/") + name] { Picture::preload(path); });
-        warmUp_.push_back([] { Chart chart(QStringLiteral("warmUp"), QString()); });
     }
 
     const Calculator* calculator(const QString& text) const override
@@ -101,7 +93,7 @@ public:
 
 private:
     std::vector<Calculator> calculators_;
-    std::vector<std::function<void()>> warmUp_;
+    std::vector<std::function<void()>> warmUp_ = warmup::steps();
     size_t next_ = 0;
 };
 
