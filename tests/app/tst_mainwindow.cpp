@@ -125,7 +125,9 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() == QEvent::ChildAdded && qobject_cast<TUserPanel*>(static_cast<QChildEvent*>(e)->child()))
+        // A panel is made in the area, so it is not yet a panel when it arrives:
+        // the area holds nothing else.
+        if (e->type() == QEvent::ChildAdded && static_cast<QChildEvent*>(e)->child()->isWidgetType())
             ++added;
         return false;
     }
