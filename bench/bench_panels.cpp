@@ -21,7 +21,9 @@ void switchTo(benchmark::State& state, const QString& entry, const QString& othe
         QCoreApplication::processEvents();
         state.ResumeTiming();
         form->selectEntry(entry);
-        form->repaint(); // synchronous layout and paint of the new panel
+        // Laid out and painted as the event loop does for the next frame.
+        QCoreApplication::processEvents();
+        form->repaint();
     }
 }
 

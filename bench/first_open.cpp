@@ -26,12 +26,17 @@ int main(int argc, char** argv)
     QCoreApplication::processEvents();
     while (panelloader::module().warmUpStep()) {
     }
+    if (argc > 2 && !window.selectEntry(QString::fromUtf8(argv[2])))
+        return 2;
+    window.repaint();
     QCoreApplication::processEvents();
 
     QElapsedTimer timer;
     timer.start();
     if (!window.selectEntry(QString::fromUtf8(argv[1])))
         return 2;
+    // Laid out and painted as the event loop does for the next frame.
+    QCoreApplication::processEvents();
     window.repaint();
     std::printf("%.3f\n", timer.nsecsElapsed() / 1e6);
     return 0;

@@ -20,7 +20,14 @@ std::shared_ptr<QSvgRenderer> rendererFor(const QString& resource)
 
 void Picture::preload(const QString& resource)
 {
-    rendererFor(resource);
+    // Drawn once, thrown away: what the first drawing sets up (the fonts of
+    // its labels, their glyphs) is then in place for the picture shown.
+    const auto renderer = rendererFor(resource);
+    QImage scratch(renderer->defaultSize(), QImage::Format_ARGB32_Premultiplied);
+    scratch.fill(Qt::transparent);
+    QPainter p(&scratch);
+    p.setRenderHint(QPainter::Antialiasing);
+    renderer->render(&p);
 }
 
 Picture::Picture(const QString& name, const QString& resource, QWidget* parent)

@@ -14,7 +14,7 @@ public:
     Picture(const QString& name, const QString& resource, QWidget* parent = nullptr);
     QSize sizeHint() const override;
     QString resource() const { return resource_; }
-    // Parses a picture ahead of its first showing.
+    // Parses and draws a picture once ahead of its first showing.
     static void preload(const QString& resource);
 
 protected:
