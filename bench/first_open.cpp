@@ -26,9 +26,12 @@ int main(int argc, char** argv)
     QCoreApplication::processEvents();
     while (panelloader::module().warmUpStep()) {
     }
-    if (argc > 2 && !window.selectEntry(QString::fromUtf8(argv[2])))
-        return 2;
-    window.repaint();
+    for (int i = 2; i < argc; ++i) {
+        if (!window.selectEntry(QString::fromUtf8(argv[i])))
+            return 2;
+        QCoreApplication::processEvents();
+        window.repaint();
+    }
     QCoreApplication::processEvents();
 
     QElapsedTimer timer;
