@@ -8,6 +8,16 @@ namespace rf {
 
 namespace {
 
+// The power of ten at or below a positive finite value.
+long double decadeOf(long double v)
+{
+    long double decade = std::pow(10.0L, std::floor(std::log10(v)));
+    // log10 of a value just under a power of ten may round up to it.
+    if (v < decade)
+        decade /= 10;
+    return decade;
+}
+
 constexpr std::array<double, 6> kE6 = {1.0, 1.5, 2.2, 3.3, 4.7, 6.8};
 constexpr std::array<double, 12> kE12 = {1.0, 1.2, 1.5, 1.8, 2.2, 2.7, 3.3, 3.9, 4.7, 5.6, 6.8, 8.2};
 constexpr std::array<double, 24> kE24 = {1.0, 1.1, 1.2, 1.3, 1.5, 1.6, 1.8, 2.0, 2.2, 2.4, 2.7, 3.0,
@@ -73,10 +83,7 @@ double nearestInDecade(double value, std::span<const double> mantissas)
     if (mantissas.empty() || !(value > 0) || !std::isfinite(value))
         return value;
     const long double v = value;
-    long double decade = std::pow(10.0L, std::floor(std::log10(v)));
-    // log10 of a value just under a power of ten may round up to it.
-    if (v < decade)
-        decade /= 10;
+    const long double decade = decadeOf(v);
     long double chosen = mantissas.back() * decade;
     long double distance = std::fabs(v - chosen);
     // Distances equal but for the binary rounding of the mantissas count as
@@ -93,6 +100,22 @@ double nearestInDecade(double value, std::span<const double> mantissas)
         consider(mantissa * decade);
     consider(mantissas.front() * decade * 10);
     return static_cast<double>(chosen);
+}
+
+double atMostInDecade(double value, std::span<const double> mantissas)
+{
+    if (mantissas.empty() || !(value > 0) || !std::isfinite(value))
+        return value;
+    const long double decade = decadeOf(value);
+    // A list value equal to value but for binary rounding counts as not above
+    // it; so does the decade's upper edge (1e-7 is a hair under 10^-7 in binary).
+    const long double limit = value * (1 + 1e-12L);
+    if (mantissas.front() * decade * 10 <= limit)
+        return static_cast<double>(mantissas.front() * decade * 10);
+    for (auto m = mantissas.rbegin(); m != mantissas.rend(); ++m)
+        if (*m * decade <= limit)
+            return static_cast<double>(*m * decade);
+    return static_cast<double>(mantissas.back() * decade / 10);
 }
 
 } // namespace rf

@@ -23,4 +23,11 @@ std::vector<double> mantissasOf(const std::vector<long double>& values);
 // not above zero or not finite, or an empty list, gives value back.
 double nearestInDecade(double value, std::span<const double> mantissas);
 
+// The largest value of the list not above value, in value's own decade:
+// 4.9 gives 4.7 with E24, and a value that is a list value in decimal (4.7e-9)
+// gives itself though binary puts it a hair below. A value under the decade's
+// first list value gives the previous decade's last one: 1.1 with a list of
+// 1.2 ... 8.2 gives 0.82. Refuses as nearestInDecade does.
+double atMostInDecade(double value, std::span<const double> mantissas);
+
 } // namespace rf

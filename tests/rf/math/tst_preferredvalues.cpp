@@ -1,5 +1,6 @@
 // Preferred values: the E-series against the rule that defines them, and the
-// snapping of a value to its own decade.
+// snapping of a value to its own decade, to the nearest and to the largest
+// not above it.
 #include "PreferredValues.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +87,41 @@ TEST(PreferredValues, SnapsInTheValuesOwnDecade)
         EXPECT_EQ(rf::nearestInDecade(unchanged, rf::mantissas(Series::E12)), unchanged);
     EXPECT_TRUE(std::isnan(rf::nearestInDecade(nan, rf::mantissas(Series::E12))));
     EXPECT_EQ(rf::nearestInDecade(3.3, {}), 3.3) << "no list, no snapping";
+}
+
+TEST(PreferredValues, AtMostStaysInTheValuesOwnDecade)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<double> sparse = {1.2, 4.7};
+    struct Row {
+        const char* name;
+        std::span<const double> list;
+        double value;
+        double expected;
+    };
+    const Row rows[] = {
+        {"between two values", rf::mantissas(Series::E24), 4.9, 4.7},
+        {"just under the next value", rf::mantissas(Series::E24), 5.0999, 4.7},
+        {"a value of the series", rf::mantissas(Series::E24), 4.7e-9, 4.7e-9},
+        {"a value of the series, a billionth under it", rf::mantissas(Series::E48), 3.48e3 * (1 - 1e-9), 3.32e3},
+        {"a power of ten", rf::mantissas(Series::E12), 1000, 1000},
+        {"a power of ten under it in binary", rf::mantissas(Series::E12), 1e-7, 1e-7},
+        {"just under a power of ten", rf::mantissas(Series::E12), 999.9, 820},
+        {"the top of the decade", rf::mantissas(Series::E24), 9.99e-6, 9.1e-6},
+        {"picofarads", rf::mantissas(Series::E96), 4.76e-12, 4.75e-12},
+        {"E192's exception", rf::mantissas(Series::E192), 9.2049e-6, 9.20e-6},
+        {"E6", rf::mantissas(Series::E6), 0.32, 0.22},
+        {"below the decade's first value", sparse, 1.1e3, 470},
+        {"the decade's first value", sparse, 1.2e3, 1.2e3},
+        {"below one", sparse, 0.11, 0.047},
+    };
+    for (const Row& r : rows)
+        EXPECT_NEAR(rf::atMostInDecade(r.value, r.list), r.expected, r.expected * 1e-12) << r.name;
+
+    for (double unchanged : {0.0, -4.7, std::numeric_limits<double>::infinity()})
+        EXPECT_EQ(rf::atMostInDecade(unchanged, rf::mantissas(Series::E12)), unchanged);
+    EXPECT_TRUE(std::isnan(rf::atMostInDecade(nan, rf::mantissas(Series::E12))));
+    EXPECT_EQ(rf::atMostInDecade(3.3, {}), 3.3) << "no list, no snapping";
 }
 
 TEST(PreferredValues, AUsersListIsReadAsMantissas)
