@@ -12,23 +12,17 @@ constexpr long double kPi = std::numbers::pi_v<long double>;
 
 } // namespace
 
-Prototype prototype(Family family, Ripple ripple)
+Prototype prototype(Family family, rf::Ripple ripple)
 {
     switch (family) {
     case Family::Butterworth:
-        return {0.618L, 1.618L, 2.0L, 1.618L, 0.618L};
-    case Family::Bessel:
-        return {2.258L, 1.111L, 0.804L, 0.5072L, 0.1743L};
+        return rf::fifthOrderButterworth();
+    case Family::Bessel: {
+        const rf::FifthOrder row = rf::fifthOrderBessel();
+        return {row[4], row[3], row[2], row[1], row[0]};
+    }
     case Family::Chebyshev:
-        switch (ripple) {
-        case Ripple::Db001:
-            return {0.7563L, 1.305L, 1.577L, 1.305L, 0.7563L};
-        case Ripple::Db0044:
-            return {0.9747L, 1.372L, 1.805L, 1.372L, 0.9747L};
-        case Ripple::Db02:
-            return {1.339L, 1.337L, 2.166L, 1.337L, 1.339L};
-        }
-        break;
+        return rf::fifthOrderChebyshev(ripple);
     case Family::ConstantK:
         break;
     }

@@ -4,16 +4,19 @@
 // band-pass transformation of a normalised prototype (g1 ... g5), or a
 // constant-k (image-parameter) design of half, full and half sections.
 #include "LadderCircuit.h"
+#include "Prototype.h"
 
 #include <array>
 
 namespace bandpass {
 
 enum class Family { Butterworth, Bessel, Chebyshev, ConstantK };
-enum class Ripple { Db001, Db0044, Db02 };
 
+// g1 ... g5 from the source side: the Bessel row is the low-pass designer's
+// turned round, its largest element first. The ripple counts for the
+// Chebyshev family only; constant-k has no row (all zero).
 using Prototype = std::array<long double, 5>;
-Prototype prototype(Family family, Ripple ripple); // all zero for constant-k
+Prototype prototype(Family family, rf::Ripple ripple);
 
 struct Values {
     std::array<long double, 5> c{}; // F, arms 1 ... 5

@@ -2,19 +2,17 @@
 // Fifth-order elliptic (Cauer) low-pass: C1 to ground, L1 with C2 across it
 // in series, C3 to ground, L2 with C4 across it in series, C5 to ground,
 // between equal terminations. Normalised element values k1 ... k7 (C1, L1,
-// C2, C3, L2, C4, C5) by pass-band ripple and stop-band depth (Zverev,
-// Handbook of Filter Synthesis, C05 tables), or one fixed "optimal" set.
+// C2, C3, L2, C4, C5) by pass-band ripple and stop-band depth, or one fixed
+// "optimal" set: the rows of rf/Prototype.h.
 #include "LadderCircuit.h"
+#include "Prototype.h"
 
 #include <array>
 
 namespace elliptic {
 
-enum class Ripple { Db001, Db0044, Db02 };
-enum class StopBand { Db40, Db50, Db60 };
-
 using Coefficients = std::array<double, 7>;
-Coefficients coefficients(Ripple ripple, StopBand stop);
+Coefficients coefficients(rf::Ripple ripple, rf::StopBand stop);
 Coefficients optimal();
 
 struct Values {

@@ -4,23 +4,15 @@
 
 namespace lowpass {
 
-Prototype prototype(Family family, Ripple ripple)
+Prototype prototype(Family family, rf::Ripple ripple)
 {
     switch (family) {
     case Family::Chebyshev:
-        switch (ripple) {
-        case Ripple::Db001:
-            return {0.7563, 1.305, 1.577, 1.305, 0.7563};
-        case Ripple::Db0044:
-            return {0.9747, 1.372, 1.805, 1.372, 0.9747};
-        case Ripple::Db02:
-            return {1.339, 1.337, 2.166, 1.337, 1.339};
-        }
-        break;
+        return rf::inDouble(rf::fifthOrderChebyshev(ripple));
     case Family::Butterworth:
-        return {0.618, 1.618, 2.0, 1.618, 0.618};
+        return rf::inDouble(rf::fifthOrderButterworth());
     case Family::Bessel:
-        return {0.1743, 0.5072, 0.804, 1.111, 2.2582};
+        return rf::inDouble(rf::fifthOrderBessel());
     }
     return {};
 }

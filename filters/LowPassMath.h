@@ -1,19 +1,20 @@
 #pragma once
 // Fifth-order LC low-pass, capacitor input: C1 to ground, L1 in series, C2 to
 // ground, L2 in series, C3 to ground, between equal terminations. Element
-// values scaled from the normalised low-pass prototype (g1 ... g5, equal
-// terminations; Matthaei, Young and Jones, tables 4.05-2 and 4.07-1).
+// values scaled from the normalised low-pass prototype rows of rf/Prototype.h
+// (g1 ... g5, equal terminations).
 #include "LadderCircuit.h"
+#include "Prototype.h"
 
 #include <array>
 
 namespace lowpass {
 
 enum class Family { Chebyshev, Butterworth, Bessel };
-enum class Ripple { Db001, Db0044, Db02 }; // Chebyshev pass-band ripple 0.01, 0.044, 0.2 dB
 
 using Prototype = std::array<double, 5>;
-Prototype prototype(Family family, Ripple ripple);
+// The ripple counts for the Chebyshev family only.
+Prototype prototype(Family family, rf::Ripple ripple);
 
 inline constexpr double kImpedance = 50;
 

@@ -221,7 +221,7 @@ void TUserBandPass::rgFamilyClick()
         w->setEnabled(family != -1);
     // The Chebyshev rows wait for the ripple; constant-k needs none.
     if (family == int(Family::Butterworth) || family == int(Family::Bessel))
-        session_.bandPass.coefficients = bandpass::prototype(Family(family), bandpass::Ripple::Db001);
+        session_.bandPass.coefficients = bandpass::prototype(Family(family), rf::Ripple::Db001);
     if (!rgRipple->isEnabled())
         rgRipple->setItemIndex(-1);
 }
@@ -230,7 +230,7 @@ void TUserBandPass::rgRippleClick()
 {
     const int ripple = rgRipple->itemIndex();
     if (ripple >= 0)
-        session_.bandPass.coefficients = bandpass::prototype(Family::Chebyshev, bandpass::Ripple(ripple));
+        session_.bandPass.coefficients = bandpass::prototype(Family::Chebyshev, rf::Ripple(ripple));
 }
 
 void TUserBandPass::btnComputeClick()

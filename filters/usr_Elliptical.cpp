@@ -263,8 +263,8 @@ void TUserElliptical::btnComputeClick()
 
     const elliptic::Coefficients k =
         CheckBox1->isChecked() ? elliptic::optimal()
-                               : elliptic::coefficients(elliptic::Ripple(RadioGroup1->itemIndex()),
-                                                        elliptic::StopBand(RadioGroup2->itemIndex()));
+                               : elliptic::coefficients(rf::Ripple(RadioGroup1->itemIndex()),
+                                                        rf::StopBand(RadioGroup2->itemIndex()));
     // Everything is worked out before anything is shown, so an entry too
     // large or too small for the arithmetic changes nothing.
     const FloatingPointCheck fp;

@@ -128,7 +128,7 @@ void TUserLowPass::gbFilterClick()
     switch (family) {
     case 0:
         if (gbRipple->itemIndex() >= 0)
-            d.g = lowpass::prototype(lowpass::Family::Chebyshev, lowpass::Ripple(gbRipple->itemIndex()));
+            d.g = lowpass::prototype(lowpass::Family::Chebyshev, rf::Ripple(gbRipple->itemIndex()));
         d.prefix = QStringLiteral("5th Order Chebyshev Lowpass Filter for ");
         break;
     case 1:

@@ -47,7 +47,7 @@ TEST(SimulatedNetlist, ButterworthLowPassIsThreeDecibelsDownAtItsCutoff)
 TEST(SimulatedNetlist, BandPassPeaksAtItsCentre)
 {
     for (auto family : {bandpass::Family::Butterworth, bandpass::Family::Chebyshev, bandpass::Family::ConstantK}) {
-        const auto v = bandpass::design(family, bandpass::prototype(family, bandpass::Ripple::Db0044), 14 * kMHz,
+        const auto v = bandpass::design(family, bandpass::prototype(family, rf::Ripple::Db0044), 14 * kMHz,
                                         1 * kMHz, 50);
         const auto points = simulate(filters::spiceNetlist(bandpass::circuit(v, 50), "Band-pass", 1e6, 30e6));
         ASSERT_GT(points.size(), 1000u);
@@ -66,7 +66,7 @@ TEST(SimulatedNetlist, BandPassPeaksAtItsCentre)
 
 TEST(SimulatedNetlist, EllipticNotchesAreAtTheTrapResonances)
 {
-    const auto v = elliptic::design(elliptic::coefficients(elliptic::Ripple::Db0044, elliptic::StopBand::Db60),
+    const auto v = elliptic::design(elliptic::coefficients(rf::Ripple::Db0044, rf::StopBand::Db60),
                                     7 * kMHz, 50);
     const auto points = simulate(filters::spiceNetlist(elliptic::circuit(v, 50), "Elliptic 7 MHz", 1e6, 30e6));
     ASSERT_GT(points.size(), 1000u);

@@ -60,8 +60,8 @@ TEST(LowPassMath, ButterworthIsThreeDecibelsDownAtItsCutoff)
 
 TEST(LowPassMath, ChebyshevRowsKeepTheirRipple)
 {
-    const std::pair<lowpass::Ripple, double> rows[] = {
-        {lowpass::Ripple::Db001, 0.01}, {lowpass::Ripple::Db0044, 0.044}, {lowpass::Ripple::Db02, 0.2}};
+    const std::pair<rf::Ripple, double> rows[] = {
+        {rf::Ripple::Db001, 0.01}, {rf::Ripple::Db0044, 0.044}, {rf::Ripple::Db02, 0.2}};
     for (const auto& [ripple, db] : rows) {
         const auto samples = filters::sweep(
             lowpass::circuit(lowpass::design(lowpass::prototype(lowpass::Family::Chebyshev, ripple), 10 * kMHz)), 10);
@@ -96,7 +96,7 @@ TEST(LadderCutoff, EllipticTakesTheFirstCrossingNotTheNotchesBeyond)
     // above the ripple edge, and the ladder is at -3 dB there and above it
     // just below.
     for (double mhz : {0.475, 7.0, 40.0}) {
-        const auto v = elliptic::design(elliptic::coefficients(elliptic::Ripple::Db0044, elliptic::StopBand::Db60),
+        const auto v = elliptic::design(elliptic::coefficients(rf::Ripple::Db0044, rf::StopBand::Db60),
                                         mhz * kMHz, 50);
         const auto ladder = elliptic::circuit(v, 50);
         const auto fc = filters::cutoff(ladder, mhz * kMHz / 100, mhz * kMHz * 100);
@@ -110,15 +110,15 @@ TEST(LadderCutoff, EllipticTakesTheFirstCrossingNotTheNotchesBeyond)
 }
 
 struct EllipticRow {
-    elliptic::Ripple ripple;
-    elliptic::StopBand stop;
+    rf::Ripple ripple;
+    rf::StopBand stop;
     double rippleDb, stopDb;
 };
 
 TEST(EllipticMath, EveryRowKeepsTheRippleAndStopBandOfItsName)
 {
-    using R = elliptic::Ripple;
-    using S = elliptic::StopBand;
+    using R = rf::Ripple;
+    using S = rf::StopBand;
     const EllipticRow rows[] = {
         {R::Db001, S::Db40, 0.01, 40},  {R::Db001, S::Db50, 0.01, 50},  {R::Db001, S::Db60, 0.01, 60},
         {R::Db0044, S::Db40, 0.044, 40}, {R::Db0044, S::Db50, 0.044, 50}, {R::Db0044, S::Db60, 0.044, 60},
@@ -147,7 +147,7 @@ TEST(EllipticMath, EveryRowKeepsTheRippleAndStopBandOfItsName)
 
 TEST(EllipticMath, WorkedExample)
 {
-    const auto v = elliptic::design(elliptic::coefficients(elliptic::Ripple::Db0044, elliptic::StopBand::Db60),
+    const auto v = elliptic::design(elliptic::coefficients(rf::Ripple::Db0044, rf::StopBand::Db60),
                                     7 * kMHz, 50);
     EXPECT_NEAR(v.c1 / kPicofarad, 421.76, 0.005);
     EXPECT_NEAR(v.l1 / kMicrohenry, 1.4858, 0.00005);
