@@ -1,6 +1,6 @@
 #include "ActiveFilterDesign.h"
 
-#include "ActiveCapacitor.h"
+#include "PreferredValues.h"
 #include "ShownRange.h"
 #include "Units.h"
 
@@ -23,15 +23,13 @@ constexpr double kSmallestInGrid = 1e-3;
 // With the capacitors fixed, R1 + R2 = 1/(Q·ω0·C2) and R1·R2 = 1/(ω0²·C1C2):
 // the two resistors are the roots of a quadratic, real when C1/C2 >= 4Q².
 // C2 is the standard value nearest C1/(4Q²) that keeps them real.
-StageParts lowPassStage(const StageTarget& t, double c1, const std::vector<long double>& standard)
+StageParts lowPassStage(const StageTarget& t, double c1, std::span<const double> capacitors)
 {
     const double w = units::kTwoPi * t.frequency;
     const double limit = c1 / (4 * t.quality * t.quality);
-    double c2 = nearestStdCapScaled(limit, standard);
+    double c2 = rf::nearestInDecade(limit, capacitors);
     if (c2 > limit)
-        c2 = stdCapAtMost(limit, standard);
-    if (c2 > limit)
-        c2 = limit;
+        c2 = rf::atMostInDecade(limit, capacitors);
     const double sum = 1 / (t.quality * w * c2);
     const double product = 1 / (w * w * c1 * c2);
     const double spread = std::sqrt(std::max(0.0, sum * sum - 4 * product));
@@ -59,7 +57,7 @@ StageParts bandPassStage(const StageTarget& t, double c)
     return {c, c, r1, t.gain * r1 / (2 * t.quality * t.quality - t.gain), r3};
 }
 
-Values designLowOrHighPass(const Input& in, double c, const std::vector<long double>& standard)
+Values designLowOrHighPass(const Input& in, double c, std::span<const double> capacitors)
 {
     Values v;
     v.type = in.type;
@@ -69,7 +67,7 @@ Values designLowOrHighPass(const Input& in, double c, const std::vector<long dou
         // frequencies mirror about the corner, qualities stay.
         const double scale = in.type == Type::LowPass ? factors[i].frequency() : 1 / factors[i].frequency();
         v.targets[i] = {in.frequency * scale, factors[i].quality(), 1};
-        v.stages[i] = in.type == Type::LowPass ? lowPassStage(v.targets[i], c, standard)
+        v.stages[i] = in.type == Type::LowPass ? lowPassStage(v.targets[i], c, capacitors)
                                                : highPassStage(v.targets[i], c);
     }
     return v;
@@ -114,7 +112,7 @@ double staggerFactor(const Factor& prototype, double q)
     return std::max(std::abs((u + root) / 2.0), std::abs((u - root) / 2.0));
 }
 
-Outcome<Values, Field> design(const Input& in, const std::vector<long double>& standard)
+Outcome<Values, Field> design(const Input& in, const Snapping& snapping)
 {
     const auto finite = [](double x) { return std::isfinite(x) ? x : 0.0; };
     if (auto problem = firstNotPositive<Field>({{finite(in.frequency), "Corner frequency", Field::Frequency}}))
@@ -124,10 +122,17 @@ Outcome<Values, Field> design(const Input& in, const std::vector<long double>& s
             return *problem;
     if (auto problem = firstNotPositive<Field>({{finite(in.capacitor), "Capacitor value", Field::Capacitor}}))
         return *problem;
-    const double c = nearestStdCapScaled(in.capacitor, standard);
-    if (in.type == Type::BandPass)
-        return designBandPass(in, c);
-    return designLowOrHighPass(in, c, standard);
+    const double c = rf::nearestInDecade(in.capacitor, snapping.capacitors);
+    auto designed = in.type == Type::BandPass ? designBandPass(in, c)
+                                              : Outcome<Values, Field>(designLowOrHighPass(in, c, snapping.capacitors));
+    if (!designed.ok())
+        return designed;
+    Values v = designed.value();
+    // R13 and R23 are 0 outside band pass; snapping leaves 0 as it is.
+    for (StageParts& s : v.stages)
+        for (double* r : {&s.r1, &s.r2, &s.r3})
+            *r = rf::nearestInDecade(*r, snapping.resistors);
+    return v;
 }
 
 std::string curveDescription(Type type)

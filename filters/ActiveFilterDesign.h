@@ -58,8 +58,17 @@ struct Values {
 // The capacitor the design starts from without a user's choice: 10/fc µF.
 double startingCapacitor(double frequency);
 
-// The standard list holds mantissas 1.0 … 9100 (see ActiveCapacitor.h).
-Outcome<Values, Field> design(const Input& in, const std::vector<long double>& standard);
+// The values the parts are snapped to, each in its own decade, as mantissas
+// in [1, 10) (rf/PreferredValues.h). The capacitors are snapped as the
+// design goes, and the resistors computed from them; the resistors are
+// snapped last, after which the stages' poles are those of the parts as
+// built. An empty list leaves those parts as computed.
+struct Snapping {
+    std::vector<double> capacitors;
+    std::vector<double> resistors;
+};
+
+Outcome<Values, Field> design(const Input& in, const Snapping& snapping);
 
 // The stagger of a fourth-order band pass from a second-order low pass
 // 1 + a·s + b·s²: its stages resonate at centre/α and centre·α.
@@ -99,9 +108,9 @@ std::vector<Part> parts(const Values& values);
 std::optional<InputProblem<Field>> firstPartOutsideShown(const Values& values, Field blame);
 
 // A capacitor typed for "Scale Cap" must lie within the standard list's
-// span (its first entry in pF to its last in mF): a value outside it would
-// be snapped to an end of the list instead of being used. An empty list
-// refuses nothing.
+// span (its first entry in pF to its last in mF): snapped in its own decade,
+// a value outside it would become a capacitor the list does not hold. An
+// empty list refuses nothing.
 std::optional<InputProblem<Field>> capacitorOutsideStandard(double farads, const std::vector<long double>& standard);
 
 // What a builder can buy and use: capacitors from 10 pF (smaller ones are

@@ -9,6 +9,7 @@
 #include "CircuitExport.h"
 #include "NumberText.h"
 #include "Picture.h"
+#include "PreferredValues.h"
 #include "RadioGroup.h"
 #include "ShownRange.h"
 #include "UiServices.h"
@@ -61,6 +62,27 @@ const char* const kNotes =
     "template file that can be opened in LTSpice for further evaluation.";
 
 const char* const kInitialValue = "   0.0";
+
+// The series the parts may be snapped to. The first item of each list is
+// today's choice: capacitors from the standard capacitor list, resistors as
+// computed; the others are the E-series in the order of rf::Series.
+const char* const kSeries[] = {"E6", "E12", "E24", "E48", "E96", "E192"};
+
+QComboBox* seriesBox(const QString& name, const QString& first, QWidget* parent)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->addItem(first);
+    for (const char* series : kSeries)
+        box->addItem(QString::fromLatin1(series));
+    return box;
+}
+
+std::vector<double> seriesMantissas(int index)
+{
+    const auto list = rf::mantissas(rf::Series(index - 1));
+    return {list.begin(), list.end()};
+}
 
 // The chart's frequency unit: the one that puts the corner between 1 and
 // 1000, so the axis labels stay short ("0.01" to "100000").
@@ -137,6 +159,8 @@ TUserActiveFilter::TUserActiveFilter(QWidget* owner, FiltersSession& session)
     onClick(btnlp_calculate, [this] { btnlp_calculateClick(); });
     onClick(btnScaleCap, [this] { btnScaleCapClick(); });
     onClick(btnExport, [this] { btnExportClick(); });
+    on(cbCapSeries, &QComboBox::activated, [this] { seriesSelect(); });
+    on(cbResSeries, &QComboBox::activated, [this] { seriesSelect(); });
 }
 
 QWidget* TUserActiveFilter::buildDiagram()
@@ -217,6 +241,8 @@ QWidget* TUserActiveFilter::buildInput()
     btnlp_calculate->setObjectName(QStringLiteral("btnlp_calculate"));
     btnScaleCap = new QPushButton(QStringLiteral("Scale Cap"), GroupBox1);
     btnScaleCap->setObjectName(QStringLiteral("btnScaleCap"));
+    cbCapSeries = seriesBox(QStringLiteral("cbCapSeries"), QStringLiteral("Standard"), GroupBox1);
+    cbResSeries = seriesBox(QStringLiteral("cbResSeries"), QStringLiteral("Exact"), GroupBox1);
 
     QGridLayout* grid = formGrid();
     grid->addWidget(captionLabel(QStringLiteral("Filter Type"), QStringLiteral("Label17")), 0, 0);
@@ -230,6 +256,10 @@ QWidget* TUserActiveFilter::buildInput()
     grid->addWidget(lblHZ, 3, 2);
     grid->addWidget(btnlp_calculate, 2, 0);
     grid->addWidget(btnScaleCap, 3, 0);
+    grid->addWidget(captionLabel(QStringLiteral("C series"), QStringLiteral("lblCapSeries")), 4, 0);
+    grid->addWidget(cbCapSeries, 5, 0);
+    grid->addWidget(captionLabel(QStringLiteral("R series"), QStringLiteral("lblResSeries")), 4, 1);
+    grid->addWidget(cbResSeries, 5, 1);
     grid->setColumnStretch(4, 1);
 
     auto* box = new QVBoxLayout(GroupBox1);
@@ -351,10 +381,6 @@ void TUserActiveFilter::btnScaleCapClick()
     }
     if (refusedForRange(shownrange::firstEntryOutside<Field>({{number, "Capacitor value", Field::Capacitor}})))
         return;
-    // Zero and negative values are the design's to refuse; a positive one
-    // outside the standard list would only be snapped to its end.
-    if (number > 0 && refusedForRange(activefilter::capacitorOutsideStandard(number * scale, session_.standardCapacitorValues)))
-        return;
     design(number * scale, Field::Capacitor);
 }
 
@@ -405,15 +431,50 @@ void TUserActiveFilter::design(double capacitor, Field entry)
         if (refusedForRange(shownrange::firstEntryOutside<Field>({{in.bandwidth, "Bandwidth", Field::Bandwidth}})))
             return;
     }
-    const auto designed = calculate([&] { return activefilter::design(in, session_.standardCapacitorValues); },
+    showDesign(in, entry);
+}
+
+void TUserActiveFilter::showDesign(const activefilter::Input& in, Field entry)
+{
+    // A typed capacitor is kept within the standard list's span: zero and
+    // negative values are the design's to refuse. The E-series have no span.
+    if (entry == Field::Capacitor && in.capacitor > 0 && standardCapacitors()
+        && refusedForRange(activefilter::capacitorOutsideStandard(in.capacitor, session_.standardCapacitorValues)))
+        return;
+    const auto designed = calculate([&] { return activefilter::design(in, snapping()); },
                                     [this](Field field) { return control(field); });
     if (!designed || refusedForRange(activefilter::firstPartOutsideShown(*designed, entry)))
         return;
     values_ = *designed;
-    designedFc_ = FC;
+    designedInput_ = in;
+    designedEntry_ = entry;
+    designedFc_ = in.frequency;
     showValues();
     PlotFilter();
     warnHardToBuy();
+}
+
+bool TUserActiveFilter::standardCapacitors() const
+{
+    return cbCapSeries->currentIndex() <= 0;
+}
+
+activefilter::Snapping TUserActiveFilter::snapping() const
+{
+    activefilter::Snapping s;
+    s.capacitors = standardCapacitors() ? rf::mantissasOf(session_.standardCapacitorValues)
+                                        : seriesMantissas(cbCapSeries->currentIndex());
+    if (cbResSeries->currentIndex() > 0)
+        s.resistors = seriesMantissas(cbResSeries->currentIndex());
+    return s;
+}
+
+void TUserActiveFilter::seriesSelect()
+{
+    // The values shown follow the series chosen: the design they came from
+    // is made again, from the same entries.
+    if (designedFc_ > 0)
+        showDesign(designedInput_, designedEntry_);
 }
 
 QString TUserActiveFilter::shownPart(const activefilter::Part& part)

@@ -40,12 +40,18 @@ private:
     void btnlp_calculateClick();
     void btnScaleCapClick();
     void btnExportClick();
+    void seriesSelect();
 
     // Designs from the starting capacitor with the last corner frequency;
     // shows the values, plots the curve, rewrites the chart data file and
     // warns of parts that are hard to buy. entry: the input the values would
     // be blamed on if they cannot be shown.
     void design(double capacitor, activefilter::Field entry);
+    // The design of in, snapped to the chosen series, shown as design() says.
+    void showDesign(const activefilter::Input& in, activefilter::Field entry);
+    // The values of the series chosen for capacitors and resistors.
+    activefilter::Snapping snapping() const;
+    bool standardCapacitors() const;
     void showValues();
     void PlotFilter();
     void warnHardToBuy();
@@ -66,6 +72,9 @@ private:
     double FC = 0;          // hertz, from the last "Calculate"
     double designedFc_ = 0; // the corner of values_, 0 before the first design
     activefilter::Values values_;
+    // What values_ was designed from: a new series redesigns it.
+    activefilter::Input designedInput_;
+    activefilter::Field designedEntry_ = activefilter::Field::Frequency;
 
     QStackedWidget* Image1;
     RadioGroup* rgft;
@@ -78,6 +87,8 @@ private:
     QLabel* lblHZ;
     QPushButton* btnlp_calculate;
     QPushButton* btnScaleCap;
+    QComboBox* cbCapSeries;
+    QComboBox* cbResSeries;
     QPushButton* btnExport;
     QLabel* lbr13;
     QLabel* lbr23;

@@ -6,6 +6,7 @@
 #include "ActiveFilterDesign.h"
 #include "ActiveFilterNetlist.h"
 #include "ActiveFilterResponse.h"
+#include "PreferredValues.h"
 #include "Simulation.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ using Curve = std::vector<std::pair<double, double>>; // (Hz, dB)
 
 Values designed(const Input& in)
 {
-    const auto result = design(in, shippedStandardValues());
+    const auto result = design(in, {rf::mantissasOf(shippedStandardValues()), {}});
     EXPECT_TRUE(result.ok()) << result.problem().message;
     return result.ok() ? result.value() : Values{};
 }
