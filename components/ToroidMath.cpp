@@ -1,5 +1,6 @@
 #include "ToroidMath.h"
 
+#include "LNetwork.h"
 #include "ShownRange.h"
 
 #include <array>
@@ -152,8 +153,9 @@ Outcome<Match, MatchField> match(long double frequency, long double z1, long dou
                                                 {z1, "Impedance Z1", MatchField::Z1}}))
         return *p;
     // Z2 = Z1 needs no network; below it the square roots have no real value.
+    const InputProblem<MatchField> noNetwork{"Impedance Z2 must be greater than Z1, try again", MatchField::Z2};
     if (!(z2 > z1))
-        return InputProblem<MatchField>{"Impedance Z2 must be greater than Z1, try again", MatchField::Z2};
+        return noNetwork;
 
     const auto f = MatchField::Frequency;
     if (auto p = shownrange::firstEntryOutside<MatchField>({{narrowed(frequency / kMHz), "Frequency", f},
@@ -161,19 +163,23 @@ Outcome<Match, MatchField> match(long double frequency, long double z1, long dou
                                                             {narrowed(z2), "Impedance Z2", MatchField::Z2}}))
         return *p;
 
-    const long double omega = kTwoPi * frequency;
-    const auto network = [&](long double xl, long double xc) {
+    // Within what shows, Z1 and Z2 are held closely enough in double; two
+    // that differ by less than double tells apart have no network either.
+    const auto low = rf::lNetwork(rf::LForm::SeriesInductor, double(z1), double(z2));
+    const auto high = rf::lNetwork(rf::LForm::SeriesCapacitor, double(z1), double(z2));
+    if (!low || !high)
+        return noNetwork;
+    const auto network = [&](const rf::LNetwork& arms) {
+        const rf::LParts parts = rf::partsAt(arms, double(frequency));
         LNetwork n;
-        n.xl = xl;
-        n.xc = xc;
-        n.inductance = xl / omega;
-        n.capacitance = 1 / (omega * xc);
+        n.xl = arms.inductiveOhms();
+        n.xc = arms.capacitiveOhms();
+        n.inductance = parts.inductance;
+        n.capacitance = parts.capacitance;
         n.turns = std::sqrt(n.inductance / al);
         return n;
     };
-    const long double xs = std::sqrt(z1 * z2 - z1 * z1);
-    const long double xp = z2 * std::sqrt(z1 / (z2 - z1));
-    const Match m{network(xs, z1 * z2 / xs), network(xp, z1 * z2 / xp)};
+    const Match m{network(*low), network(*high)};
     // A result beyond what shows comes from an extreme frequency: Z1 and Z2
     // within the span keep the reactances within it too.
     for (const LNetwork& n : {m.first, m.second}) {

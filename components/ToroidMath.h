@@ -5,10 +5,9 @@
 //
 // Formulas: XL = 2 pi f L, XC = 1 / (2 pi f C), resonance f = 1 / (2 pi
 // sqrt(L C)) (ARRL Handbook, electrical fundamentals); N = sqrt(L / AL) (the
-// core makers' winding formula); the L network's series reactance
-// Xs = sqrt(Z1 (Z2 - Z1)) and shunt reactance Xp = Z1 Z2 / Xs (Hayward,
-// Introduction to Radio Frequency Design, ch. 3). SI units throughout, in
-// extended precision.
+// core makers' winding formula); the L networks from rf/LNetwork.h (series
+// reactance sqrt(Z1 (Z2 - Z1)), shunt reactance Z1 Z2 over it). SI units
+// throughout, the coil in extended precision, the L networks in double.
 #include "Outcome.h"
 
 #include <optional>

@@ -1,9 +1,8 @@
 #include "LNetworkMath.h"
 
+#include "LNetwork.h"
 #include "ShownRange.h"
 #include "Units.h"
-
-#include <cmath>
 
 namespace lnetwork {
 
@@ -20,32 +19,20 @@ Outcome<Values, Field> compute(Topology topology, const Input& in)
                                                              {in.frequency / units::kMHz, "Frequency", Field::Frequency}}))
         return *problem;
 
+    // Normal and reverse match R1 up to R2 (series arm at R1), inverted R2 up
+    // to R1 (series arm at R2). Both are positive and finite here: no network
+    // means the smaller one is not below the larger.
+    const bool up = topology != Topology::Inverted;
+    const auto form = topology == Topology::Reverse ? rf::LForm::SeriesCapacitor : rf::LForm::SeriesInductor;
+    const auto network = up ? rf::lNetwork(form, in.r1, in.r2) : rf::lNetwork(form, in.r2, in.r1);
+    if (!network)
+        return Problem{up ? "Impedance Error: R1 must be less than R2" : "Impedance Error: R2 must be less than R1"};
     Values v;
-    switch (topology) {
-    case Topology::Normal: {
-        if (in.r1 >= in.r2)
-            return Problem{"Impedance Error: R1 must be less than R2"};
-        const double q = std::sqrt(in.r2 / in.r1 - 1);
-        v.xl = q * in.r1;
-        v.xc1 = in.r2 / q;
-        break;
-    }
-    case Topology::Reverse:
-        if (in.r1 >= in.r2)
-            return Problem{"Impedance Error: R1 must be less than R2"};
-        v.xl = in.r2 * std::sqrt(in.r1 / (in.r2 - in.r1));
-        v.xc1 = in.r1 * in.r2 / v.xl;
-        break;
-    case Topology::Inverted:
-        if (in.r2 >= in.r1)
-            return Problem{"Impedance Error: R2 must be less than R1"};
-        v.xl = std::sqrt(in.r1 * in.r2 - in.r2 * in.r2);
-        v.xc1 = in.r1 * in.r2 / v.xl;
-        break;
-    }
-    const double omega = units::kTwoPi * in.frequency;
-    v.inductance = v.xl / omega;
-    v.capacitance = 1 / (omega * v.xc1);
+    v.xl = network->inductiveOhms();
+    v.xc1 = network->capacitiveOhms();
+    const rf::LParts parts = rf::partsAt(*network, in.frequency);
+    v.inductance = parts.inductance;
+    v.capacitance = parts.capacitance;
     // The reactances follow from the resistances alone; L and C also from the
     // frequency, the entry that takes them out of what can be shown.
     if (auto problem = shownrange::firstResultOutside<Field>(

@@ -1,9 +1,10 @@
 #pragma once
 // Two-element L networks matching a resistive source R1 to a resistive load R2.
 //
-// Formulas: the L-section design equations of the ARRL Handbook (impedance
-// matching networks chapter): Q = sqrt(Rhigh / Rlow - 1), XL and XC from Q.
-// SI units throughout: ohms, hertz, henries, farads.
+// The reactances and parts come from rf/LNetwork.h (Q = sqrt(Rhigh / Rlow -
+// 1), series arm Q Rlow, shunt arm Rhigh / Q); this adds the checks and
+// messages of the three calculators. SI units throughout: ohms, hertz,
+// henries, farads.
 #include "Outcome.h"
 
 namespace lnetwork {
