@@ -460,9 +460,13 @@ TEST(ActiveFilterPanel, ValuesTooLargeOrSmallAreRefusedByName)
          "Capacitor value is below the smallest standard capacitor, try again", ""},
         {"High Pass", {"answer:10000000u", "click:btnScaleCap"},
          "Capacitor value is above the largest standard capacitor, try again", ""},
-        // Q = 1e20: the input resistor 2Q/(w·C)/(2·gain) is some 1e20 ohms.
-        {"Band Pass", {"set:edfreq=1e11", "set:edBW=1e-9", "click:btnlp_calculate"},
+        // Q = 1e14 from 10/fc uF = 0.01 pF: the input resistor
+        // 2Q/(w·C)/(2·gain), gain near √2, is some 1.6e18 ohms.
+        {"Band Pass", {"set:edfreq=1e9", "set:edBW=1e-5", "click:btnlp_calculate"},
          "R11 would be too large to show, check the values entered", "edfreq"},
+        // 10/fc uF at 1e11 Hz is 0.0001 pF, kept in its own decade.
+        {"Band Pass", {"set:edfreq=1e11", "set:edBW=1e-9", "click:btnlp_calculate"},
+         "C11 would be too small to show, check the values entered", "edfreq"},
     };
     for (const Row& row : rows) {
         SimulatorFolder sim;
@@ -495,9 +499,11 @@ TEST(ActiveFilterPanel, WarnsOfPartsHardToBuy)
         std::vector<const char*> lines; // after the first; none: no warning
     } rows[] = {
         {"1 kHz Butterworth low pass", {"pick:rgft=Butterwroth", "set:edfreq=1000", "click:btnlp_calculate"}, {}},
-        {"1 MHz Chebyshev 3 dB low pass: 10 pF / 124.4",
+        // C22 at most 10 pF / 124.4 = 0.0804 pF: E24's 0.075 pF in its decade;
+        // then R21 + R22 = 1/(Q·w·C22) = 400.4k, R21·R22 = 1/(w²·C21·C22).
+        {"1 MHz Chebyshev 3 dB low pass: C22 0.075 pF, R21 252k",
          {"pick:rgft=Chebyshev 3.0 0dB", "set:edfreq=1000000", "click:btnlp_calculate"},
-         {"C12 = 2.00 pF, below 10 pF", "C22 = 0.0804 pF, below 10 pF"}},
+         {"C12 = 2.00 pF, below 10 pF", "C22 = 0.0750 pF, below 10 pF", "R21 = 252.0 KΩ, above 250 Kilohms"}},
         {"1 kHz Butterworth high pass from 1 uF",
          {"pick:cboType=High Pass", "pick:rgft=Butterwroth", "set:edfreq=1000", "click:btnlp_calculate",
           "answer:1u", "click:btnScaleCap"},
