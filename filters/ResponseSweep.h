@@ -25,9 +25,8 @@ inline constexpr double kSweepStopHz = 30 * units::kMHz;
 inline constexpr double kSweepStepHz = 10 * units::kKHz;
 inline constexpr int kSweepSamples = 2901;
 
-// Raises RbError "Division by zero" (from the complex arithmetic) or the
-// floating-point errors for a component of 0 or an impedance of 0; the
-// samples are then not returned.
+// A component of 0 or an impedance of 0 sets the floating-point flags that
+// FloatingPointCheck turns into its errors.
 std::vector<TFrec> sweep(const Circuit& circuit, double swrCeiling);
 
 // The loss (dB) of the ladder at one frequency in Hz.

@@ -28,54 +28,91 @@ AnalysisRange bandPassRange(double centreHz, double bandwidthHz)
     return {std::max(centreHz - 2.5 * bandwidthHz, lowerEdge / 2), centreHz + 2.5 * bandwidthHz};
 }
 
-std::string spiceNetlist(const Circuit& circuit, const std::string& title, double startHz, double stopHz)
+std::string analysisLine(const rf::FrequencyGrid& grid)
 {
-    std::ostringstream out;
-    out << "* " << title << "\n";
-    const std::string r = spiceNumber(circuit.impedance);
-    out << "V1 src 0 AC 2\n";
-    out << "RS src n0 " << r << "\n";
+    if (grid.logarithmic) {
+        const int perDecade = int(std::lround((grid.points - 1) / std::log10(grid.stopHz / grid.startHz)));
+        // A hair beyond the last point, so that the simulator's stepping
+        // does not stop one short of it.
+        return ".ac dec " + std::to_string(perDecade) + " " + spiceNumber(grid.startHz) + " "
+               + spiceNumber(grid.stopHz * (1 + 1e-9));
+    }
+    return ".ac lin " + std::to_string(grid.points) + " " + spiceNumber(grid.startHz) + " "
+           + spiceNumber(grid.stopHz);
+}
+
+namespace {
+
+// A part's loss as the simulator's resistor of the same value at every
+// frequency of an AC analysis ("hertz"): in series with an inductor wL/Q,
+// across a capacitor Q/(wC).
+std::string lossResistance(const Component& c)
+{
+    const std::string twoPiF = "6.283185307179586*hertz";
+    if (c.part == Part::Inductor)
+        return "R='" + twoPiF + "*" + spiceNumber(c.value) + "/" + spiceNumber(c.q) + "'";
+    return "R='" + spiceNumber(c.q) + "/(" + twoPiF + "*" + spiceNumber(c.value) + ")'";
+}
+
+} // namespace
+
+std::string spiceNetlist(const Circuit& circuit, const std::string& title, const rf::FrequencyGrid& grid)
+{
+    // Nodes are numbered as they are made; the last node of the signal
+    // path is the output and is named so.
+    struct Element {
+        std::string name;
+        int a, b;
+        std::string value;
+    };
+    std::vector<Element> elements;
     int nodes = 0;
-    std::string node = "n0";
-    const auto fresh = [&] { return "n" + std::to_string(++nodes); };
+    int node = 0;
+    const auto part = [&](const Component& c, int a, int b) {
+        if (c.q > 0 && c.part == Part::Inductor) {
+            const int inner = ++nodes;
+            elements.push_back({c.name, a, inner, spiceNumber(c.value)});
+            elements.push_back({"RQ" + c.name, inner, b, lossResistance(c)});
+            return;
+        }
+        elements.push_back({c.name, a, b, spiceNumber(c.value)});
+        if (c.q > 0)
+            elements.push_back({"RQ" + c.name, a, b, lossResistance(c)});
+    };
+    constexpr int kGround = -1;
     for (const Branch& b : circuit.branches) {
         const bool series = b.placement == Placement::Series;
-        const std::string from = node;
-        const std::string to = series ? fresh() : "0";
-        const auto line = [&](const Component& c, const std::string& a, const std::string& z) {
-            out << c.name << " " << a << " " << z << " " << spiceNumber(c.value) << "\n";
-        };
+        const int to = series ? ++nodes : kGround;
         if (b.joint == Joint::InSeries) {
-            std::string a = from;
-            for (size_t i = 0; i < b.parts.size(); ++i) {
-                const std::string z = i + 1 == b.parts.size() ? to : fresh();
-                line(b.parts[i], a, z);
+            int a = node;
+            for (std::size_t i = 0; i < b.parts.size(); ++i) {
+                const int z = i + 1 == b.parts.size() ? to : ++nodes;
+                part(b.parts[i], a, z);
                 a = z;
             }
         } else {
             for (const Component& c : b.parts)
-                line(c, from, to);
+                part(c, node, to);
         }
         if (series)
             node = to;
     }
-    out << "RL " << node << " 0 " << r << "\n";
-    // The last node is the output.
-    std::string text = out.str();
-    const std::string last = " " + node + " ";
-    std::string renamed;
-    std::istringstream lines(text);
-    for (std::string l; std::getline(lines, l);) {
-        std::string padded = l + " ";
-        for (size_t p = padded.find(last); p != std::string::npos; p = padded.find(last, p + 1))
-            padded.replace(p, last.size(), " out ");
-        padded.pop_back();
-        renamed += padded + "\n";
-    }
-    renamed += ".ac dec 1000 " + spiceNumber(startHz) + " " + spiceNumber(stopHz) + "\n";
-    renamed += ".print ac vdb(out)\n";
-    renamed += ".end\n";
-    return renamed;
+    const int output = node;
+    const auto name = [output](int n) {
+        return n == kGround ? std::string("0") : n == output ? std::string("out") : "n" + std::to_string(n);
+    };
+    const std::string r = spiceNumber(circuit.impedance);
+    std::ostringstream out;
+    out << "* " << title << "\n";
+    out << "V1 src 0 AC 2\n";
+    out << "RS src " << name(0) << " " << r << "\n";
+    for (const Element& e : elements)
+        out << e.name << " " << name(e.a) << " " << name(e.b) << " " << e.value << "\n";
+    out << "RL " << name(output) << " 0 " << r << "\n";
+    out << analysisLine(grid) << "\n";
+    out << ".print ac vdb(out)\n";
+    out << ".end\n";
+    return out.str();
 }
 
 namespace {

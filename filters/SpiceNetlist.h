@@ -5,15 +5,22 @@
 // terminations, the analysis range and the title are placeholders
 // ("%C1%", "%IMP%", "%START%", "%STOP%", "%NAME%").
 #include "LadderCircuit.h"
+#include "Sweep.h"
 
 #include <string>
 
 namespace filters {
 
 // Source "V1" (AC 2, so a matched pass band is 0 dB at the load) with its
-// resistance, the ladder, the load; output node "out"; an AC analysis in
-// decades from startHz to stopHz; the values to seven significant digits.
-std::string spiceNetlist(const Circuit& circuit, const std::string& title, double startHz, double stopHz);
+// resistance, the ladder, the load; output node "out"; an AC analysis over
+// the grid's frequencies; the values to seven significant digits. A part
+// with a Q gets its loss resistor "RQ<name>", its value following the
+// frequency as the response's model does.
+std::string spiceNetlist(const Circuit& circuit, const std::string& title, const rf::FrequencyGrid& grid);
+
+// The analysis card of a grid: ".ac lin" for equal steps, ".ac dec" with the
+// grid's points a decade for equal ratios.
+std::string analysisLine(const rf::FrequencyGrid& grid);
 
 // The analysis directive sweeps from "%START%" to "%STOP%".
 std::string schematicTemplate(const Circuit& circuit);

@@ -2,6 +2,7 @@
 
 #include "AppContext.h"
 #include "CircuitExport.h"
+#include "FrequencyRange.h"
 #include "ResponseSweep.h"
 #include "SpiceNetlist.h"
 #include "ComponentBox.h"
@@ -379,7 +380,7 @@ void TUserBandPass::btnExportClick()
         {QStringLiteral("%STOP%"), megahertz(range.stopHz)},
     };
     job.netlist = filters::spiceNetlist(bandpass::circuit(values_, double(zimp_)), session_.bandPass.filterName.toStdString(),
-                                        range.startHz, range.stopHz);
+                                        rf::bandPassGrid(double(fc_), double(bw_)));
     ExportCircuit(job);
 }
 

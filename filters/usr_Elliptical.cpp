@@ -2,6 +2,7 @@
 
 #include "AppContext.h"
 #include "CircuitExport.h"
+#include "FrequencyRange.h"
 #include "ResponseSweep.h"
 #include "SpiceNetlist.h"
 #include "ComponentBox.h"
@@ -374,8 +375,8 @@ void TUserElliptical::btnExportClick()
         {QStringLiteral("%L2%"), uh(values_.l2)},
         {QStringLiteral("%NAME%"), filterName()},
     };
-    job.netlist = filters::spiceNetlist(elliptic::circuit(values_, fZR), filterName().toStdString(), range.startHz,
-                                        range.stopHz);
+    job.netlist = filters::spiceNetlist(elliptic::circuit(values_, fZR), filterName().toStdString(),
+                                        rf::lowPassGrid(fFreq, ffc * units::kMHz));
     ExportCircuit(job);
 }
 

@@ -4,6 +4,7 @@
 #include "CircuitExport.h"
 #include "ComponentText.h"
 #include "FloatingPoint.h"
+#include "FrequencyRange.h"
 #include "LowPassMath.h"
 #include "NumberText.h"
 #include "Picture.h"
@@ -244,6 +245,6 @@ void TUserLowPass::btnExportClick()
                     {QStringLiteral("%L1%"), uh(v.l1)},
                     {QStringLiteral("%L2%"), uh(v.l2)},
                     {QStringLiteral("%NAME%"), d.name}},
-                   filters::spiceNetlist(lowpass::circuit(v), d.name.toStdString(), range.startHz, range.stopHz),
+                   filters::spiceNetlist(lowpass::circuit(v), d.name.toStdString(), rf::lowPassGrid(d.frequency, double(fc_) * units::kMHz)),
                    session_.simulatorFolder});
 }

@@ -156,6 +156,51 @@ void Chart::fixRanges(const Range& bottom, const Range& left, const Range& right
     }
 }
 
+void Chart::setBottomAxis(const Range& bottom, bool logarithmic)
+{
+    auto* log = qobject_cast<QLogValueAxis*>(axisX_);
+    if (logarithmic != (log != nullptr)) {
+        QAbstractAxis* old = axisX_;
+        if (logarithmic) {
+            log = new QLogValueAxis;
+            log->setBase(10);
+            log->setLabelFormat(QStringLiteral("%.6g"));
+            axisX_ = log;
+        } else {
+            axisX_ = new QValueAxis;
+        }
+        axisX_->setTitleText(old->titleText());
+        axisX_->setTitleFont(old->titleFont());
+        axisX_->setTitleBrush(old->titleBrush());
+        chart()->addAxis(axisX_, Qt::AlignBottom);
+        for (QLineSeries* s : series_) {
+            s->detachAxis(old);
+            s->attachAxis(axisX_);
+        }
+        chart()->removeAxis(old);
+        delete old;
+    }
+    if (log) {
+        // A hair beyond the ends, so that a power of ten at an end is labelled.
+        if (log->min() != bottom.min * (1 - 1e-9) || log->max() != bottom.max * (1 + 1e-9))
+            log->setRange(bottom.min * (1 - 1e-9), bottom.max * (1 + 1e-9));
+        return;
+    }
+    auto* linear = qobject_cast<QValueAxis*>(axisX_);
+    if (linear->min() == bottom.min && linear->max() == bottom.max && linear->tickInterval() == bottom.tick)
+        return;
+    linear->setRange(bottom.min, bottom.max);
+    if (!(bottom.tick > 0)) {
+        setRoundTicks(linear, roundTicks(bottom.max - bottom.min));
+        return;
+    }
+    linear->setLabelFormat(QStringLiteral("%.6g"));
+    linear->setTickType(QValueAxis::TicksDynamic);
+    linear->setTickAnchor(0);
+    linear->setTickInterval(bottom.tick);
+    linear->setMinorTickCount(0);
+}
+
 void Chart::fillAll(const std::vector<std::vector<QPointF>>& points)
 {
     std::vector<QList<QPointF>> curves;

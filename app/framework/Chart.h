@@ -37,6 +37,11 @@ public:
         double tick;
     };
     void fixRanges(const Range& bottom, const Range& left, const Range& right);
+    // A fixed bottom axis with a new range, made logarithmic or linear
+    // (keeping its title); a logarithmic one is labelled at powers of ten and
+    // ignores the tick, a linear one with a tick of 0 is labelled at round
+    // steps. Nothing is redrawn when nothing changes.
+    void setBottomAxis(const Range& bottom, bool logarithmic);
     // Replaces every series' points at once: series i gets points[i].
     void fillAll(const std::vector<std::vector<QPointF>>& points);
 

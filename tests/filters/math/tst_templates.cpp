@@ -1,6 +1,7 @@
 // The simulator templates that ship with the program: each is what the
 // designer's circuit description makes, and its drawing connects the same
 // components to the same nodes as the netlist of that description.
+#include "FrequencyRange.h"
 #include "BandPassMath.h"
 #include "EllipticMath.h"
 #include "LowPassMath.h"
@@ -40,7 +41,7 @@ TEST(SimulatorTemplates, ShippedTemplatesDrawTheDesignersCircuits)
     for (const auto& [file, circuit] : designs) {
         const std::string text = filters::schematicTemplate(circuit);
         EXPECT_EQ(shipped(file), text) << file << " is not what the circuit description makes";
-        EXPECT_EQ(schematicNets(text), netlistNets(filters::spiceNetlist(circuit, "x", 1e6, 30e6))) << file;
+        EXPECT_EQ(schematicNets(text), netlistNets(filters::spiceNetlist(circuit, "x", rf::kHfGrid))) << file;
         for (const auto& branch : circuit.branches)
             for (const auto& part : branch.parts)
                 EXPECT_NE(text.find("SYMATTR Value %" + part.name + "%"), std::string::npos) << part.name;

@@ -1,0 +1,34 @@
+#pragma once
+// What a filter does, read from its ladder (not from any chart's samples):
+// its -3 dB cut-off or band edges, the ripple and return loss in its pass
+// band, its loss where it passes and its attenuation at the harmonics a
+// transmit filter exists to stop. Levels are relative to the pass band's
+// best transmission, so a lossy filter's edges are still 3 dB below its peak.
+#include "Ladder.h"
+
+#include <optional>
+
+namespace rf {
+
+struct FilterFigures {
+    std::optional<double> cutoffHz;    // low-pass: -3 dB below the peak
+    std::optional<double> lowerEdgeHz; // band-pass: -3 dB either side of the peak
+    std::optional<double> upperEdgeHz;
+    std::optional<double> bandwidthHz;
+    double peakHz = 0;          // where the loss is least
+    double rippleDb = 0;        // pass band, peak to valley; 0 for a response without valleys
+    double insertionLossDb = 0; // at half the design frequency (low-pass) or the centre (band-pass)
+    double at2Db = 0;           // attenuation at twice the design (or centre) frequency
+    double at3Db = 0;           // and at three times it
+    // The worst return loss where the loss lies within the ripple (at least
+    // 0.1 dB) of the peak.
+    double returnLossDb = 0;
+};
+
+// A low-pass designed for designHz (its ripple edge or its cut-off).
+FilterFigures lowPassFigures(const Ladder& ladder, double designHz);
+
+// A band-pass designed for a centre and a bandwidth, Hz.
+FilterFigures bandPassFigures(const Ladder& ladder, double centreHz, double bandwidthHz);
+
+} // namespace rf
