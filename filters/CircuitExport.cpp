@@ -34,7 +34,7 @@ bool reachesOutside(const QString& name)
 QString plainName(const QString& typed)
 {
     QString name = typed.trimmed();
-    for (const char* extension : {".asc", ".cir", ".plt"}) {
+    for (const char* extension : {".asc", ".cir", ".plt", ".s2p"}) {
         if (name.endsWith(QLatin1String(extension), Qt::CaseInsensitive)) {
             name.chop(4);
             break;
@@ -70,5 +70,7 @@ void ExportCircuit(const CircuitExport& job)
     writeFile(base + QStringLiteral(".asc"), text.toUtf8());
     writeFile(base + QStringLiteral(".plt"), readTemplate(job.plotTemplate));
     writeFile(base + QStringLiteral(".cir"), QByteArray::fromStdString(job.netlist));
+    if (!job.touchstone.empty())
+        writeFile(base + QStringLiteral(".s2p"), QByteArray::fromStdString(job.touchstone));
     ui().shellOpen(base + QStringLiteral(".asc"));
 }

@@ -2,7 +2,8 @@
 // "Export": the designed circuit written for the circuit simulator into its
 // folder under a name the user types: the schematic from its template with
 // the placeholders replaced, the plot settings, and a plain SPICE netlist of
-// the same circuit beside them; then the schematic is opened.
+// the same circuit beside them, with its Touchstone file where there is one;
+// then the schematic is opened.
 
 #include <QString>
 
@@ -16,10 +17,11 @@ struct CircuitExport {
     std::vector<std::pair<QString, QString>> replacements; // applied in order
     std::string netlist;       // the same circuit as a SPICE netlist, written as <name>.cir
     QString folder;            // the simulator's folder, ending with a slash
+    std::string touchstone;    // the built filter's S-parameters, written as <name>.s2p when given
 };
 
 // Nothing is written when the dialog is cancelled, when the name is blank
 // (it is said so) or when it would reach outside the simulator's folder. An
-// extension typed with the name (".asc", ".cir", ".plt") is dropped. Failures to read a
+// extension typed with the name (".asc", ".cir", ".plt", ".s2p") is dropped. Failures to read a
 // template or write a file raise RbError with the file's name.
 void ExportCircuit(const CircuitExport& job);

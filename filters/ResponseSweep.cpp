@@ -38,6 +38,15 @@ std::vector<TFrec> sweep(const Circuit& circuit, double swrCeiling)
     return samples;
 }
 
+std::vector<TFrec> sweep(const Circuit& circuit, const std::vector<double>& hz, double swrCeiling)
+{
+    std::vector<TFrec> samples;
+    samples.reserve(hz.size());
+    for (double f : hz)
+        samples.push_back(sample(circuit, f, swrCeiling));
+    return samples;
+}
+
 double lossAt(const Circuit& circuit, double hz)
 {
     return sample(circuit, hz, 1).loss;

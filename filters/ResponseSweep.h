@@ -28,6 +28,8 @@ inline constexpr int kSweepSamples = 2901;
 // A component of 0 or an impedance of 0 sets the floating-point flags that
 // FloatingPointCheck turns into its errors.
 std::vector<TFrec> sweep(const Circuit& circuit, double swrCeiling);
+// The same at the frequencies given, Hz.
+std::vector<TFrec> sweep(const Circuit& circuit, const std::vector<double>& hz, double swrCeiling);
 
 // The loss (dB) of the ladder at one frequency in Hz.
 double lossAt(const Circuit& circuit, double hz);

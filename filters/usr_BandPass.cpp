@@ -2,7 +2,6 @@
 
 #include "AppContext.h"
 #include "CircuitExport.h"
-#include "FrequencyRange.h"
 #include "ResponseSweep.h"
 #include "SpiceNetlist.h"
 #include "ComponentBox.h"
@@ -11,9 +10,7 @@
 #include "NumberText.h"
 #include "Picture.h"
 #include "RadioGroup.h"
-#include "ResponseChart.h"
 #include "ShownRange.h"
-#include "StandardCapacitor.h"
 #include "UiServices.h"
 #include "Units.h"
 
@@ -76,19 +73,18 @@ bool usable(long double value)
 } // namespace
 
 TUserBandPass::TUserBandPass(QWidget* owner, FiltersSession& session)
-    : TUserPanel(owner)
-    , session_(session)
+    : TLadderDesigner(owner, session, Shape::BandPass, {1, 30, 10}, {-100, 10, 5}, {0, 11, 1}, 15)
 {
     QVBoxLayout* v = panelLayout();
     v->setSpacing(6);
     v->addWidget(buildSchematic(), 0, Qt::AlignHCenter);
-    // The selection beside the chart leaves the chart the height its axis
-    // titles need.
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(buildSelection(), 0, Qt::AlignTop);
-    Chart1 = makeResponseChart(this, {1, 30, 10}, {-100, 10, 5}, {0, 11, 1});
-    bottom->addWidget(Chart1, 1);
-    v->addLayout(bottom, 1);
+    auto* left = new QVBoxLayout;
+    left->addWidget(buildSelection());
+    left->addWidget(Chart1, 1);
+    auto* lower = new QHBoxLayout;
+    lower->addLayout(left, 1);
+    lower->addWidget(builtColumn());
+    v->addLayout(lower, 1);
 
     rgRipple->setEnabled(false);
     for (QWidget* w : {static_cast<QWidget*>(edFC), static_cast<QWidget*>(edBW), static_cast<QWidget*>(edZimp),
@@ -199,17 +195,27 @@ QWidget* TUserBandPass::buildSelection()
     btnCompute = button("Compute", "btnCompute");
     btnExport = button("Export", "btnExport");
     auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(4);
     for (QPushButton* b : {btnStdCaps, btnCompute, btnExport})
         buttons->addWidget(b);
 
-    auto* column = new QVBoxLayout(GroupBox1);
-    column->addWidget(rgFamily);
-    column->addWidget(rgRipple);
-    column->addSpacing(6);
-    column->addLayout(inputs);
-    column->addSpacing(6);
-    column->addLayout(buttons);
-    GroupBox1->setFixedWidth(GroupBox1->sizeHint().width());
+    // The choices on the left, the entries and commands beside them, so that
+    // the chart and its readouts below have the panel's whole width.
+    auto* choices = new QVBoxLayout;
+    for (RadioGroup* g : {rgFamily, rgRipple}) {
+        g->setMinimumWidth(g->sizeHint().width());
+        choices->addWidget(g);
+    }
+    auto* entries = new QVBoxLayout;
+    entries->addLayout(inputs);
+    entries->addSpacing(6);
+    entries->addLayout(buttons);
+    entries->addStretch(1);
+    auto* row = new QHBoxLayout(GroupBox1);
+    row->setContentsMargins(6, 6, 6, 6);
+    row->addLayout(choices);
+    row->addLayout(entries);
+    row->addStretch(1);
     return GroupBox1;
 }
 
@@ -327,7 +333,7 @@ void TUserBandPass::componentExit(bool inductor, int arm)
 void TUserBandPass::btnStdCapsClick()
 {
     for (int k = 0; k < 5; ++k)
-        setC(k, filters::nearestStandardCapacitor(double(values_.c[k]), session_.standardCapacitorValues));
+        setC(k, standardCapacitor(double(values_.c[k])));
     for (int k = 0; k < 5; ++k)
         setFO(k, bandpass::resonance(values_.l[k], values_.c[k]));
     CalcResponse();
@@ -379,9 +385,7 @@ void TUserBandPass::btnExportClick()
         {QStringLiteral("%L5%"), l(4)},
         {QStringLiteral("%STOP%"), megahertz(range.stopHz)},
     };
-    job.netlist = filters::spiceNetlist(bandpass::circuit(values_, double(zimp_)), session_.bandPass.filterName.toStdString(),
-                                        rf::bandPassGrid(double(fc_), double(bw_)));
-    ExportCircuit(job);
+    exportLadder(job, session_.bandPass.filterName.toStdString());
 }
 
 void TUserBandPass::setC(int arm, long double farads)
@@ -417,8 +421,5 @@ void TUserBandPass::CalcResponse()
 {
     // A component of 0 (typed before any design) or an impedance of 0 fails
     // here, before the chart loses the last good curves.
-    const FloatingPointCheck fp;
-    const std::vector<filters::TFrec> samples = filters::sweep(bandpass::circuit(values_, double(zimp_)), 15);
-    fp.raiseIfAny(samples);
-    showResponse(Chart1, samples);
+    showLadder(bandpass::circuit(values_, double(zimp_)), {double(fc_), double(bw_)});
 }

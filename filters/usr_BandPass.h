@@ -6,24 +6,22 @@
 // capacitors; the response is swept and charted after every change.
 #include "BandPassMath.h"
 #include "FiltersSession.h"
-#include "UserPanel.h"
+#include "LadderDesigner.h"
 
 #include <array>
 
-class Chart;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class RadioGroup;
 
-class TUserBandPass : public TUserPanel {
+class TUserBandPass : public TLadderDesigner {
     Q_OBJECT
 public:
     using Session = FiltersSession;
     TUserBandPass(QWidget* owner, FiltersSession& session);
 
 private:
-    FiltersSession& session_;
     QWidget* buildSchematic();
     QWidget* buildSelection();
 
@@ -60,5 +58,4 @@ private:
     QPushButton* btnStdCaps;
     QPushButton* btnCompute;
     QPushButton* btnExport;
-    Chart* Chart1;
 };

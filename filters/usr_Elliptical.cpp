@@ -2,7 +2,6 @@
 
 #include "AppContext.h"
 #include "CircuitExport.h"
-#include "FrequencyRange.h"
 #include "ResponseSweep.h"
 #include "SpiceNetlist.h"
 #include "ComponentBox.h"
@@ -10,9 +9,7 @@
 #include "NumberText.h"
 #include "Picture.h"
 #include "RadioGroup.h"
-#include "ResponseChart.h"
 #include "ShownRange.h"
-#include "StandardCapacitor.h"
 #include "UiServices.h"
 #include "Units.h"
 
@@ -122,8 +119,7 @@ QString TUserElliptical::filterName()
 }
 
 TUserElliptical::TUserElliptical(QWidget* owner, FiltersSession& session)
-    : TUserPanel(owner)
-    , session_(session)
+    : TLadderDesigner(owner, session, Shape::LowPass, {1, 30, 5}, {-100, 0, 10}, {0, 10, 1}, kSwrCeiling)
 {
     // Panel1: the design's inputs and commands in one strip.
     auto* Panel1 = new QWidget(this);
@@ -223,12 +219,13 @@ TUserElliptical::TUserElliptical(QWidget* owner, FiltersSession& session)
     lbFC->setFixedWidth(240);
     Panel2->pin(lbFC, {4, 14}, Pin::LeftEdge);
 
-    Chart1 = makeResponseChart(this, {1, 30, 5}, {-100, 0, 10}, {0, 10, 1});
-
     QVBoxLayout* v = panelLayout();
     v->addWidget(Panel1);
     v->addWidget(Panel2, 3);
-    v->addWidget(Chart1, 4);
+    auto* lower = new QHBoxLayout;
+    lower->addWidget(Chart1, 1);
+    lower->addWidget(builtColumn());
+    v->addLayout(lower, 4);
 
     onClick(btnCompute, [this] { btnComputeClick(); });
     onClick(CheckBox1, [this] { CheckBox1Click(); });
@@ -283,9 +280,10 @@ void TUserElliptical::btnComputeClick()
         return complain(*problem, control);
     const double notch1 = elliptic::notch(values.l1, values.c2);
     const double notch2 = elliptic::notch(values.l2, values.c4);
-    const std::vector<filters::TFrec> samples = filters::sweep(elliptic::circuit(values, impedance), kSwrCeiling);
     const double cutoff = cutoffOf(values, impedance, hz);
-    fp.raiseIfAny(hz, values, notch1, notch2, samples, cutoff);
+    fp.raiseIfAny(hz, values, notch1, notch2, cutoff);
+    // The chart raises before anything else changes.
+    showLadder(elliptic::circuit(values, impedance), {hz});
 
     filterNameStore() =
         QStringLiteral("5th Order Elliptical Low Pass Filter for ") + numtext::general(frequency) + QStringLiteral(" MHz");
@@ -293,7 +291,6 @@ void TUserElliptical::btnComputeClick()
     fZR = impedance;
     setValues(values);
     setFC(cutoff);
-    showResponse(Chart1, samples);
 }
 
 void TUserElliptical::CheckBox1Click()
@@ -308,7 +305,7 @@ void TUserElliptical::btn5CapsClick()
     elliptic::Values snapped = values_;
     for (double elliptic::Values::*c : {&elliptic::Values::c1, &elliptic::Values::c2, &elliptic::Values::c3,
                                         &elliptic::Values::c4, &elliptic::Values::c5})
-        snapped.*c = filters::nearestStandardCapacitor(snapped.*c, session_.standardCapacitorValues);
+        snapped.*c = standardCapacitor(snapped.*c);
     setValues(snapped);
     setFC(0);
     CalcResponse();
@@ -332,16 +329,13 @@ void TUserElliptical::componentExit(const Component& c)
         const FloatingPointCheck fp;
         const double notch1 = elliptic::notch(trial.l1, trial.c2);
         const double notch2 = elliptic::notch(trial.l2, trial.c4);
-        std::vector<filters::TFrec> samples;
+        fp.raiseIfAny(notch1, notch2);
         if (sweepable(trial, fZR))
-            samples = filters::sweep(elliptic::circuit(trial, fZR), kSwrCeiling);
-        fp.raiseIfAny(notch1, notch2, samples);
+            showLadder(elliptic::circuit(trial, fZR), {fFreq});
 
         setComponent(c, *value);
-        if (!samples.empty()) {
+        if (sweepable(values_, fZR))
             setFC(cutoffOf(values_, fZR, fFreq));
-            showResponse(Chart1, samples);
-        }
     } catch (...) {
         c.edit->setText(keptText);
         throw;
@@ -375,9 +369,7 @@ void TUserElliptical::btnExportClick()
         {QStringLiteral("%L2%"), uh(values_.l2)},
         {QStringLiteral("%NAME%"), filterName()},
     };
-    job.netlist = filters::spiceNetlist(elliptic::circuit(values_, fZR), filterName().toStdString(),
-                                        rf::lowPassGrid(fFreq, ffc * units::kMHz));
-    ExportCircuit(job);
+    exportLadder(job, filterName().toStdString());
 }
 
 void TUserElliptical::setComponent(const Component& c, double value)
@@ -419,9 +411,6 @@ void TUserElliptical::CalcResponse()
 {
     if (!sweepable(values_, fZR))
         return;
-    const FloatingPointCheck fp;
-    const std::vector<filters::TFrec> samples = filters::sweep(elliptic::circuit(values_, fZR), kSwrCeiling);
-    fp.raiseIfAny(samples);
+    showLadder(elliptic::circuit(values_, fZR), {fFreq});
     setFC(cutoffOf(values_, fZR, fFreq));
-    showResponse(Chart1, samples);
 }

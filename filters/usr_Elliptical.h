@@ -4,20 +4,19 @@
 // editable on the schematic, the response charted with its 3 dB cut-off, and
 // the circuit exported for the simulator.
 #include "FiltersSession.h"
-#include "UserPanel.h"
+#include "LadderDesigner.h"
 
 #include "EllipticMath.h"
 
 #include <array>
 
-class Chart;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class RadioGroup;
 
-class TUserElliptical : public TUserPanel {
+class TUserElliptical : public TLadderDesigner {
     Q_OBJECT
 public:
     using Session = FiltersSession;
@@ -28,7 +27,6 @@ public:
     static QString filterName();
 
 private:
-    FiltersSession& session_;
     // The seven components in the order of elliptic::Values.
     enum class Part { C1, L1, C2, C3, L2, C4, C5 };
     struct Component {
@@ -65,7 +63,6 @@ private:
     QLabel* lbF1;
     QLabel* lbF2;
     QLabel* lbFC;
-    Chart* Chart1;
 
     elliptic::Values values_;
     double fF1 = 0;   // Hz, notch of L1 with C2

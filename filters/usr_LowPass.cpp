@@ -4,15 +4,12 @@
 #include "CircuitExport.h"
 #include "ComponentText.h"
 #include "FloatingPoint.h"
-#include "FrequencyRange.h"
 #include "LowPassMath.h"
 #include "NumberText.h"
 #include "Picture.h"
 #include "RadioGroup.h"
-#include "ResponseChart.h"
 #include "ShownRange.h"
 #include "SpiceNetlist.h"
-#include "StandardCapacitor.h"
 #include "UiServices.h"
 #include "Units.h"
 
@@ -52,8 +49,7 @@ constexpr int kLabelHeight = 22;
 } // namespace
 
 TUserLowPass::TUserLowPass(QWidget* owner, FiltersSession& session)
-    : TUserPanel(owner)
-    , session_(session)
+    : TLadderDesigner(owner, session, Shape::LowPass, {1, 30, 10}, {-100, 10, 5}, {0, 11, 1}, 10)
 {
     // The inductors' values above the picture and the capacitors' below it:
     // neighbours in one row are then two components apart, room for the
@@ -108,12 +104,16 @@ TUserLowPass::TUserLowPass(QWidget* owner, FiltersSession& session)
     controls->addLayout(entry);
     controls->addStretch(1);
 
-    Chart1 = makeResponseChart(this, {1, 30, 10}, {-100, 10, 5}, {0, 11, 1});
-
+    // The built filter's column beside the design's controls and the chart.
+    auto* left = new QVBoxLayout;
+    left->addLayout(controls);
+    left->addWidget(Chart1, 1);
+    auto* lower = new QHBoxLayout;
+    lower->addLayout(left, 1);
+    lower->addWidget(builtColumn());
     QVBoxLayout* v = panelLayout();
     v->addWidget(schematic, 0, Qt::AlignHCenter);
-    v->addLayout(controls);
-    v->addWidget(Chart1, 1);
+    v->addLayout(lower, 1);
 
     onPick(gbFilter, [this] { gbFilterClick(); });
     onPick(gbRipple, [this] { gbFilterClick(); });
@@ -203,19 +203,17 @@ void TUserLowPass::showValues()
 
 void TUserLowPass::CalcResponse()
 {
-    const FloatingPointCheck fp;
-    const auto samples = filters::sweep(lowpass::circuit(session_.lowPass.values), 10);
-    fp.raiseIfAny(samples);
-    if (const auto fc = filters::lowPassCutoff(lowpass::circuit(session_.lowPass.values), session_.lowPass.frequency))
+    const filters::Circuit ladder = lowpass::circuit(session_.lowPass.values);
+    showLadder(ladder, {session_.lowPass.frequency});
+    if (const auto fc = filters::lowPassCutoff(ladder, session_.lowPass.frequency))
         fc_ = *fc / units::kMHz;
-    showResponse(Chart1, samples);
 }
 
 void TUserLowPass::btnPlotClick()
 {
     lowpass::Values& v = session_.lowPass.values;
     for (double* c : {&v.c1, &v.c2, &v.c3})
-        *c = filters::nearestStandardCapacitor(*c, session_.standardCapacitorValues);
+        *c = standardCapacitor(*c);
     showValues();
     CalcResponse();
 }
@@ -232,7 +230,7 @@ void TUserLowPass::btnExportClick()
     const auto whole = [](double x) { return QString::number(qint64(std::trunc(x))); };
     const auto pf = [](double c) { return componenttext::exported(c, units::kPicofarad, 1, QStringLiteral("p")); };
     const auto uh = [](double l) { return componenttext::exported(l, units::kMicrohenry, 2, QStringLiteral("u")); };
-    ExportCircuit({QStringLiteral("PassiveLP.asc"),
+    exportLadder({QStringLiteral("PassiveLP.asc"),
                    QStringLiteral("Elliptical.plt"),
                    {{QStringLiteral("%IMP%"), QString::number(qint64(lowpass::kImpedance))},
                     {QStringLiteral("%START%"), whole(range.startHz)},
@@ -245,6 +243,8 @@ void TUserLowPass::btnExportClick()
                     {QStringLiteral("%L1%"), uh(v.l1)},
                     {QStringLiteral("%L2%"), uh(v.l2)},
                     {QStringLiteral("%NAME%"), d.name}},
-                   filters::spiceNetlist(lowpass::circuit(v), d.name.toStdString(), rf::lowPassGrid(d.frequency, double(fc_) * units::kMHz)),
-                   session_.simulatorFolder});
+                  {},
+                  session_.simulatorFolder,
+                  {}},
+                 d.name.toStdString());
 }

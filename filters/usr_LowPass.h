@@ -3,17 +3,16 @@
 // designed from a prototype table as the cut-off frequency is typed, with its
 // response charted and the circuit exported for the circuit simulator.
 #include "FiltersSession.h"
-#include "UserPanel.h"
+#include "LadderDesigner.h"
 
 #include <vector>
 
-class Chart;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class RadioGroup;
 
-class TUserLowPass : public TUserPanel {
+class TUserLowPass : public TLadderDesigner {
     Q_OBJECT
 public:
     using Session = FiltersSession;
@@ -23,7 +22,6 @@ public:
     long double FC() const { return fc_; }
 
 private:
-    FiltersSession& session_;
     void gbFilterClick();
     void edFreqChange();
     void btnPlotClick();
@@ -42,6 +40,5 @@ private:
     QLabel* lblC2;
     QLabel* lblL2;
     QLabel* lblC3;
-    Chart* Chart1;
     long double fc_ = 0;
 };

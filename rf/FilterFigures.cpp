@@ -102,7 +102,7 @@ std::optional<double> crossing(const Ladder& ladder, double fromHz, double toHz,
 
 // Ripple and return loss over the band between two edges: the valleys of
 // the transmission inside it against its peak, and the worst return loss
-// where the loss is within the ripple (at least 0.1 dB) of the peak.
+// where the loss is within the ripple of the peak (0.1 dB for a flat one).
 void passBand(const Ladder& ladder, double lowHz, double highHz, const Peak& peak, FilterFigures& out)
 {
     const auto s21 = [&](double hz) { return transmission(ladder, hz); };
@@ -116,7 +116,9 @@ void passBand(const Ladder& ladder, double lowHz, double highHz, const Peak& pea
             deepest = std::min(deepest, s21(refineExtreme(s21, hz[i - 1], hz[i + 1], false)));
     out.rippleDb = peak.db - deepest;
 
-    const double within = peak.db - std::max(out.rippleDb, 0.1) - 1e-9;
+    // A response with ripple is matched best within it; a flat one within
+    // a tenth of a dB.
+    const double within = peak.db - (out.rippleDb > 1e-3 ? out.rippleDb : 0.1) - 1e-9;
     const auto rl = [&](double f) { return returnLoss(ladder, f); };
     std::vector<double> reflected(hz.size());
     for (std::size_t i = 0; i < hz.size(); ++i)

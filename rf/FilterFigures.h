@@ -20,8 +20,8 @@ struct FilterFigures {
     double insertionLossDb = 0; // at half the design frequency (low-pass) or the centre (band-pass)
     double at2Db = 0;           // attenuation at twice the design (or centre) frequency
     double at3Db = 0;           // and at three times it
-    // The worst return loss where the loss lies within the ripple (at least
-    // 0.1 dB) of the peak.
+    // The worst return loss where the loss lies within the ripple of the
+    // peak, or within 0.1 dB of it for a response without ripple.
     double returnLossDb = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "Chart.h"
 #include "PanelHarness.h"
 #include "SimulatorFolder.h"
+#include "UserPanel.h"
 
 #include <QDir>
 #include <QFile>
@@ -137,16 +138,27 @@ TEST(LowPassPanel, ExportWritesTheCircuitAndItsNetlistSimulates)
     const QString cir = sim.read("lp7.cir");
     ASSERT_FALSE(cir.isEmpty());
 
+    // The netlist is the built filter (standard capacitors, parts of Q 150
+    // and 1000): ngspice sweeps the chart's frequencies and agrees with its
+    // built curve.
     QProcess ngspice;
     ngspice.start(QStringLiteral("ngspice"), {QStringLiteral("-b"), sim.folder() + QStringLiteral("lp7.cir")});
     ASSERT_TRUE(ngspice.waitForFinished(30000));
-    double at7 = NAN;
+    std::vector<QPointF> simulated;
     for (const QString& line : QString::fromUtf8(ngspice.readAllStandardOutput()).split(u'\n')) {
         const QStringList cols = line.split(u'\t', Qt::SkipEmptyParts);
-        if (cols.size() >= 3 && cols[1].toDouble() >= 7e6 && std::isnan(at7))
-            at7 = cols[2].toDouble();
+        bool isIndex = false;
+        if (cols.size() >= 3 && (cols[0].toInt(&isIndex), isIndex))
+            simulated.emplace_back(cols[1].toDouble() / 1e6, cols[2].toDouble());
     }
-    EXPECT_NEAR(at7, -3.0, 0.2) << "the exported netlist is the designed filter";
+    const Chart* chart = h.form().currentPanel()->findChild<Chart*>(QStringLiteral("Chart1"));
+    ASSERT_TRUE(chart);
+    const QList<QPointF> built = chart->series(2)->points();
+    ASSERT_EQ(simulated.size(), size_t(built.size()));
+    for (qsizetype i = 0; i < built.size(); ++i) {
+        ASSERT_NEAR(simulated[size_t(i)].x(), built[i].x(), 1e-9);
+        ASSERT_NEAR(simulated[size_t(i)].y(), built[i].y(), 0.1) << built[i].x() << " MHz";
+    }
 
     EXPECT_EQ(h.ui().texts(QStringLiteral("open")), std::vector<QString>{sim.folder() + QStringLiteral("lp7.asc")});
 }

@@ -2,9 +2,11 @@
 // with a point in a comma locale, sweeping a range that shows the design
 // (checked by running the netlist in ngspice), refused before there is a
 // design, and under the name the user meant.
+#include "Chart.h"
 #include "FreshRun.h"
 #include "PanelHarness.h"
 #include "SimulatorFolder.h"
+#include "UserPanel.h"
 #include "math/Simulation.h"
 
 #include <QJsonArray>
@@ -93,12 +95,18 @@ TEST(PassiveExport, CommaLocaleWritesPointsAndTheSweepShowsTheDesign)
         const double best = std::max_element(points.begin(), points.end(), [](const auto& a, const auto& b) {
                                 return a.second < b.second;
                             })->second;
-        EXPECT_GT(best, -0.5) << "the pass band is in the sweep";
-        EXPECT_LT(points.back().second, -3) << "the upper 3 dB point is in the sweep";
+        // The netlist is the built filter: its pass band is the built curve's.
+        const Chart* chart = h.form().currentPanel()->findChild<Chart*>(QStringLiteral("Chart1"));
+        ASSERT_TRUE(chart);
+        double builtBest = -1e9;
+        for (const QPointF& p : chart->series(2)->points())
+            builtBest = std::max(builtBest, p.y());
+        EXPECT_NEAR(best, builtBest, 0.1) << "the pass band is in the sweep";
+        EXPECT_LT(points.back().second, best - 3) << "the upper 3 dB point is in the sweep";
         if (d.bandPass) {
-            EXPECT_LT(points.front().second, -3) << "the lower 3 dB point is in the sweep";
+            EXPECT_LT(points.front().second, best - 3) << "the lower 3 dB point is in the sweep";
         } else {
-            EXPECT_GT(points.front().second, -0.5) << "a low-pass sweep starts in its pass band";
+            EXPECT_GT(points.front().second, best - 0.5) << "a low-pass sweep starts in its pass band";
         }
     }
 }
@@ -129,7 +137,7 @@ TEST(PassiveExport, NameIsTrimmedOfBlanksAndOfTheExtensionTyped)
         const char* written; // the schematic's name, or none
     };
     const Row rows[] = {
-        {"   ", nullptr}, {"x.asc", "x.asc"}, {" y.CIR ", "y.asc"}, {"z.plt", "z.asc"}, {".asc", nullptr},
+        {"   ", nullptr}, {"x.asc", "x.asc"}, {" y.CIR ", "y.asc"}, {"z.plt", "z.asc"}, {"w.s2p", "w.asc"}, {".asc", nullptr},
     };
     for (const Row& row : rows) {
         SimulatorFolder sim;
@@ -145,7 +153,7 @@ TEST(PassiveExport, NameIsTrimmedOfBlanksAndOfTheExtensionTyped)
         }
         const QString stem = QString::fromLatin1(row.written).chopped(4);
         QStringList expected;
-        for (const char* ext : {".asc", ".cir", ".plt"})
+        for (const char* ext : {".asc", ".cir", ".plt", ".s2p"})
             expected << stem + QString::fromLatin1(ext);
         QStringList written = sim.everything();
         written.sort();

@@ -1,0 +1,28 @@
+#include "BuiltLadder.h"
+
+#include "StandardCapacitor.h"
+
+namespace filters {
+
+double snapCapacitor(double farads, const std::optional<rf::Series>& series, const std::vector<long double>& standardPF)
+{
+    if (!series)
+        return nearestStandardCapacitor(farads, standardPF);
+    return rf::nearestInDecade(farads, rf::mantissas(*series));
+}
+
+rf::Ladder builtLadder(const rf::Ladder& ideal, const BuildChoice& choice, const std::vector<long double>& standardPF)
+{
+    rf::Ladder built = rf::withQ(ideal, choice.inductorQ, choice.capacitorQ);
+    for (rf::Branch& b : built.branches) {
+        for (rf::Component& c : b.parts) {
+            if (c.part == rf::Part::Capacitor)
+                c.value = snapCapacitor(c.value, choice.capacitors, standardPF);
+            else if (choice.inductors)
+                c.value = rf::nearestInDecade(c.value, rf::mantissas(*choice.inductors));
+        }
+    }
+    return built;
+}
+
+} // namespace filters

@@ -1,0 +1,31 @@
+#pragma once
+// The filter as it can be built: each capacitor and inductor of the designed
+// ladder snapped to the series chosen for it, and every part given the Q the
+// user expects of it.
+#include "Ladder.h"
+#include "PreferredValues.h"
+
+#include <optional>
+#include <vector>
+
+namespace filters {
+
+inline constexpr double kDefaultInductorQ = 150;
+inline constexpr double kDefaultCapacitorQ = 1000;
+
+struct BuildChoice {
+    // None: the capacitors come from the standard list (scv.csv).
+    std::optional<rf::Series> capacitors;
+    // None: the inductors are wound to their exact values.
+    std::optional<rf::Series> inductors;
+    double inductorQ = kDefaultInductorQ;
+    double capacitorQ = kDefaultCapacitorQ;
+};
+
+// A capacitance (F) snapped in its decade to the chosen series or, with
+// none, to the standard list (pF).
+double snapCapacitor(double farads, const std::optional<rf::Series>& series, const std::vector<long double>& standardPF);
+
+rf::Ladder builtLadder(const rf::Ladder& ideal, const BuildChoice& choice, const std::vector<long double>& standardPF);
+
+} // namespace filters

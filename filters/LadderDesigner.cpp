@@ -1,0 +1,304 @@
+#include "LadderDesigner.h"
+
+#include "FrequencyRange.h"
+#include "NumberText.h"
+#include "SpiceNetlist.h"
+#include "Touchstone.h"
+#include "UiServices.h"
+#include "Units.h"
+
+#include <QAbstractAxis>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr std::array<rf::Series, 6> kSeries{rf::Series::E6,  rf::Series::E12, rf::Series::E24,
+                                            rf::Series::E48, rf::Series::E96, rf::Series::E192};
+const char* const kSeriesNames[] = {"E6", "E12", "E24", "E48", "E96", "E192"};
+
+struct Row {
+    const char* key;     // the readout labels are lblIdeal<key> and lblBuilt<key>
+    const char* caption;
+};
+
+constexpr Row kLowPassRows[] = {{"Cutoff", "-3 dB cut-off"}, {"Ripple", "Ripple"},   {"Loss", "Loss 0.5 fc"},
+                                {"At2", "Loss 2 fc"},        {"At3", "Loss 3 fc"}, {"ReturnLoss", "Return loss"}};
+constexpr Row kBandPassRows[] = {{"LowerEdge", "Lower -3 dB"}, {"UpperEdge", "Upper -3 dB"}, {"Bandwidth", "Bandwidth"},
+                                 {"Ripple", "Ripple"},         {"Loss", "Loss at f0"},       {"At2", "Loss 2 f0"},
+                                 {"At3", "Loss 3 f0"},         {"ReturnLoss", "Return loss"}};
+
+// Five significant digits in MHz, or in kHz below a megahertz, so that the
+// text stays as short as the column.
+QString frequency(const std::optional<double>& hz)
+{
+    if (!hz)
+        return QStringLiteral("-");
+    if (*hz < units::kMHz)
+        return numtext::rounded(*hz / units::kKHz, 5) + QStringLiteral(" kHz");
+    return numtext::rounded(*hz / units::kMHz, 5) + QStringLiteral(" MHz");
+}
+
+QString decibels(double db)
+{
+    // A lossless ladder's -1e-15 dB is no loss, not "-0.00".
+    return numtext::fixed(std::fabs(db) < 0.005 ? 0.0 : db, 2) + QStringLiteral(" dB");
+}
+
+std::optional<rf::Series> seriesAt(int index)
+{
+    // Item 0 is the standard list (capacitors) or the exact value (inductors).
+    if (index <= 0 || index > int(kSeries.size()))
+        return std::nullopt;
+    return kSeries[size_t(index - 1)];
+}
+
+std::vector<QPointF> curve(const std::vector<filters::TFrec>& samples, double filters::TFrec::*field)
+{
+    std::vector<QPointF> points;
+    points.reserve(samples.size());
+    for (const filters::TFrec& s : samples)
+        points.emplace_back(s.Frequency, s.*field);
+    return points;
+}
+
+} // namespace
+
+TLadderDesigner::TLadderDesigner(QWidget* owner, FiltersSession& session, Shape shape, const Chart::Range& bottom,
+                                 const Chart::Range& left, const Chart::Range& right, double swrCeiling)
+    : TUserPanel(owner)
+    , session_(session)
+    , shape_(shape)
+    , swrCeiling_(swrCeiling)
+    , hfBottom_(bottom)
+{
+    buildChart(bottom, left, right);
+    builtColumn_ = new QWidget(this);
+    builtColumn_->setObjectName(QStringLiteral("pnlBuilt"));
+    auto* column = new QVBoxLayout(builtColumn_);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(buildChoices());
+    column->addWidget(buildReadouts());
+    column->addStretch(1);
+    builtColumn_->setFixedWidth(builtColumn_->sizeHint().width());
+}
+
+void TLadderDesigner::buildChart(const Chart::Range& bottom, const Chart::Range& left, const Chart::Range& right)
+{
+    Chart1 = new Chart(QStringLiteral("Chart1"), QString(), this);
+    const std::pair<const char*, Chart::Side> series[] = {{"db Loss", Chart::Side::Left},
+                                                          {"SWR", Chart::Side::Right},
+                                                          {"Built dB Loss", Chart::Side::Left},
+                                                          {"Built SWR", Chart::Side::Right}};
+    for (const auto& [title, side] : series)
+        Chart1->addSeries(QString::fromLatin1(title), side);
+    Chart1->setSeriesColor(0, Qt::red, 1);
+    Chart1->setSeriesColor(1, Qt::blue, 1);
+    Chart1->setSeriesColor(2, QColor(0xe0, 0x8a, 0x00), 1);
+    Chart1->setSeriesColor(3, QColor(0x00, 0x99, 0x99), 1);
+    Chart1->setAxisTitles(QStringLiteral("Frequency (MHZ)"), QStringLiteral("Frequency Response : dB"),
+                          QStringLiteral("SWR"));
+    Chart1->setAxisTitleColors(Qt::red, Qt::blue);
+    Chart1->fixRanges(bottom, left, right);
+    Chart1->setMinimumHeight(260);
+    // The legend tells the ideal curves from the built ones; slim margins
+    // leave the plot the height its axis titles need.
+    Chart1->chart()->setMargins(QMargins(2, 2, 2, 0));
+    Chart1->chart()->setBackgroundRoundness(0);
+    QFont small = Chart1->chart()->legend()->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    Chart1->chart()->legend()->setFont(small);
+    for (QAbstractAxis* axis : Chart1->chart()->axes()) {
+        QFont title = axis->titleFont();
+        title.setPointSizeF(title.pointSizeF() * 0.85);
+        axis->setTitleFont(title);
+    }
+    // 2,901 points a curve are denser than the pixels: thin, unsmoothed
+    // lines look the same and draw several times faster.
+    Chart1->setRenderHint(QPainter::Antialiasing, false);
+}
+
+QWidget* TLadderDesigner::buildChoices()
+{
+    auto* group = new QGroupBox(QStringLiteral("Built Filter"), this);
+    group->setObjectName(QStringLiteral("gbBuilt"));
+    cbCapSeries = new QComboBox(group);
+    cbCapSeries->setObjectName(QStringLiteral("cbCapSeries"));
+    cbIndSeries = new QComboBox(group);
+    cbIndSeries->setObjectName(QStringLiteral("cbIndSeries"));
+    cbCapSeries->addItem(QStringLiteral("Standard"));
+    cbIndSeries->addItem(QStringLiteral("Exact"));
+    for (const char* name : kSeriesNames) {
+        cbCapSeries->addItem(QString::fromLatin1(name));
+        cbIndSeries->addItem(QString::fromLatin1(name));
+    }
+    edQL = makeEdit(QStringLiteral("edQL"));
+    edQC = makeEdit(QStringLiteral("edQC"));
+    for (QWidget* w : {static_cast<QWidget*>(cbCapSeries), static_cast<QWidget*>(cbIndSeries),
+                       static_cast<QWidget*>(edQL), static_cast<QWidget*>(edQC)})
+        w->setFixedWidth(96);
+    edQL->setText(numtext::general(filters::kDefaultInductorQ));
+    edQC->setText(numtext::general(filters::kDefaultCapacitorQ));
+    QGridLayout* grid = formGrid(group);
+    addCaptionedRows(grid, 0,
+                     {{"C Series", cbCapSeries}, {"L Series", cbIndSeries}, {"Inductor Q", edQL}, {"Capacitor Q", edQC}});
+
+    on(cbCapSeries, &QComboBox::currentIndexChanged, [this] { choicesChanged(); });
+    on(cbIndSeries, &QComboBox::currentIndexChanged, [this] { choicesChanged(); });
+    onExit(edQL, [this] { choicesChanged(); });
+    onExit(edQC, [this] { choicesChanged(); });
+    return group;
+}
+
+QWidget* TLadderDesigner::buildReadouts()
+{
+    auto* group = new QGroupBox(QStringLiteral("Response"), this);
+    group->setObjectName(QStringLiteral("gbFigures"));
+    QGridLayout* grid = formGrid(group);
+    grid->setVerticalSpacing(2);
+    grid->setHorizontalSpacing(6);
+    grid->addWidget(bold(new QLabel(QStringLiteral("Ideal"), group)), 0, 1, Qt::AlignRight);
+    grid->addWidget(bold(new QLabel(QStringLiteral("Built"), group)), 0, 2, Qt::AlignRight);
+    const auto add = [&](const Row& r, int at) {
+        rows_.emplace_back(r.key);
+        grid->addWidget(new QLabel(QString::fromLatin1(r.caption), group), at, 0);
+        for (auto* column : {&ideal_, &built_}) {
+            const bool isIdeal = column == &ideal_;
+            QLabel* l = resultLabel(QStringLiteral("lbl%1%2").arg(isIdeal ? u"Ideal" : u"Built", QLatin1String(r.key)),
+                                    QStringLiteral("-"));
+            l->setParent(group);
+            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            // Room for five digits of MHz or kHz, or a loss of hundreds of dB.
+            l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("000.00 MHz")) + 2);
+            grid->addWidget(l, at, isIdeal ? 1 : 2);
+            column->push_back(l);
+        }
+    };
+    int at = 1;
+    if (shape_ == Shape::LowPass)
+        for (const Row& r : kLowPassRows)
+            add(r, at++);
+    else
+        for (const Row& r : kBandPassRows)
+            add(r, at++);
+    return group;
+}
+
+rf::Ladder TLadderDesigner::builtLadder() const
+{
+    return designed_ ? filters::builtLadder(*designed_, choice_, session_.standardCapacitorValues) : rf::Ladder{};
+}
+
+std::vector<filters::TFrec> TLadderDesigner::showLadder(const rf::Ladder& ideal, const Frame& frame)
+{
+    const FloatingPointCheck fp;
+    const rf::Ladder built = filters::builtLadder(ideal, choice_, session_.standardCapacitorValues);
+    const auto figuresOf = [&](const rf::Ladder& l) {
+        return shape_ == Shape::LowPass ? rf::lowPassFigures(l, frame.designHz)
+                                        : rf::bandPassFigures(l, frame.designHz, frame.bandwidthHz);
+    };
+    const rf::FilterFigures idealFigures = figuresOf(ideal);
+    const rf::FilterFigures builtFigures = figuresOf(built);
+    const rf::FrequencyGrid grid = shape_ == Shape::LowPass
+                                       ? rf::lowPassGrid(frame.designHz, idealFigures.cutoffHz.value_or(frame.designHz))
+                                       : rf::bandPassGrid(frame.designHz, frame.bandwidthHz);
+    const std::vector<double> hz = rf::frequencies(grid);
+    std::vector<filters::TFrec> idealSamples = filters::sweep(ideal, hz, swrCeiling_);
+    const std::vector<filters::TFrec> builtSamples = filters::sweep(built, hz, swrCeiling_);
+    fp.raiseIfAny(idealFigures, builtFigures, idealSamples, builtSamples);
+
+    designed_ = ideal;
+    frame_ = frame;
+    grid_ = grid;
+    if (grid.startHz == rf::kHfGrid.startHz && grid.stopHz == rf::kHfGrid.stopHz && !grid.logarithmic)
+        Chart1->setBottomAxis(hfBottom_, false);
+    else
+        Chart1->setBottomAxis({grid.startHz / units::kMHz, grid.stopHz / units::kMHz, 0}, grid.logarithmic);
+    Chart1->fillAll({curve(idealSamples, &filters::TFrec::loss), curve(idealSamples, &filters::TFrec::swr),
+                     curve(builtSamples, &filters::TFrec::loss), curve(builtSamples, &filters::TFrec::swr)});
+    showFigures(ideal_.data(), idealFigures);
+    showFigures(built_.data(), builtFigures);
+    return idealSamples;
+}
+
+void TLadderDesigner::showFigures(QLabel* const* column, const rf::FilterFigures& f) const
+{
+    std::vector<std::pair<QLabel*, QString>> texts;
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        const std::string& key = rows_[i];
+        QString text;
+        if (key == "Cutoff")
+            text = frequency(f.cutoffHz);
+        else if (key == "LowerEdge")
+            text = frequency(f.lowerEdgeHz);
+        else if (key == "UpperEdge")
+            text = frequency(f.upperEdgeHz);
+        else if (key == "Bandwidth")
+            text = frequency(f.bandwidthHz);
+        else if (key == "Ripple")
+            text = decibels(f.rippleDb);
+        else if (key == "Loss")
+            text = decibels(f.insertionLossDb);
+        else if (key == "At2")
+            text = decibels(f.at2Db);
+        else if (key == "At3")
+            text = decibels(f.at3Db);
+        else if (key == "ReturnLoss")
+            text = decibels(f.returnLossDb);
+        texts.emplace_back(column[i], text);
+    }
+    showResults(texts);
+}
+
+double TLadderDesigner::standardCapacitor(double farads) const
+{
+    return filters::snapCapacitor(farads, choice_.capacitors, session_.standardCapacitorValues);
+}
+
+bool TLadderDesigner::readQ(QLineEdit* edit, const QString& name, double& q)
+{
+    double value = 0;
+    if (!readNumber(edit, name + QStringLiteral(" is not a numerical value, try again"), value))
+        return false;
+    if (!(value > 0) || !std::isfinite(value) || value > 1e9) {
+        ui().message(name + QStringLiteral(" must be greater than zero and at most 1E9, try again"));
+        edit->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    q = value;
+    return true;
+}
+
+void TLadderDesigner::choicesChanged()
+{
+    filters::BuildChoice next = choice_;
+    next.capacitors = seriesAt(cbCapSeries->currentIndex());
+    next.inductors = seriesAt(cbIndSeries->currentIndex());
+    if (!readQ(edQL, QStringLiteral("Inductor Q"), next.inductorQ)
+        || !readQ(edQC, QStringLiteral("Capacitor Q"), next.capacitorQ))
+        return;
+    const bool same = next.capacitors == choice_.capacitors && next.inductors == choice_.inductors
+                      && next.inductorQ == choice_.inductorQ && next.capacitorQ == choice_.capacitorQ;
+    choice_ = next;
+    if (!same && designed_)
+        showLadder(*designed_, frame_);
+}
+
+void TLadderDesigner::exportLadder(CircuitExport job, const std::string& title)
+{
+    const rf::Ladder built = builtLadder();
+    job.netlist = filters::spiceNetlist(built, title, grid_);
+    std::vector<rf::TouchstonePoint> points;
+    for (double hz : rf::frequencies(grid_))
+        points.push_back({hz, rf::sParameters(built, hz)});
+    job.touchstone = rf::touchstone2Port(points, built.impedance, title);
+    ExportCircuit(job);
+}

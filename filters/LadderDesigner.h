@@ -1,0 +1,92 @@
+#pragma once
+// The panel the passive filter designers share. Each design brings its own
+// inputs, its design arithmetic, its schematic with the component values
+// and its simulator templates; this base charts the designed (ideal) ladder
+// beside the one that can be built (values snapped to the chosen series,
+// parts of finite Q), reads out what both do, snaps capacitors for the
+// design's "Std Caps" button and exports the built filter.
+#include "BuiltLadder.h"
+#include "Chart.h"
+#include "CircuitExport.h"
+#include "FiltersSession.h"
+#include "FilterFigures.h"
+#include "ResponseSweep.h"
+#include "Sweep.h"
+#include "UserPanel.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+class TLadderDesigner : public TUserPanel {
+    Q_OBJECT
+public:
+    enum class Shape { LowPass, BandPass };
+
+    // What a design tells about itself for its chart and figures.
+    struct Frame {
+        double designHz = 0;    // low-pass: the frequency designed for; band-pass: the centre
+        double bandwidthHz = 0; // band-pass only
+    };
+
+    // The range and readouts of the last chart, for tests and the export.
+    const rf::FrequencyGrid& grid() const { return grid_; }
+    rf::Ladder builtLadder() const;
+
+protected:
+    // The chart's axes as the design fixes them on the HF range; bottom in MHz.
+    TLadderDesigner(QWidget* owner, FiltersSession& session, Shape shape, const Chart::Range& bottom,
+                    const Chart::Range& left, const Chart::Range& right, double swrCeiling);
+
+    // The built filter's choices over the readouts, a column for the design
+    // to place beside the chart (Chart1) and whatever of its own it likes.
+    QWidget* builtColumn() const { return builtColumn_; }
+
+    // Sweeps both ladders over the range that follows the design, fills the
+    // chart and the readouts. Everything is worked out before anything is
+    // shown: a floating-point error raises with the chart as it was. Returns
+    // the ideal ladder's samples.
+    std::vector<filters::TFrec> showLadder(const rf::Ladder& ideal, const Frame& frame);
+
+    // A capacitance snapped to the chosen capacitor series ("Std Caps").
+    double standardCapacitor(double farads) const;
+
+    // The job's netlist and Touchstone file from the built ladder, over the
+    // chart's range; then the export.
+    void exportLadder(CircuitExport job, const std::string& title);
+
+    FiltersSession& session_;
+    Chart* Chart1;
+
+private:
+    void buildChart(const Chart::Range& bottom, const Chart::Range& left, const Chart::Range& right);
+    QWidget* buildChoices();
+    QWidget* buildReadouts();
+    // A series or Q changed: the last design again.
+    void choicesChanged();
+    bool readQ(QLineEdit* edit, const QString& name, double& q);
+    void showFigures(QLabel* const* column, const rf::FilterFigures& f) const;
+
+    Shape shape_;
+    double swrCeiling_;
+    Chart::Range hfBottom_;
+    QWidget* builtColumn_ = nullptr;
+    QComboBox* cbCapSeries = nullptr;
+    QComboBox* cbIndSeries = nullptr;
+    QLineEdit* edQL = nullptr;
+    QLineEdit* edQC = nullptr;
+    filters::BuildChoice choice_;
+    // Readouts by row, ideal then built.
+    std::vector<std::string> rows_;
+    std::vector<QLabel*> ideal_;
+    std::vector<QLabel*> built_;
+
+    std::optional<rf::Ladder> designed_; // the last ideal ladder shown
+    Frame frame_;
+    rf::FrequencyGrid grid_ = rf::FrequencyGrid{1e6, 30e6, 2901, false};
+};
