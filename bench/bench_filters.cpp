@@ -1,12 +1,15 @@
 // The filter designers' costs: one response sweep (arithmetic only), the
-// sweep with the refill of both chart series and the chart's repaint, and
-// each designer's complete compute including the panel's repaint (for the
-// active filters the 30,000-point low-pass curve and its chart data file).
+// figures read from a ladder, each designer's complete compute including
+// the panel's repaint (the passive ones sweep, read out and draw both the
+// ideal and the built ladder; the active filters the 30,000-point low-pass
+// curve and its chart data file), and a passive designer's redraw after a
+// change of series or Q.
 #include "Automation.h"
 #include "LowPassMath.h"
 #include "Main.h"
 #include "RecordingUi.h"
-#include "ResponseChart.h"
+#include "FilterFigures.h"
+#include "ResponseSweep.h"
 #include "Units.h"
 
 #include <QApplication>
@@ -31,17 +34,10 @@ void sweepOnly(benchmark::State& state)
         benchmark::DoNotOptimize(filters::sweep(butterworth(), 10));
 }
 
-void sweepAndRefill(benchmark::State& state)
+void figures(benchmark::State& state)
 {
-    Chart* chart = makeResponseChart(nullptr, {1, 30, 10}, {-100, 10, 5}, {0, 11, 1});
-    chart->resize(800, 300);
-    chart->show();
-    QCoreApplication::processEvents();
-    for (auto _ : state) {
-        showResponse(chart, filters::sweep(butterworth(), 10));
-        chart->repaint();
-    }
-    delete chart;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(rf::lowPassFigures(butterworth(), 7 * units::kMHz));
 }
 
 struct Designer {
@@ -81,7 +77,7 @@ int main(int argc, char** argv)
     QCoreApplication::processEvents();
 
     benchmark::RegisterBenchmark("sweep", sweepOnly)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("sweep+refill", sweepAndRefill)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("figures", figures)->Unit(benchmark::kMillisecond);
     static const Designer designers[] = {
         {"Low Pass Filter", {"pick:gbFilter=Butterworth"}, {"set:edFreq=7", "set:edFreq=7.5"}},
         {"Elliptic Filter", {"set:edFreq=7", "set:edRF1=50"}, {"click:btnCompute", "click:btnCompute"}},
@@ -89,9 +85,13 @@ int main(int argc, char** argv)
          {"click:btnCompute", "click:btnCompute"}},
         {"Active Filters", {"pick:rgft=Butterwroth", "set:edfreq=1000"},
          {"click:btnlp_calculate", "click:btnlp_calculate"}},
+        {"Low Pass Filter", {"pick:gbFilter=Chebyshev", "set:edFreq=7"},
+         {"pick:cbCapSeries=E12", "pick:cbCapSeries=E24"}},
+        {"Low Pass Filter", {"pick:gbFilter=Chebyshev", "set:edFreq=7"},
+         {"pick:cbIndSeries=E6", "pick:cbIndSeries=Exact"}},
     };
     for (const Designer& d : designers)
-        benchmark::RegisterBenchmark((std::string("compute/") + d.entry).c_str(),
+        benchmark::RegisterBenchmark((std::string("compute/") + d.entry + " " + d.compute[0]).c_str(),
                                      [&window, ui, &d](benchmark::State& s) { compute(s, &window, ui, d); })
             ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);

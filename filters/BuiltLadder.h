@@ -14,8 +14,10 @@ inline constexpr double kDefaultInductorQ = 150;
 inline constexpr double kDefaultCapacitorQ = 1000;
 
 struct BuildChoice {
-    // None: the capacitors come from the standard list (scv.csv).
+    // None: the capacitors come from the standard list (scv.csv), unless
+    // they are exact.
     std::optional<rf::Series> capacitors;
+    bool exactCapacitors = false;
     // None: the inductors are wound to their exact values.
     std::optional<rf::Series> inductors;
     double inductorQ = kDefaultInductorQ;

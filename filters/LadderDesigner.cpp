@@ -53,12 +53,20 @@ QString decibels(double db)
     return numtext::fixed(std::fabs(db) < 0.005 ? 0.0 : db, 2) + QStringLiteral(" dB");
 }
 
+// Item 0 is the standard list (capacitors) or the exact value (inductors),
+// then the series.
 std::optional<rf::Series> seriesAt(int index)
 {
-    // Item 0 is the standard list (capacitors) or the exact value (inductors).
     if (index <= 0 || index > int(kSeries.size()))
         return std::nullopt;
     return kSeries[size_t(index - 1)];
+}
+
+// A capacitor series past the E-series: the value exactly (a trimmer, or
+// capacitors in parallel).
+bool exactCapacitorsAt(int index)
+{
+    return index == int(kSeries.size()) + 1;
 }
 
 std::vector<QPointF> curve(const std::vector<filters::TFrec>& samples, double filters::TFrec::*field)
@@ -140,6 +148,7 @@ QWidget* TLadderDesigner::buildChoices()
         cbCapSeries->addItem(QString::fromLatin1(name));
         cbIndSeries->addItem(QString::fromLatin1(name));
     }
+    cbCapSeries->addItem(QStringLiteral("Exact"));
     edQL = makeEdit(QStringLiteral("edQL"));
     edQC = makeEdit(QStringLiteral("edQC"));
     for (QWidget* w : {static_cast<QWidget*>(cbCapSeries), static_cast<QWidget*>(cbIndSeries),
@@ -260,7 +269,8 @@ void TLadderDesigner::showFigures(QLabel* const* column, const rf::FilterFigures
 
 double TLadderDesigner::standardCapacitor(double farads) const
 {
-    return filters::snapCapacitor(farads, choice_.capacitors, session_.standardCapacitorValues);
+    return choice_.exactCapacitors ? farads
+                                   : filters::snapCapacitor(farads, choice_.capacitors, session_.standardCapacitorValues);
 }
 
 bool TLadderDesigner::readQ(QLineEdit* edit, const QString& name, double& q)
@@ -281,11 +291,13 @@ void TLadderDesigner::choicesChanged()
 {
     filters::BuildChoice next = choice_;
     next.capacitors = seriesAt(cbCapSeries->currentIndex());
+    next.exactCapacitors = exactCapacitorsAt(cbCapSeries->currentIndex());
     next.inductors = seriesAt(cbIndSeries->currentIndex());
     if (!readQ(edQL, QStringLiteral("Inductor Q"), next.inductorQ)
         || !readQ(edQC, QStringLiteral("Capacitor Q"), next.capacitorQ))
         return;
-    const bool same = next.capacitors == choice_.capacitors && next.inductors == choice_.inductors
+    const bool same = next.capacitors == choice_.capacitors && next.exactCapacitors == choice_.exactCapacitors
+                      && next.inductors == choice_.inductors
                       && next.inductorQ == choice_.inductorQ && next.capacitorQ == choice_.capacitorQ;
     choice_ = next;
     if (!same && designed_)

@@ -30,15 +30,19 @@ AnalysisRange bandPassRange(double centreHz, double bandwidthHz)
 
 std::string analysisLine(const rf::FrequencyGrid& grid)
 {
+    // The ends to the last digit: a stop rounded below the grid's last
+    // point would make the simulator spread its steps over a shorter span.
+    const auto exact = [](double hz) {
+        char buf[40];
+        return std::string(buf, std::to_chars(buf, buf + sizeof buf, hz).ptr);
+    };
     if (grid.logarithmic) {
         const int perDecade = int(std::lround((grid.points - 1) / std::log10(grid.stopHz / grid.startHz)));
         // A hair beyond the last point, so that the simulator's stepping
         // does not stop one short of it.
-        return ".ac dec " + std::to_string(perDecade) + " " + spiceNumber(grid.startHz) + " "
-               + spiceNumber(grid.stopHz * (1 + 1e-9));
+        return ".ac dec " + std::to_string(perDecade) + " " + exact(grid.startHz) + " " + exact(grid.stopHz * (1 + 1e-9));
     }
-    return ".ac lin " + std::to_string(grid.points) + " " + spiceNumber(grid.startHz) + " "
-           + spiceNumber(grid.stopHz);
+    return ".ac lin " + std::to_string(grid.points) + " " + exact(grid.startHz) + " " + exact(grid.stopHz);
 }
 
 namespace {

@@ -159,9 +159,11 @@ FilterFigures lowPassFigures(const Ladder& ladder, double designHz)
 FilterFigures bandPassFigures(const Ladder& ladder, double centreHz, double bandwidthHz)
 {
     FilterFigures out;
-    const double root = std::sqrt(centreHz * centreHz + bandwidthHz * bandwidthHz / 4);
-    const double lower = root - bandwidthHz / 2, upper = root + bandwidthHz / 2;
-    const Peak peak = peakOf(ladder, lower, upper);
+    const double upper = std::sqrt(centreHz * centreHz + bandwidthHz * bandwidthHz / 4) + bandwidthHz / 2;
+    const double lower = centreHz * (centreHz / upper);
+    // Snapped values can move the best transmission a little outside the
+    // band designed for.
+    const Peak peak = peakOf(ladder, std::max(lower - bandwidthHz / 2, lower / 2), upper + bandwidthHz / 2);
     out.peakHz = peak.hz;
     out.lowerEdgeHz = crossing(ladder, peak.hz, peak.hz / 100, peak.db - 3);
     out.upperEdgeHz = crossing(ladder, peak.hz, peak.hz * 100, peak.db - 3);

@@ -36,8 +36,10 @@ FrequencyGrid bandPassGrid(double centreHz, double bandwidthHz)
 {
     // The -3 dB edges of a band-pass made from a low-pass prototype:
     // f0^2 = f1 f2 with f2 - f1 = B.
-    const double root = std::sqrt(centreHz * centreHz + bandwidthHz * bandwidthHz / 4);
-    const double lower = root - bandwidthHz / 2, upper = root + bandwidthHz / 2;
+    // The lower edge as f0^2 / f2, which keeps its digits when the band is
+    // far wider than its centre.
+    const double upper = std::sqrt(centreHz * centreHz + bandwidthHz * bandwidthHz / 4) + bandwidthHz / 2;
+    const double lower = centreHz * (centreHz / upper);
     if (onHfChart(lower, upper))
         return kHfGrid;
     return following(std::max(centreHz - 2.5 * bandwidthHz, lower / 2), centreHz + 2.5 * bandwidthHz);

@@ -158,6 +158,11 @@ void Chart::fixRanges(const Range& bottom, const Range& left, const Range& right
 
 void Chart::setBottomAxis(const Range& bottom, bool logarithmic)
 {
+    // Qt's axes misbehave on an empty, reversed or non-finite range, and a
+    // logarithmic one on an end that is not above zero.
+    if (!std::isfinite(bottom.min) || !std::isfinite(bottom.max) || !(bottom.max > bottom.min)
+        || (logarithmic && !(bottom.min > 0)))
+        return;
     auto* log = qobject_cast<QLogValueAxis*>(axisX_);
     if (logarithmic != (log != nullptr)) {
         QAbstractAxis* old = axisX_;
@@ -167,18 +172,25 @@ void Chart::setBottomAxis(const Range& bottom, bool logarithmic)
             log->setLabelFormat(QStringLiteral("%.6g"));
             axisX_ = log;
         } else {
+            log = nullptr;
             axisX_ = new QValueAxis;
         }
         axisX_->setTitleText(old->titleText());
         axisX_->setTitleFont(old->titleFont());
         axisX_->setTitleBrush(old->titleBrush());
-        chart()->addAxis(axisX_, Qt::AlignBottom);
-        for (QLineSeries* s : series_) {
-            s->detachAxis(old);
-            s->attachAxis(axisX_);
-        }
+        // The series leave the chart and come back, so that each gets the
+        // domain of its new axis: a series moved between axes of two kinds
+        // in place keeps a domain that the new axis's signals outlive.
+        for (QLineSeries* s : series_)
+            chart()->removeSeries(s);
         chart()->removeAxis(old);
         delete old;
+        chart()->addAxis(axisX_, Qt::AlignBottom);
+        for (size_t i = 0; i < series_.size(); ++i) {
+            chart()->addSeries(series_[i]);
+            series_[i]->attachAxis(axisX_);
+            series_[i]->attachAxis(sides_[i] == Side::Right ? axisRight_ : axisLeft_);
+        }
     }
     if (log) {
         // A hair beyond the ends, so that a power of ten at an end is labelled.

@@ -1,0 +1,387 @@
+// The filter as it can be built, for a table of designs across the three
+// passive designers and from 475 kHz to 50 MHz: the exported netlist run by
+// ngspice gives the chart's built curve; ngspice's own S-parameter analysis
+// of that netlist gives the Touchstone file; the parts are in the chosen
+// series (the IEC 60063 lists written out here); and the readouts agree with
+// ngspice at the frequencies they name.
+#include "Chart.h"
+#include "PanelHarness.h"
+#include "SimulatorFolder.h"
+#include "UserPanel.h"
+#include "math/Simulation.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// IEC 60063.
+const std::vector<double> kE12{1.0, 1.2, 1.5, 1.8, 2.2, 2.7, 3.3, 3.9, 4.7, 5.6, 6.8, 8.2};
+const std::vector<double> kE24{1.0, 1.1, 1.2, 1.3, 1.5, 1.6, 1.8, 2.0, 2.2, 2.4, 2.7, 3.0,
+                               3.3, 3.6, 3.9, 4.3, 4.7, 5.1, 5.6, 6.2, 6.8, 7.5, 8.2, 9.1};
+
+struct Design {
+    const char* name;
+    const char* entry;
+    std::vector<const char*> steps;
+    bool bandPass;
+    double hz;            // the design (or centre) frequency
+    const char* capacitors; // the C series chosen
+    const char* inductors;  // the L series chosen
+};
+
+const Design kDesigns[] = {
+    {"butterworth-3M65", "Low Pass Filter", {"pick:gbFilter=Butterworth", "set:edFreq=3.65"}, false, 3.65e6,
+     "Standard", "Exact"},
+    {"chebyshev-14M", "Low Pass Filter", {"pick:gbFilter=Chebyshev", "pick:gbRipple=0.2 dB", "set:edFreq=14"}, false,
+     14e6, "E12", "E24"},
+    {"bessel-50M", "Low Pass Filter", {"pick:gbFilter=Bessel", "set:edFreq=50"}, false, 50e6, "E24", "Exact"},
+    {"elliptic-475k", "Elliptic Filter", {"set:edFreq=0.475", "set:edRF1=50", "click:btnCompute"}, false, 0.475e6,
+     "Standard", "E12"},
+    {"elliptic-optimal-14M", "Elliptic Filter",
+     {"set:edFreq=14", "set:edRF1=50", "check:CheckBox1", "click:btnCompute"}, false, 14e6, "E12", "Exact"},
+    {"bandpass-475k", "Band Pass Filter",
+     {"pick:rgFamily=Butterworth", "set:edFC=0.475", "set:edBW=0.02", "set:edZimp=50", "click:btnCompute"}, true,
+     0.475e6, "Standard", "Exact"},
+    {"bandpass-3M65", "Band Pass Filter",
+     {"pick:rgFamily=Chebyshev", "pick:rgRipple=0.2 dB", "set:edFC=3.65", "set:edBW=0.3", "set:edZimp=50",
+      "click:btnCompute"},
+     true, 3.65e6, "E24", "E24"},
+    {"bandpass-14M", "Band Pass Filter",
+     {"pick:rgFamily=Bessel", "set:edFC=14", "set:edBW=1", "set:edZimp=50", "click:btnCompute"}, true, 14e6,
+     "Exact", "Exact"},
+    {"bandpass-50M", "Band Pass Filter",
+     {"pick:rgFamily=Constant-K", "set:edFC=50", "set:edBW=4", "set:edZimp=50", "click:btnCompute"}, true, 50e6,
+     "E12", "Exact"},
+};
+
+std::string readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
+}
+
+// The mantissa of a value, in [1, 10).
+double mantissa(double v)
+{
+    return v / std::pow(10.0, std::floor(std::log10(v) + 1e-12));
+}
+
+bool inList(double value, const std::vector<double>& list)
+{
+    const double m = mantissa(value);
+    return std::any_of(list.begin(), list.end(), [m](double x) { return std::fabs(m - x) < 1e-6 * x; });
+}
+
+std::vector<double> standardList()
+{
+    std::vector<double> mantissas;
+    for (long double v : shippedStandardValues())
+        mantissas.push_back(mantissa(double(v)));
+    return mantissas;
+}
+
+// name -> value of every capacitor and inductor of a netlist.
+std::map<std::string, double> partsOf(const std::string& netlist)
+{
+    std::map<std::string, double> parts;
+    std::istringstream lines(netlist);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty() || (line[0] != 'C' && line[0] != 'L'))
+            continue;
+        std::istringstream words(line);
+        std::string name, a, b;
+        double value = 0;
+        if (words >> name >> a >> b >> value)
+            parts[name] = value;
+    }
+    return parts;
+}
+
+// The netlist with its source and load made the two ports of ngspice's
+// S-parameter analysis over the same frequencies.
+std::string asSParameterAnalysis(std::string netlist)
+{
+    const auto replaceLine = [&netlist](const std::string& start, const std::string& with) {
+        const size_t at = netlist.find("\n" + start);
+        ASSERT_NE(at, std::string::npos) << start;
+        const size_t end = netlist.find('\n', at + 1);
+        netlist.replace(at + 1, end - at - 1, with);
+    };
+    replaceLine("V1 ", "* source made port 1");
+    replaceLine("RS src n0 ", "V1 n0 0 dc 0 ac 1 portnum 1 z0 50");
+    replaceLine("RL out 0 ", "V2 out 0 dc 0 ac 1 portnum 2 z0 50");
+    const size_t ac = netlist.find(".ac ");
+    netlist.replace(ac, 4, ".sp ");
+    const size_t print = netlist.find(".print");
+    netlist.replace(print, netlist.find('\n', print) - print,
+                    ".control\nrun\nprint s_1_1 s_2_1 s_1_2 s_2_2\n.endc");
+    return netlist;
+}
+
+using Complex = std::complex<double>;
+
+// Each parameter's values by frequency, as ngspice prints them.
+std::map<std::string, std::vector<std::pair<double, Complex>>> simulateS(const std::string& netlist)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("sp.cir"));
+    QFile out(file);
+    out.open(QIODevice::WriteOnly);
+    out.write(QByteArray::fromStdString(netlist));
+    out.close();
+    QProcess ngspice;
+    ngspice.start(QStringLiteral("ngspice"), {QStringLiteral("-b"), file});
+    ngspice.waitForFinished(60000);
+    std::map<std::string, std::vector<std::pair<double, Complex>>> result;
+    std::string current;
+    static const QRegularExpression header(QStringLiteral("^Index\\s+frequency\\s+(s_\\d_\\d)"));
+    for (const QString& line : QString::fromUtf8(ngspice.readAllStandardOutput()).split(u'\n')) {
+        if (const auto m = header.match(line); m.hasMatch()) {
+            current = m.captured(1).toStdString();
+            continue;
+        }
+        const QStringList cols = line.split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
+        bool isIndex = false;
+        if (!current.empty() && cols.size() >= 4 && (cols[0].toInt(&isIndex), isIndex))
+            result[current].emplace_back(cols[1].toDouble(), Complex(cols[2].toDouble(), cols[3].toDouble()));
+    }
+    return result;
+}
+
+struct TouchstoneRow {
+    double hz;
+    Complex s[4]; // S11 S21 S12 S22
+};
+
+std::vector<TouchstoneRow> readTouchstone(const std::string& text, std::string& options)
+{
+    std::vector<TouchstoneRow> rows;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("!", 0) == 0)
+            continue;
+        if (line.rfind("#", 0) == 0) {
+            options = line;
+            continue;
+        }
+        std::istringstream words(line);
+        TouchstoneRow r{};
+        double re[4], im[4];
+        if (words >> r.hz >> re[0] >> im[0] >> re[1] >> im[1] >> re[2] >> im[2] >> re[3] >> im[3]) {
+            for (int k = 0; k < 4; ++k)
+                r.s[k] = Complex(re[k], im[k]);
+            rows.push_back(r);
+        }
+    }
+    return rows;
+}
+
+// ngspice's loss (dB) at one frequency, the netlist's analysis narrowed to it.
+double simulatedDbAt(std::string netlist, double hz)
+{
+    const size_t ac = netlist.find(".ac ");
+    const size_t end = netlist.find('\n', ac);
+    char card[80];
+    std::snprintf(card, sizeof card, ".ac lin 1 %.12e %.12e", hz, hz);
+    netlist.replace(ac, end - ac, card);
+    const auto points = simulate(netlist);
+    return points.empty() ? NAN : points.front().second;
+}
+
+double shownNumber(const QString& text)
+{
+    return text.section(u' ', 0, 0).toDouble();
+}
+
+// The frequency (Hz) where the curve crosses level, interpolated between
+// the two samples around it, searching from index `from` in direction step.
+double crossing(const std::vector<std::pair<double, double>>& curve, size_t from, int step, double level)
+{
+    for (size_t i = from; i + step < curve.size(); i += step) {
+        const auto& a = curve[i];
+        const auto& b = curve[i + step];
+        if (a.second >= level && b.second < level)
+            return a.first + (b.first - a.first) * (a.second - level) / (a.second - b.second);
+    }
+    return NAN;
+}
+
+TEST(BuiltFilter, SimulatorTouchstoneSeriesAndReadoutsAgree)
+{
+    SimulatorFolder sim;
+    const std::vector<double> standard = standardList();
+    for (const Design& d : kDesigns) {
+        SCOPED_TRACE(d.name);
+        PanelHarness h(QString::fromLatin1(d.entry));
+        for (const char* s : d.steps)
+            h.step(QString::fromLatin1(s));
+        h.step(QStringLiteral("pick:cbCapSeries=%1").arg(QString::fromLatin1(d.capacitors)));
+        h.step(QStringLiteral("pick:cbIndSeries=%1").arg(QString::fromLatin1(d.inductors)));
+        h.step(QStringLiteral("answer:%1").arg(QString::fromLatin1(d.name)));
+        h.step("click:btnExport");
+        ASSERT_TRUE(h.messages().empty()) << h.messages().front().toStdString();
+        ASSERT_TRUE(h.errors().empty()) << h.errors().front().toStdString();
+        const std::string cir = readFile(sim.folder() + QString::fromLatin1(d.name) + QStringLiteral(".cir"));
+        const std::string s2p = readFile(sim.folder() + QString::fromLatin1(d.name) + QStringLiteral(".s2p"));
+        ASSERT_FALSE(cir.empty());
+        ASSERT_FALSE(s2p.empty());
+
+        // The parts are the chosen series' (or exactly the design's).
+        const std::string c = d.capacitors, l = d.inductors;
+        for (const auto& [name, value] : partsOf(cir)) {
+            const std::string& series = name[0] == 'C' ? c : l;
+            const std::vector<double>* list = series == "E12"        ? &kE12
+                                              : series == "E24"      ? &kE24
+                                              : series == "Standard" ? &standard
+                                                                     : nullptr;
+            if (list) {
+                EXPECT_TRUE(inList(value, *list)) << name << " " << value;
+            }
+        }
+
+        // ngspice of the exported netlist is the chart's built curve.
+        const Chart* chart = h.form().currentPanel()->findChild<Chart*>(QStringLiteral("Chart1"));
+        ASSERT_TRUE(chart);
+        const QList<QPointF> built = chart->series(2)->points();
+        const auto simulated = simulate(cir);
+        ASSERT_GE(simulated.size() + 1, size_t(built.size()));
+        size_t compared = 0;
+        for (qsizetype i = 0; i < built.size() && size_t(i) < simulated.size(); ++i) {
+            if (std::fabs(simulated[size_t(i)].first / 1e6 / built[i].x() - 1) > 1e-6)
+                continue;
+            ++compared;
+            if (built[i].y() > -200) {
+                ASSERT_NEAR(simulated[size_t(i)].second, built[i].y(), 0.1) << built[i].x() << " MHz";
+            }
+        }
+        EXPECT_GE(compared + 1, size_t(built.size()));
+
+        // The Touchstone file is ngspice's own S-parameter analysis of the netlist.
+        std::string options;
+        const std::vector<TouchstoneRow> rows = readTouchstone(s2p, options);
+        EXPECT_EQ(options, "# Hz S RI R 50");
+        ASSERT_EQ(rows.size(), size_t(built.size()));
+        const auto spice = simulateS(asSParameterAnalysis(cir));
+        const char* names[] = {"s_1_1", "s_2_1", "s_1_2", "s_2_2"};
+        for (int k = 0; k < 4; ++k) {
+            const auto& values = spice.at(names[k]);
+            ASSERT_GE(values.size() + 1, rows.size()) << names[k];
+            for (size_t i = 0; i < rows.size() && i < values.size(); i += 7) {
+                ASSERT_NEAR(values[i].first / rows[i].hz, 1, 1e-6);
+                ASSERT_LT(std::abs(values[i].second - rows[i].s[k]), 1e-4 + 1e-3 * std::abs(rows[i].s[k]))
+                    << names[k] << " at " << rows[i].hz;
+            }
+        }
+
+        // The readouts agree with ngspice at the frequencies they name.
+        const double f = d.hz;
+        const std::vector<std::pair<const char*, double>> losses =
+            d.bandPass ? std::vector<std::pair<const char*, double>>{{"lblBuiltLoss", f}, {"lblBuiltAt2", 2 * f},
+                                                                     {"lblBuiltAt3", 3 * f}}
+                       : std::vector<std::pair<const char*, double>>{{"lblBuiltLoss", f / 2}, {"lblBuiltAt2", 2 * f},
+                                                                     {"lblBuiltAt3", 3 * f}};
+        for (const auto& [label, hz] : losses)
+            EXPECT_NEAR(shownNumber(h.text(QString::fromLatin1(label))), -simulatedDbAt(cir, hz), 0.006) << label;
+
+        // The -3 dB points, 3 dB below the best transmission of the pass
+        // band (below the design frequency of a low-pass, between the band
+        // edges of a band-pass), on a fine sweep of ngspice's own.
+        std::string fine = cir;
+        const size_t ac = fine.find(".ac ");
+        char card[120];
+        if (d.bandPass)
+            std::snprintf(card, sizeof card, ".ac lin 40001 %.12e %.12e", f * 0.8, f * 1.2);
+        else
+            std::snprintf(card, sizeof card, ".ac dec 4000 %.12e %.12e", f / 100, f * 3);
+        fine.replace(ac, fine.find('\n', ac) - ac, card);
+        const auto swept = simulate(fine);
+        ASSERT_GT(swept.size(), 1000u);
+        const auto passBandEnd = d.bandPass ? swept.end()
+                                            : std::find_if(swept.begin(), swept.end(),
+                                                           [f](const auto& p) { return p.first > f; });
+        const auto peak = std::max_element(swept.begin(), passBandEnd,
+                                           [](const auto& a, const auto& b) { return a.second < b.second; });
+        const size_t top = size_t(peak - swept.begin());
+        const double level = peak->second - 3;
+        const auto shownHz = [&h](const char* label) {
+            const QString text = h.text(QString::fromLatin1(label));
+            return shownNumber(text) * (text.endsWith(QStringLiteral("kHz")) ? 1e3 : 1e6);
+        };
+        if (d.bandPass) {
+            EXPECT_NEAR(shownHz("lblBuiltLowerEdge") / crossing(swept, top, -1, level), 1, 1e-4);
+            EXPECT_NEAR(shownHz("lblBuiltUpperEdge") / crossing(swept, top, 1, level), 1, 1e-4);
+        } else {
+            EXPECT_NEAR(shownHz("lblBuiltCutoff") / crossing(swept, top, 1, level), 1, 1e-4);
+        }
+    }
+}
+
+TEST(BuiltFilter, CentreLossFollowsCohnsEstimateAndTheInductorQ)
+{
+    // A Butterworth band-pass with exact values: the centre loss of
+    // resonators of unloaded Q Qu is 4.343 sum(g) f0 / (Qu B) dB, with
+    // 1/Qu = 1/QL + 1/QC.
+    PanelHarness h(QStringLiteral("Band Pass Filter"));
+    h.steps({"pick:rgFamily=Butterworth", "set:edFC=14", "set:edBW=1", "set:edZimp=50", "click:btnCompute",
+             "pick:cbCapSeries=Exact"});
+    const double sumG = 0.618 + 1.618 + 2.0 + 1.618 + 0.618;
+    const auto cohn = [sumG](double ql, double qc) { return 4.343 * sumG * 14 / (1 / (1 / ql + 1 / qc)); };
+    EXPECT_NEAR(shownNumber(h.text("lblBuiltLoss")) / cohn(150, 1000), 1, 0.05);
+    EXPECT_EQ(h.text("lblIdealLoss"), "0.00 dB");
+    // A new Q is taken when its box is left.
+    h.steps({"set:edQL=50", "click:btnCompute"});
+    EXPECT_NEAR(shownNumber(h.text("lblBuiltLoss")) / cohn(50, 1000), 1, 0.1);
+    EXPECT_EQ(h.text("lblIdealLoss"), "0.00 dB");
+    h.steps({"set:edQL=0", "click:btnCompute"});
+    EXPECT_EQ(h.messages(), std::vector<QString>{"Inductor Q must be greater than zero and at most 1E9, try again"});
+    EXPECT_NEAR(shownNumber(h.text("lblBuiltLoss")) / cohn(50, 1000), 1, 0.1) << "the last Q stays";
+}
+
+TEST(BuiltFilter, ChartRangeFollowsTheDesignOutsideTheHfBand)
+{
+    struct Case {
+        const char* entry;
+        std::vector<const char*> steps;
+        double firstMHz, lastMHz;
+    };
+    const Case cases[] = {
+        {"Low Pass Filter", {"pick:gbFilter=Butterworth", "set:edFreq=7"}, 1, 30},
+        {"Low Pass Filter", {"pick:gbFilter=Butterworth", "set:edFreq=0.475"}, 0.0475, 5 * 0.475},
+        // The axis turns logarithmic, linear and logarithmic again.
+        {"Low Pass Filter",
+         {"pick:gbFilter=Butterworth", "set:edFreq=0.475", "set:edFreq=7", "set:edFreq=50"}, 5, 5 * 50},
+        {"Band Pass Filter",
+         {"pick:rgFamily=Butterworth", "set:edFC=0.475", "set:edBW=0.02", "set:edZimp=50", "click:btnCompute"},
+         0.425, 0.525},
+    };
+    for (const Case& c : cases) {
+        PanelHarness h(QString::fromLatin1(c.entry));
+        for (const char* s : c.steps)
+            h.step(QString::fromLatin1(s));
+        const Chart* chart = h.form().currentPanel()->findChild<Chart*>(QStringLiteral("Chart1"));
+        ASSERT_TRUE(chart);
+        for (int series = 0; series < 4; ++series) {
+            const QList<QPointF> points = chart->series(series)->points();
+            ASSERT_FALSE(points.isEmpty());
+            EXPECT_NEAR(points.front().x() / c.firstMHz, 1, 1e-9) << c.entry << " " << series;
+            // A logarithmic range ends on the first whole step past its end.
+            EXPECT_NEAR(points.back().x() / c.lastMHz, 1, 2.4e-3) << c.entry << " " << series;
+        }
+    }
+}
+
+} // namespace
