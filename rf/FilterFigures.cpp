@@ -20,9 +20,10 @@ double returnLoss(const Ladder& ladder, double hz)
     return -decibels(sParameters(ladder, hz).s11);
 }
 
-// Points per decade of the scans; each extreme and crossing found on them
-// is then refined far below what any figure shows.
-constexpr int kPerDecade = 2000;
+// Points per decade of the scans, close enough to tell the ripples of a
+// high-order filter apart; each extreme and crossing found on them is then
+// refined far below what any figure shows.
+constexpr int kPerDecade = 500;
 
 std::vector<double> logGrid(double lowHz, double highHz)
 {
@@ -108,8 +109,12 @@ void passBand(const Ladder& ladder, double lowHz, double highHz, const Peak& pea
     const auto s21 = [&](double hz) { return transmission(ladder, hz); };
     const std::vector<double> hz = logGrid(lowHz, highHz);
     std::vector<double> db(hz.size());
-    for (std::size_t i = 0; i < hz.size(); ++i)
-        db[i] = s21(hz[i]);
+    std::vector<double> reflected(hz.size());
+    for (std::size_t i = 0; i < hz.size(); ++i) {
+        const SParameters s = sParameters(ladder, hz[i]);
+        db[i] = decibels(s.s21);
+        reflected[i] = -decibels(s.s11);
+    }
     double deepest = peak.db;
     for (std::size_t i = 1; i + 1 < hz.size(); ++i)
         if (db[i] < db[i - 1] && db[i] <= db[i + 1])
@@ -120,9 +125,6 @@ void passBand(const Ladder& ladder, double lowHz, double highHz, const Peak& pea
     // a tenth of a dB.
     const double within = peak.db - (out.rippleDb > 1e-3 ? out.rippleDb : 0.1) - 1e-9;
     const auto rl = [&](double f) { return returnLoss(ladder, f); };
-    std::vector<double> reflected(hz.size());
-    for (std::size_t i = 0; i < hz.size(); ++i)
-        reflected[i] = rl(hz[i]);
     double worst = rl(peak.hz);
     for (std::size_t i = 0; i < hz.size(); ++i) {
         if (db[i] < within)
