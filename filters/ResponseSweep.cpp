@@ -1,5 +1,6 @@
 #include "ResponseSweep.h"
 
+#include "FilterFigures.h"
 #include "TwoPort.h"
 #include "Units.h"
 
@@ -54,29 +55,9 @@ double lossAt(const Circuit& circuit, double hz)
 
 std::optional<double> cutoff(const Circuit& circuit, double lowHz, double highHz, double edgeDb)
 {
-    // A logarithmic grid finds the first sample at or below the edge; the
-    // crossing between it and the sample before is then halved down to a
-    // part in 1e12, far finer than any value is shown.
-    constexpr int kPerDecade = 200;
-    const int steps = std::max(1, int(std::ceil(kPerDecade * std::log10(highHz / lowHz))));
-    const double ratio = std::pow(highHz / lowHz, 1.0 / steps);
-    double below = lowHz;
-    if (lossAt(circuit, below) <= edgeDb)
-        return below;
-    for (int n = 1; n <= steps; ++n) {
-        const double f = n == steps ? highHz : lowHz * std::pow(ratio, n);
-        if (lossAt(circuit, f) > edgeDb) {
-            below = f;
-            continue;
-        }
-        double above = f;
-        while (above - below > below * 1e-12) {
-            const double mid = std::sqrt(below * above);
-            (lossAt(circuit, mid) > edgeDb ? below : above) = mid;
-        }
-        return (below + above) / 2;
-    }
-    return std::nullopt;
+    if (lossAt(circuit, lowHz) <= edgeDb)
+        return lowHz;
+    return rf::firstBelow(circuit, lowHz, highHz, edgeDb);
 }
 
 std::optional<double> lowPassCutoff(const Circuit& circuit, double designHz)

@@ -86,21 +86,6 @@ Peak peakOf(const Ladder& ladder, double lowHz, double highHz)
     return {at, s21(at)};
 }
 
-// The first frequency from fromHz toward toHz (either way) where the
-// transmission falls below level; none within the span.
-std::optional<double> crossing(const Ladder& ladder, double fromHz, double toHz, double level)
-{
-    const auto s21 = [&](double hz) { return transmission(ladder, hz); };
-    const bool upward = toHz > fromHz;
-    std::vector<double> hz = logGrid(std::min(fromHz, toHz), std::max(fromHz, toHz));
-    if (!upward)
-        std::reverse(hz.begin(), hz.end());
-    for (std::size_t i = 1; i < hz.size(); ++i)
-        if (s21(hz[i]) <= level)
-            return refineCrossing(s21, hz[i - 1], hz[i], level);
-    return std::nullopt;
-}
-
 // Ripple and return loss over the band between two edges: the valleys of
 // the transmission inside it against its peak, and the worst return loss
 // where the loss is within the ripple of the peak (0.1 dB for a flat one).
@@ -144,13 +129,26 @@ void passBand(const Ladder& ladder, double lowHz, double highHz, const Peak& pea
 
 } // namespace
 
+std::optional<double> firstBelow(const Ladder& ladder, double fromHz, double toHz, double level)
+{
+    const auto s21 = [&](double hz) { return transmission(ladder, hz); };
+    const bool upward = toHz > fromHz;
+    std::vector<double> hz = logGrid(std::min(fromHz, toHz), std::max(fromHz, toHz));
+    if (!upward)
+        std::reverse(hz.begin(), hz.end());
+    for (std::size_t i = 1; i < hz.size(); ++i)
+        if (s21(hz[i]) <= level)
+            return refineCrossing(s21, hz[i - 1], hz[i], level);
+    return std::nullopt;
+}
+
 FilterFigures lowPassFigures(const Ladder& ladder, double designHz)
 {
     FilterFigures out;
     const double low = designHz / 100;
     const Peak peak = peakOf(ladder, low, designHz);
     out.peakHz = peak.hz;
-    out.cutoffHz = crossing(ladder, low, designHz * 100, peak.db - 3);
+    out.cutoffHz = firstBelow(ladder, low, designHz * 100, peak.db - 3);
     passBand(ladder, low, out.cutoffHz.value_or(designHz), peak, out);
     out.insertionLossDb = -transmission(ladder, designHz / 2);
     out.at2Db = -transmission(ladder, 2 * designHz);
@@ -167,8 +165,8 @@ FilterFigures bandPassFigures(const Ladder& ladder, double centreHz, double band
     // band designed for.
     const Peak peak = peakOf(ladder, std::max(lower - bandwidthHz / 2, lower / 2), upper + bandwidthHz / 2);
     out.peakHz = peak.hz;
-    out.lowerEdgeHz = crossing(ladder, peak.hz, peak.hz / 100, peak.db - 3);
-    out.upperEdgeHz = crossing(ladder, peak.hz, peak.hz * 100, peak.db - 3);
+    out.lowerEdgeHz = firstBelow(ladder, peak.hz, peak.hz / 100, peak.db - 3);
+    out.upperEdgeHz = firstBelow(ladder, peak.hz, peak.hz * 100, peak.db - 3);
     if (out.lowerEdgeHz && out.upperEdgeHz)
         out.bandwidthHz = *out.upperEdgeHz - *out.lowerEdgeHz;
     passBand(ladder, out.lowerEdgeHz.value_or(lower), out.upperEdgeHz.value_or(upper), peak, out);

@@ -25,6 +25,11 @@ struct FilterFigures {
     double returnLossDb = 0;
 };
 
+// The first frequency from fromHz toward toHz (either way) where the
+// transmission (S21, dB) is at or below levelDb, found on a logarithmic scan
+// and refined by bisection; none within the span.
+std::optional<double> firstBelow(const Ladder& ladder, double fromHz, double toHz, double levelDb);
+
 // A low-pass designed for designHz (its ripple edge or its cut-off).
 FilterFigures lowPassFigures(const Ladder& ladder, double designHz);
 
