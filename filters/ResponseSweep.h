@@ -1,8 +1,9 @@
 #pragma once
-// The response of a ladder filter from 1 MHz to 30 MHz in 10 kHz steps, as
-// the designers chart it, and its cut-off. The ladder is driven from a source of the design
-// impedance and loaded with it, so a matched filter's pass band is 0 dB; the
-// SWR is the input's against the design impedance.
+// The response of a ladder filter as the designers chart it, from 1 MHz to
+// 30 MHz in 10 kHz steps or at the frequencies given, and its cut-off. The
+// ladder is driven from a source of the design impedance and loaded with it,
+// so a matched filter's pass band is 0 dB; the SWR is the input's against the
+// design impedance.
 #include "LadderCircuit.h"
 #include "Units.h"
 
