@@ -26,15 +26,10 @@ constexpr std::array<rf::Series, 6> kSeries{rf::Series::E6,  rf::Series::E12, rf
 const char* const kSeriesNames[] = {"E6", "E12", "E24", "E48", "E96", "E192"};
 
 struct Row {
-    const char* key;     // the readout labels are lblIdeal<key> and lblBuilt<key>
+    const char* key; // the readout labels are lblIdeal<key> and lblBuilt<key>
     const char* caption;
+    TLadderDesigner::Reading reading;
 };
-
-constexpr Row kLowPassRows[] = {{"Cutoff", "-3 dB cut-off"}, {"Ripple", "Ripple"},   {"Loss", "Loss 0.5 fc"},
-                                {"At2", "Loss 2 fc"},        {"At3", "Loss 3 fc"}, {"ReturnLoss", "Return loss"}};
-constexpr Row kBandPassRows[] = {{"LowerEdge", "Lower -3 dB"}, {"UpperEdge", "Upper -3 dB"}, {"Bandwidth", "Bandwidth"},
-                                 {"Ripple", "Ripple"},         {"Loss", "Loss at f0"},       {"At2", "Loss 2 f0"},
-                                 {"At3", "Loss 3 f0"},         {"ReturnLoss", "Return loss"}};
 
 // Five significant digits in MHz, or in kHz below a megahertz, so that the
 // text stays as short as the column.
@@ -52,6 +47,25 @@ QString decibels(double db)
     // A lossless ladder's -1e-15 dB is no loss, not "-0.00".
     return numtext::fixed(std::fabs(db) < 0.005 ? 0.0 : db, 2) + QStringLiteral(" dB");
 }
+
+const Row kLowPassRows[] = {
+    {"Cutoff", "-3 dB cut-off", [](const rf::FilterFigures& f) { return frequency(f.cutoffHz); }},
+    {"Ripple", "Ripple", [](const rf::FilterFigures& f) { return decibels(f.rippleDb); }},
+    {"Loss", "Loss 0.5 fc", [](const rf::FilterFigures& f) { return decibels(f.insertionLossDb); }},
+    {"At2", "Loss 2 fc", [](const rf::FilterFigures& f) { return decibels(f.at2Db); }},
+    {"At3", "Loss 3 fc", [](const rf::FilterFigures& f) { return decibels(f.at3Db); }},
+    {"ReturnLoss", "Return loss", [](const rf::FilterFigures& f) { return decibels(f.returnLossDb); }},
+};
+const Row kBandPassRows[] = {
+    {"LowerEdge", "Lower -3 dB", [](const rf::FilterFigures& f) { return frequency(f.lowerEdgeHz); }},
+    {"UpperEdge", "Upper -3 dB", [](const rf::FilterFigures& f) { return frequency(f.upperEdgeHz); }},
+    {"Bandwidth", "Bandwidth", [](const rf::FilterFigures& f) { return frequency(f.bandwidthHz); }},
+    {"Ripple", "Ripple", [](const rf::FilterFigures& f) { return decibels(f.rippleDb); }},
+    {"Loss", "Loss at f0", [](const rf::FilterFigures& f) { return decibels(f.insertionLossDb); }},
+    {"At2", "Loss 2 f0", [](const rf::FilterFigures& f) { return decibels(f.at2Db); }},
+    {"At3", "Loss 3 f0", [](const rf::FilterFigures& f) { return decibels(f.at3Db); }},
+    {"ReturnLoss", "Return loss", [](const rf::FilterFigures& f) { return decibels(f.returnLossDb); }},
+};
 
 // Item 0 is the standard list (capacitors) or the exact value (inductors),
 // then the series.
@@ -160,10 +174,10 @@ QWidget* TLadderDesigner::buildChoices()
     addCaptionedRows(grid, 0,
                      {{"C Series", cbCapSeries}, {"L Series", cbIndSeries}, {"Inductor Q", edQL}, {"Capacitor Q", edQC}});
 
-    on(cbCapSeries, &QComboBox::currentIndexChanged, [this] { choicesChanged(); });
-    on(cbIndSeries, &QComboBox::currentIndexChanged, [this] { choicesChanged(); });
-    onExit(edQL, [this] { choicesChanged(); });
-    onExit(edQC, [this] { choicesChanged(); });
+    on(cbCapSeries, &QComboBox::currentIndexChanged, [this] { seriesPicked(); });
+    on(cbIndSeries, &QComboBox::currentIndexChanged, [this] { seriesPicked(); });
+    onExit(edQL, [this] { qExit(edQL, QStringLiteral("Inductor Q"), &filters::BuildChoice::inductorQ); });
+    onExit(edQC, [this] { qExit(edQC, QStringLiteral("Capacitor Q"), &filters::BuildChoice::capacitorQ); });
     return group;
 }
 
@@ -177,7 +191,7 @@ QWidget* TLadderDesigner::buildReadouts()
     grid->addWidget(bold(new QLabel(QStringLiteral("Ideal"), group)), 0, 1, Qt::AlignRight);
     grid->addWidget(bold(new QLabel(QStringLiteral("Built"), group)), 0, 2, Qt::AlignRight);
     const auto add = [&](const Row& r, int at) {
-        rows_.emplace_back(r.key);
+        readings_.push_back(r.reading);
         grid->addWidget(new QLabel(QString::fromLatin1(r.caption), group), at, 0);
         for (auto* column : {&ideal_, &built_}) {
             const bool isIdeal = column == &ideal_;
@@ -241,29 +255,8 @@ std::vector<filters::TFrec> TLadderDesigner::showLadder(const rf::Ladder& ideal,
 void TLadderDesigner::showFigures(QLabel* const* column, const rf::FilterFigures& f) const
 {
     std::vector<std::pair<QLabel*, QString>> texts;
-    for (size_t i = 0; i < rows_.size(); ++i) {
-        const std::string& key = rows_[i];
-        QString text;
-        if (key == "Cutoff")
-            text = frequency(f.cutoffHz);
-        else if (key == "LowerEdge")
-            text = frequency(f.lowerEdgeHz);
-        else if (key == "UpperEdge")
-            text = frequency(f.upperEdgeHz);
-        else if (key == "Bandwidth")
-            text = frequency(f.bandwidthHz);
-        else if (key == "Ripple")
-            text = decibels(f.rippleDb);
-        else if (key == "Loss")
-            text = decibels(f.insertionLossDb);
-        else if (key == "At2")
-            text = decibels(f.at2Db);
-        else if (key == "At3")
-            text = decibels(f.at3Db);
-        else if (key == "ReturnLoss")
-            text = decibels(f.returnLossDb);
-        texts.emplace_back(column[i], text);
-    }
+    for (size_t i = 0; i < readings_.size(); ++i)
+        texts.emplace_back(column[i], readings_[i](f));
     showResults(texts);
 }
 
@@ -273,34 +266,40 @@ double TLadderDesigner::standardCapacitor(double farads) const
                                    : filters::snapCapacitor(farads, choice_.capacitors, session_.standardCapacitorValues);
 }
 
-bool TLadderDesigner::readQ(QLineEdit* edit, const QString& name, double& q)
+void TLadderDesigner::qExit(QLineEdit* edit, const QString& name, double filters::BuildChoice::*q)
 {
+    const QString kept = numtext::general(choice_.*q);
+    if (edit->text() == kept)
+        return;
     double value = 0;
-    if (!readNumber(edit, name + QStringLiteral(" is not a numerical value, try again"), value))
-        return false;
-    if (!(value > 0) || !std::isfinite(value) || value > 1e9) {
-        ui().message(name + QStringLiteral(" must be greater than zero and at most 1E9, try again"));
+    // A refused Q leaves the one in use, and its box shows it again.
+    const auto refuse = [&](const QString& message) {
+        ui().message(message);
+        edit->setText(kept);
         edit->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-    q = value;
-    return true;
+    };
+    if (!numtext::tryToDouble(edit->text(), value))
+        return refuse(name + QStringLiteral(" is not a numerical value, try again"));
+    // Below 1 a part is more resistor than reactance; beyond 1E9 it is lossless.
+    if (!(value >= 1))
+        return refuse(name + QStringLiteral(" must be at least 1, try again"));
+    if (!(value <= 1e9))
+        return refuse(name + QStringLiteral(" is too large, try again"));
+    choice_.*q = value;
+    redraw();
 }
 
-void TLadderDesigner::choicesChanged()
+void TLadderDesigner::seriesPicked()
 {
-    filters::BuildChoice next = choice_;
-    next.capacitors = seriesAt(cbCapSeries->currentIndex());
-    next.exactCapacitors = exactCapacitorsAt(cbCapSeries->currentIndex());
-    next.inductors = seriesAt(cbIndSeries->currentIndex());
-    if (!readQ(edQL, QStringLiteral("Inductor Q"), next.inductorQ)
-        || !readQ(edQC, QStringLiteral("Capacitor Q"), next.capacitorQ))
-        return;
-    const bool same = next.capacitors == choice_.capacitors && next.exactCapacitors == choice_.exactCapacitors
-                      && next.inductors == choice_.inductors
-                      && next.inductorQ == choice_.inductorQ && next.capacitorQ == choice_.capacitorQ;
-    choice_ = next;
-    if (!same && designed_)
+    choice_.capacitors = seriesAt(cbCapSeries->currentIndex());
+    choice_.exactCapacitors = exactCapacitorsAt(cbCapSeries->currentIndex());
+    choice_.inductors = seriesAt(cbIndSeries->currentIndex());
+    redraw();
+}
+
+void TLadderDesigner::redraw()
+{
+    if (designed_)
         showLadder(*designed_, frame_);
 }
 

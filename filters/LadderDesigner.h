@@ -34,6 +34,9 @@ public:
         double bandwidthHz = 0; // band-pass only
     };
 
+    // One readout's text of a ladder's figures.
+    using Reading = QString (*)(const rf::FilterFigures&);
+
     // The range and readouts of the last chart, for tests and the export.
     const rf::FrequencyGrid& grid() const { return grid_; }
     rf::Ladder builtLadder() const;
@@ -67,9 +70,10 @@ private:
     void buildChart(const Chart::Range& bottom, const Chart::Range& left, const Chart::Range& right);
     QWidget* buildChoices();
     QWidget* buildReadouts();
-    // A series or Q changed: the last design again.
-    void choicesChanged();
-    bool readQ(QLineEdit* edit, const QString& name, double& q);
+    // A series picked or a Q entered: the last design drawn again.
+    void seriesPicked();
+    void qExit(QLineEdit* edit, const QString& name, double filters::BuildChoice::*q);
+    void redraw();
     void showFigures(QLabel* const* column, const rf::FilterFigures& f) const;
 
     Shape shape_;
@@ -81,8 +85,8 @@ private:
     QLineEdit* edQL = nullptr;
     QLineEdit* edQC = nullptr;
     filters::BuildChoice choice_;
-    // Readouts by row, ideal then built.
-    std::vector<std::string> rows_;
+    // Readouts by row: what each shows, and its labels, ideal and built.
+    std::vector<Reading> readings_;
     std::vector<QLabel*> ideal_;
     std::vector<QLabel*> built_;
 

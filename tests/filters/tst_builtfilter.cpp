@@ -346,9 +346,28 @@ TEST(BuiltFilter, CentreLossFollowsCohnsEstimateAndTheInductorQ)
     h.steps({"set:edQL=50", "click:btnCompute"});
     EXPECT_NEAR(shownNumber(h.text("lblBuiltLoss")) / cohn(50, 1000), 1, 0.1);
     EXPECT_EQ(h.text("lblIdealLoss"), "0.00 dB");
-    h.steps({"set:edQL=0", "click:btnCompute"});
-    EXPECT_EQ(h.messages(), std::vector<QString>{"Inductor Q must be greater than zero and at most 1E9, try again"});
-    EXPECT_NEAR(shownNumber(h.text("lblBuiltLoss")) / cohn(50, 1000), 1, 0.1) << "the last Q stays";
+    // A refused Q leaves the one in use, in its box and in the curve.
+    struct Bad {
+        const char* typed;
+        const char* message;
+    };
+    const Bad bad[] = {
+        {"", "Inductor Q is not a numerical value, try again"},
+        {"abc", "Inductor Q is not a numerical value, try again"},
+        {"0", "Inductor Q must be at least 1, try again"},
+        {"-5", "Inductor Q must be at least 1, try again"},
+        {"1e-300", "Inductor Q must be at least 1, try again"},
+        {"1e300", "Inductor Q is too large, try again"},
+    };
+    const QString loss = h.text("lblBuiltLoss");
+    for (const Bad& b : bad) {
+        h.ui().clear();
+        h.step(QStringLiteral("set:edQL=%1").arg(QString::fromLatin1(b.typed)));
+        h.step("click:btnCompute");
+        EXPECT_EQ(h.messages(), std::vector<QString>{QString::fromLatin1(b.message)}) << b.typed;
+        EXPECT_EQ(h.text("edQL"), "50") << b.typed;
+        EXPECT_EQ(h.text("lblBuiltLoss"), loss) << b.typed;
+    }
 }
 
 TEST(BuiltFilter, ChartRangeFollowsTheDesignOutsideTheHfBand)
