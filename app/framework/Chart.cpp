@@ -165,32 +165,33 @@ void Chart::setBottomAxis(const Range& bottom, bool logarithmic)
         return;
     auto* log = qobject_cast<QLogValueAxis*>(axisX_);
     if (logarithmic != (log != nullptr)) {
+        // The axis of the other kind is made once and kept: the series move
+        // between the two and the one not in use is hidden. (An axis removed
+        // from a chart can leave its labels drawn.)
         QAbstractAxis* old = axisX_;
-        if (logarithmic) {
-            log = new QLogValueAxis;
-            log->setBase(10);
-            log->setLabelFormat(QStringLiteral("%.6g"));
-            axisX_ = log;
-        } else {
-            log = nullptr;
-            axisX_ = new QValueAxis;
+        if (!otherAxisX_) {
+            if (logarithmic) {
+                auto* made = new QLogValueAxis;
+                made->setBase(10);
+                made->setLabelFormat(QStringLiteral("%.6g"));
+                otherAxisX_ = made;
+            } else {
+                otherAxisX_ = new QValueAxis;
+            }
+            otherAxisX_->setTitleText(old->titleText());
+            otherAxisX_->setTitleFont(old->titleFont());
+            otherAxisX_->setTitleBrush(old->titleBrush());
+            chart()->addAxis(otherAxisX_, Qt::AlignBottom);
         }
-        axisX_->setTitleText(old->titleText());
-        axisX_->setTitleFont(old->titleFont());
-        axisX_->setTitleBrush(old->titleBrush());
-        // The series leave the chart and come back, so that each gets the
-        // domain of its new axis: a series moved between axes of two kinds
-        // in place keeps a domain that the new axis's signals outlive.
-        for (QLineSeries* s : series_)
-            chart()->removeSeries(s);
-        chart()->removeAxis(old);
-        delete old;
-        chart()->addAxis(axisX_, Qt::AlignBottom);
-        for (size_t i = 0; i < series_.size(); ++i) {
-            chart()->addSeries(series_[i]);
-            series_[i]->attachAxis(axisX_);
-            series_[i]->attachAxis(sides_[i] == Side::Right ? axisRight_ : axisLeft_);
+        axisX_ = otherAxisX_;
+        otherAxisX_ = old;
+        for (QLineSeries* s : series_) {
+            s->detachAxis(old);
+            s->attachAxis(axisX_);
         }
+        old->setVisible(false);
+        axisX_->setVisible(true);
+        log = qobject_cast<QLogValueAxis*>(axisX_);
     }
     if (log) {
         // A hair beyond the ends, so that a power of ten at an end is labelled.

@@ -74,6 +74,7 @@ private:
     std::vector<QLineSeries*> series_;
     std::vector<Side> sides_;
     QAbstractAxis* axisX_;
+    QAbstractAxis* otherAxisX_ = nullptr; // the bottom axis of the other kind, hidden, once one was asked for
     QAbstractAxis* axisLeft_;
     QAbstractAxis* axisRight_ = nullptr;
     bool fixed_ = false;
