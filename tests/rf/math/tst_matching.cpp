@@ -1,0 +1,175 @@
+// Matching a complex load on the Smith chart, against circuit theory: every
+// L solution ends at the source resistance, each series element keeps the
+// resistance and each shunt one the conductance along its arc, a quarter-wave
+// line turns ZL into Z0^2/ZL, and the 2:1 band's edges are where the SWR is 2.
+#include "Matching.h"
+#include "Touchstone.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+using rf::Complex;
+
+constexpr double kHz = 14e6;
+constexpr double kSource = 50;
+
+struct LoadCase {
+    const char* name;
+    Complex z;
+    size_t solutions; // worked out by hand from R <= R0 and G <= 1/R0
+};
+
+// 50 + j50 has two: a series C of -j50 alone (found both ways), and a shunt
+// C of j0.02 S with a series L of +j50.
+
+const LoadCase kLoads[] = {
+    {"25 - j40", {25, -40}, 4},  {"200 + j100", {200, 100}, 2}, {"10 + j0", {10, 0}, 2},
+    {"50 + j50", {50, 50}, 2},   {"3 - j1000", {3, -1000}, 4},
+};
+
+bool isSeries(rf::ElementKind k)
+{
+    return k == rf::ElementKind::SeriesInductor || k == rf::ElementKind::SeriesCapacitor;
+}
+
+TEST(Matching, EveryLSolutionEndsAtTheSourceAlongConstantRAndGArcs)
+{
+    for (const LoadCase& c : kLoads) {
+        SCOPED_TRACE(c.name);
+        const rf::Load load{c.z.real(), c.z.imag(), kHz};
+        const auto solutions = rf::lSolutions(c.z, kSource, kHz);
+        EXPECT_EQ(solutions.size(), c.solutions);
+        for (const rf::LSolution& s : solutions) {
+            SCOPED_TRACE(s.description);
+            ASSERT_FALSE(s.elements.empty());
+            const Complex end = rf::impedanceThrough(s.elements, load, kHz);
+            EXPECT_LT(std::abs((end - kSource) / (end + kSource)), 1e-9);
+            const auto arcs = rf::pathOf(s.elements, load, kHz, kSource);
+            ASSERT_EQ(arcs.size(), s.elements.size());
+            EXPECT_LT(std::abs(arcs.front().z.front() - c.z / kSource), 1e-12) << "the path starts at the load";
+            EXPECT_LT(std::abs(arcs.back().z.back() - 1.0), 1e-9) << "and ends at the chart's centre";
+            for (size_t i = 0; i < arcs.size(); ++i) {
+                const bool series = isSeries(s.elements[i].kind);
+                const auto kept = [series](Complex z) { return series ? z.real() : (1.0 / z).real(); };
+                for (const Complex& z : arcs[i].z)
+                    EXPECT_NEAR(kept(z), kept(arcs[i].z.front()), 1e-9 * std::abs(kept(arcs[i].z.front())) + 1e-12)
+                        << arcs[i].label;
+                if (i > 0) {
+                    EXPECT_LT(std::abs(arcs[i].z.front() - arcs[i - 1].z.back()), 1e-12) << "arcs join";
+                }
+            }
+        }
+    }
+}
+
+TEST(Matching, ShortOpenAndLosslessLoadsHaveNoSolution)
+{
+    for (Complex z : {Complex(0, 0), Complex(0, 50), Complex(INFINITY, 0), Complex(-5, 10)})
+        EXPECT_TRUE(rf::lSolutions(z, kSource, kHz).empty()) << z;
+    // A load that is already the source resistance needs nothing.
+    const auto none = rf::lSolutions({50, 0}, kSource, kHz);
+    ASSERT_EQ(none.size(), 1u);
+    EXPECT_TRUE(none.front().elements.empty());
+}
+
+TEST(Matching, LoadAndLineFollowTheFrequency)
+{
+    // X given at 10 MHz by an inductor doubles at 20 MHz; by a capacitor it halves.
+    const rf::Load inductive{10, 30, 10e6}, capacitive{10, -30, 10e6};
+    EXPECT_NEAR(inductive.at(20e6).imag(), 60, 1e-12);
+    EXPECT_NEAR(capacitive.at(20e6).imag(), -15, 1e-12);
+    // A quarter-wave of 70.71 ohms turns 100 ohms into Z0^2 / ZL = 50; at
+    // twice the frequency it is a half wave and gives the load back.
+    const double z0 = std::sqrt(5000.0);
+    const std::vector<rf::MatchElement> line{{rf::ElementKind::Line, "TL", 90, z0, kHz}};
+    EXPECT_LT(std::abs(rf::impedanceThrough(line, {100, 0, kHz}, kHz) - 50.0), 1e-9);
+    EXPECT_LT(std::abs(rf::impedanceThrough(line, {100, 0, kHz}, 2 * kHz) - 100.0), 1e-9);
+}
+
+TEST(Matching, TwoToOneBandEdgesAreWhereTheSwrIsTwo)
+{
+    const rf::Load load{10, 0, kHz};
+    const auto solutions = rf::lSolutions({10, 0}, kSource, kHz);
+    ASSERT_FALSE(solutions.empty());
+    const auto& e = solutions.front().elements;
+    const auto band = rf::swrBandwidth(e, load, kSource, kHz);
+    ASSERT_TRUE(band && band->lowerHz && band->upperHz);
+    const auto swr = [&](double hz) {
+        const Complex z = rf::impedanceThrough(e, load, hz) / kSource;
+        return rf::swrOf((z - 1.0) / (z + 1.0));
+    };
+    EXPECT_NEAR(swr(*band->lowerHz), 2, 1e-6);
+    EXPECT_NEAR(swr(*band->upperHz), 2, 1e-6);
+    EXPECT_LT(*band->lowerHz, kHz);
+    EXPECT_GT(*band->upperHz, kHz);
+    // A loaded Q of 2 (sqrt(50/10 - 1)) gives roughly f0 / Q of bandwidth for 2:1.
+    EXPECT_GT(*band->upperHz - *band->lowerHz, kHz / 4);
+    EXPECT_LT(*band->upperHz - *band->lowerHz, kHz * 1.5);
+    // The band trace spans +-20 % and starts and ends where asked.
+    const auto trace = rf::bandTrace(e, load, kSource, kHz);
+    ASSERT_EQ(trace.size(), 201u);
+    EXPECT_DOUBLE_EQ(trace.front().hz, kHz * 0.8);
+    EXPECT_DOUBLE_EQ(trace.back().hz, kHz * 1.2);
+    EXPECT_LT(std::abs(trace[100].z - 1.0), 1e-9);
+    // A mismatch at the centre has no 2:1 band.
+    EXPECT_FALSE(rf::swrBandwidth({}, {10, 0, kHz}, kSource, kHz));
+}
+
+TEST(Touchstone, OnePortWrittenAndReadBack)
+{
+    const std::vector<rf::ReflectionPoint> points{{1e6, {0.1, -0.2}}, {2e6, {-0.3, 0.4}}};
+    const rf::OnePortFile back = rf::readTouchstone1Port(rf::touchstone1Port(points, 75, "a load"));
+    ASSERT_TRUE(back.error.empty()) << back.error;
+    EXPECT_EQ(back.impedance, 75);
+    ASSERT_EQ(back.points.size(), 2u);
+    EXPECT_EQ(back.points[1].hz, 2e6);
+    EXPECT_EQ(back.points[1].s11, Complex(-0.3, 0.4));
+}
+
+TEST(Touchstone, OnePortFilesAsOtherProgramsWriteThem)
+{
+    struct Case {
+        const char* name;
+        const char* text;
+        double hz;
+        Complex s11;
+    };
+    const double r = 1 / std::sqrt(2.0);
+    const Case cases[] = {
+        {"defaults: GHz, S, MA, R 50", "0.014 0.5 90\n", 14e6, {0, 0.5}},
+        {"MHz DB, comments, lower case", "! a file\n# mhz s db r 50 ! options\n14 -6.0206 180\n", 14e6,
+         {-0.5, 0}},
+        {"kHz RI", "#KHZ S RI R 50\n14000 0.25 -0.25\n", 14e6, {0.25, -0.25}},
+        // A normalised impedance of 1 + j1 reflects (1 + j1 - 1) / (2 + j1).
+        {"Z, RI", "# Hz Z RI R 50\n14e6 1 1\n", 14e6, Complex(0, 1) / Complex(2, 1)},
+        {"Y, MA", "# Hz Y MA R 50\n14e6 1 0\n", 14e6, {0, 0}},
+        {"MA at 45 degrees", "# Hz S MA R 50\n14e6 1 45\n", 14e6, {r, r}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const rf::OnePortFile f = rf::readTouchstone1Port(c.text);
+        ASSERT_TRUE(f.error.empty()) << f.error;
+        ASSERT_EQ(f.points.size(), 1u);
+        EXPECT_DOUBLE_EQ(f.points[0].hz, c.hz);
+        EXPECT_LT(std::abs(f.points[0].s11 - c.s11), 1e-4);
+    }
+    struct Bad {
+        const char* text;
+        const char* error;
+    };
+    const Bad bad[] = {
+        {"", "line 0: no frequencies in the file"},
+        {"# Hz S RI R 50\n1e6 0.1\n", "line 2: a one-port line holds a frequency and two numbers"},
+        {"# Hz S RI R 50\n2e6 0.1 0\n1e6 0.1 0\n", "line 3: the frequencies must rise from line to line"},
+        {"# Hz S XY R 50\n", "line 1: the option \"XY\" is not one of a one-port file's"},
+        {"# Hz S RI R 50\n1e6 0,1 0\n", "line 2: \"1e6 0,1 0\" is not three numbers"},
+    };
+    for (const Bad& b : bad)
+        EXPECT_EQ(rf::readTouchstone1Port(b.text).error, b.error) << b.text;
+}
+
+} // namespace
