@@ -3,6 +3,7 @@
 #include "Chart.h"
 #include "Picture.h"
 #include "RadioGroup.h"
+#include "SmithChart.h"
 
 #include <QAbstractSlider>
 #include <QCheckBox>
@@ -55,6 +56,33 @@ QJsonArray describeSeries(const Chart* chart, bool points)
     return list;
 }
 
+QJsonArray point(SmithChart::Complex z)
+{
+    return QJsonArray{z.real(), z.imag()};
+}
+
+// A Smith chart's traces as normalised impedances, the way a chart's series
+// are described.
+QJsonArray describeTraces(const SmithChart* chart, bool points)
+{
+    QJsonArray list;
+    for (const SmithChart::Trace& t : chart->traces()) {
+        QJsonObject o{{QStringLiteral("name"), t.name}, {QStringLiteral("count"), int(t.z.size())}};
+        if (!t.z.empty()) {
+            o.insert(QStringLiteral("first"), point(t.z.front()));
+            o.insert(QStringLiteral("last"), point(t.z.back()));
+        }
+        if (points) {
+            QJsonArray all;
+            for (SmithChart::Complex z : t.z)
+                all.append(point(z));
+            o.insert(QStringLiteral("points"), all);
+        }
+        list.append(o);
+    }
+    return list;
+}
+
 QJsonValue orNull(const QString& s, bool present)
 {
     return present ? QJsonValue(s) : QJsonValue(QJsonValue::Null);
@@ -66,6 +94,7 @@ QString controlClass(const QWidget* w)
 {
     if (qobject_cast<const RadioGroup*>(w)) return QStringLiteral("radiogroup");
     if (qobject_cast<const Chart*>(w)) return QStringLiteral("chart");
+    if (qobject_cast<const SmithChart*>(w)) return QStringLiteral("smith");
     if (qobject_cast<const Picture*>(w)) return QStringLiteral("image");
     if (auto* l = qobject_cast<const QLabel*>(w))
         return l->pixmap().isNull() ? QStringLiteral("label") : QStringLiteral("image");
@@ -98,6 +127,9 @@ QJsonObject describeControl(const QWidget* w, const QWidget* window, bool points
     } else if (auto* chart = qobject_cast<const Chart*>(w)) {
         text = chart->chart()->title();
         o.insert(QStringLiteral("series"), describeSeries(chart, points));
+    } else if (auto* smith = qobject_cast<const SmithChart*>(w)) {
+        o.insert(QStringLiteral("reference"), smith->reference());
+        o.insert(QStringLiteral("traces"), describeTraces(smith, points));
     } else if (auto* l = qobject_cast<const QLabel*>(w)) {
         text = l->text();
     } else if (auto* e = qobject_cast<const QLineEdit*>(w)) {

@@ -1,0 +1,442 @@
+#include "SmithChart.h"
+
+#include "NumberText.h"
+#include "UiServices.h"
+
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSvgGenerator>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextImageFormat>
+#include <QToolTip>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// The circles every Smith chart prints: resistances (and conductances) and
+// reactances (and susceptances), normalised.
+constexpr double kCircles[] = {0.2, 0.5, 1, 2, 5};
+constexpr double kMinZoom = 1;
+constexpr double kMaxZoom = 50;
+// One wheel notch zooms by a quarter.
+constexpr double kZoomPerNotch = 1.25;
+// A point this far outside the rim is still on it (rounding in the arithmetic).
+constexpr double kRimTolerance = 1e-9;
+// Saved and printed pictures are this many pixels square.
+constexpr int kFixedSide = 800;
+
+const QColor kBackground(Qt::white);
+const QColor kGrid(150, 150, 150);
+const QColor kAdmittanceGrid(200, 208, 228);
+const QColor kRim(60, 60, 60);
+const QColor kLabel(80, 80, 80);
+const QColor kSwr(90, 90, 90);
+
+using Complex = SmithChart::Complex;
+
+double degrees(double radians)
+{
+    return radians * 180 / std::numbers::pi;
+}
+
+QPointF asPoint(Complex c)
+{
+    return {c.real(), c.imag()};
+}
+
+bool drawable(Complex gamma)
+{
+    return std::isfinite(gamma.real()) && std::isfinite(gamma.imag()) && std::abs(gamma) <= 1 + kRimTolerance;
+}
+
+QFont labelFont(const QFont& base)
+{
+    QFont f = base;
+    if (f.pointSizeF() > 0)
+        f.setPointSizeF(f.pointSizeF() * 0.85);
+    else
+        f.setPixelSize(std::max(8, f.pixelSize() * 85 / 100));
+    return f;
+}
+
+// Room around the chart for the reactance labels at its rim.
+double labelMargin(const QFont& font)
+{
+    const QFontMetricsF fm(labelFont(font));
+    return std::max(fm.horizontalAdvance(QStringLiteral("-j0.5")), fm.height()) + 6;
+}
+
+// The impedance grid in reflection-coefficient units: the circles of constant
+// resistance, the arcs of constant reactance up to the rim and the real axis.
+// The admittance grid is its image through the centre (Γ of 1/z is -Γ of z).
+QPainterPath impedanceGrid()
+{
+    QPainterPath path;
+    for (double r : kCircles) {
+        const double radius = 1 / (1 + r);
+        path.addEllipse(QPointF(r / (1 + r), 0), radius, radius);
+    }
+    for (double magnitude : kCircles)
+        for (double x : {magnitude, -magnitude}) {
+            // Constant x: the circle about 1 + j/x of radius 1/|x|, orthogonal to
+            // the rim, from the pure reactance jx on the rim to the open at 1.
+            const QPointF centre(1, 1 / x);
+            const double radius = 1 / std::abs(x);
+            const Complex rim = SmithChart::gammaOf({0, x});
+            const double from = std::atan2(rim.imag() - centre.y(), rim.real() - centre.x());
+            const double to = std::atan2(-centre.y(), 1 - centre.x());
+            double sweep = to - from;
+            while (sweep > std::numbers::pi)
+                sweep -= 2 * std::numbers::pi;
+            while (sweep < -std::numbers::pi)
+                sweep += 2 * std::numbers::pi;
+            // arcTo counts angles clockwise in these y-up units.
+            const QRectF box(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+            path.arcMoveTo(box, -degrees(from));
+            path.arcTo(box, -degrees(from), -degrees(sweep));
+        }
+    path.moveTo(-1, 0);
+    path.lineTo(1, 0);
+    return path;
+}
+
+// Text beside a point, pushed out along a direction (pixels, y down) so that
+// it never covers the point.
+void drawBeside(QPainter& painter, QPointF at, QPointF direction, const QString& text)
+{
+    const double length = std::hypot(direction.x(), direction.y());
+    const QPointF d = length > 0 ? direction / length : QPointF(1, -1) / std::numbers::sqrt2;
+    const QFontMetricsF fm(painter.font());
+    const QSizeF size(fm.horizontalAdvance(text), fm.height());
+    constexpr double gap = 4;
+    const QPointF centre = at + d * gap + QPointF(d.x() * size.width() / 2, d.y() * size.height() / 2);
+    const QRectF box(centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(), size.height());
+    painter.drawText(box, Qt::AlignCenter, text);
+}
+
+// a + jb as "25.0 - j40.0".
+QString complexText(Complex value, int decimals)
+{
+    return numtext::significant(value.real(), decimals) + (value.imag() < 0 ? QStringLiteral(" - j") : QStringLiteral(" + j"))
+           + numtext::significant(std::abs(value.imag()), decimals);
+}
+
+} // namespace
+
+SmithChart::SmithChart(const QString& name, QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(name);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void SmithChart::setReference(double ohms)
+{
+    reference_ = ohms;
+}
+
+void SmithChart::setTrace(const Trace& trace)
+{
+    const auto same = std::find_if(traces_.begin(), traces_.end(), [&](const Trace& t) { return t.name == trace.name; });
+    if (same != traces_.end())
+        *same = trace;
+    else
+        traces_.push_back(trace);
+    update();
+}
+
+void SmithChart::clearTraces()
+{
+    traces_.clear();
+    update();
+}
+
+void SmithChart::setAdmittanceCircles(bool shown)
+{
+    if (admittance_ == shown)
+        return;
+    admittance_ = shown;
+    update();
+}
+
+void SmithChart::setSwrCircle(std::optional<Complex> z)
+{
+    swrPoint_ = z;
+    update();
+}
+
+void SmithChart::resetView()
+{
+    zoom_ = 1;
+    pan_ = {0, 0};
+    update();
+}
+
+SmithChart::Complex SmithChart::gammaOf(Complex z)
+{
+    return (z - 1.0) / (z + 1.0);
+}
+
+SmithChart::Complex SmithChart::impedanceOf(Complex gamma)
+{
+    return (1.0 + gamma) / (1.0 - gamma);
+}
+
+QTransform SmithChart::view(QSizeF size) const
+{
+    // The chart square and centred, its rim inside the label margin.
+    const double shorter = std::min(size.width(), size.height());
+    double side = shorter - 2 * labelMargin(font());
+    if (side < shorter / 2)
+        side = shorter / 2;
+    const double scale = side / 2 * zoom_;
+    const QPointF centre(size.width() / 2, size.height() / 2);
+    return QTransform(scale, 0, 0, -scale, centre.x() - scale * pan_.x(), centre.y() + scale * pan_.y());
+}
+
+QPointF SmithChart::pointOf(Complex gamma) const
+{
+    return view(size()).map(asPoint(gamma));
+}
+
+SmithChart::Complex SmithChart::gammaAt(QPointF position) const
+{
+    const QPointF g = view(size()).inverted().map(position);
+    return {g.x(), g.y()};
+}
+
+QString SmithChart::readout(Complex gamma) const
+{
+    const double magnitude = std::abs(gamma);
+    if (!(magnitude < 1))
+        return {};
+    const Complex z = impedanceOf(gamma) * reference_;
+    const Complex millisiemens = 1000.0 / z;
+    const QString loss = magnitude > 0 ? numtext::significant(-20 * std::log10(magnitude), 2) : QStringLiteral("∞");
+    return QStringList{
+        QStringLiteral("Z = ") + complexText(z, 1) + QStringLiteral(" Ω"),
+        QStringLiteral("Y = ") + complexText(millisiemens, 2) + QStringLiteral(" mS"),
+        QStringLiteral("Γ = ") + numtext::significant(magnitude, 2) + QStringLiteral(" ∠ ")
+            + numtext::fixed(degrees(std::arg(gamma)), 1) + QStringLiteral("°"),
+        QStringLiteral("SWR = ") + numtext::significant((1 + magnitude) / (1 - magnitude), 2),
+        QStringLiteral("RL = ") + loss + QStringLiteral(" dB"),
+    }.join(u'\n');
+}
+
+void SmithChart::paintChart(QPainter& painter, QSizeF size) const
+{
+    painter.fillRect(QRectF(QPointF(0, 0), size), kBackground);
+    const QTransform t = view(size);
+    const QPointF origin = t.map(QPointF(0, 0));
+    const double scale = t.m11();
+    painter.setFont(labelFont(font()));
+    painter.setBrush(Qt::NoBrush);
+
+    static const QPainterPath grid = impedanceGrid();
+    if (admittance_) {
+        painter.setPen(QPen(kAdmittanceGrid, 1));
+        painter.drawPath((QTransform(-1, 0, 0, -1, 0, 0) * t).map(grid));
+    }
+    painter.setPen(QPen(kGrid, 1));
+    painter.drawPath(t.map(grid));
+    painter.setPen(QPen(kRim, 1.5));
+    painter.drawEllipse(origin, scale, scale);
+
+    painter.setPen(kLabel);
+    for (double r : kCircles) {
+        // On the real axis where the circle crosses it nearest the short.
+        const QPointF at = t.map(QPointF((r - 1) / (r + 1), 0));
+        drawBeside(painter, at + QPointF(2, 0), {1, -1}, numtext::general(r));
+    }
+    for (double magnitude : kCircles)
+        for (double x : {magnitude, -magnitude}) {
+            const Complex rim = gammaOf({0, x});
+            const QString text = (x < 0 ? QStringLiteral("-j") : QStringLiteral("j")) + numtext::general(magnitude);
+            drawBeside(painter, t.map(asPoint(rim)), {rim.real(), -rim.imag()}, text);
+        }
+
+    if (swrPoint_) {
+        const Complex gamma = gammaOf(*swrPoint_);
+        if (drawable(gamma)) {
+            const double radius = std::abs(gamma) * scale;
+            painter.setPen(QPen(kSwr, 1.5, Qt::DashLine));
+            painter.drawEllipse(origin, radius, radius);
+        }
+    }
+
+    for (const Trace& trace : traces_) {
+        // Broken where a point cannot be drawn.
+        std::vector<QPolygonF> pieces(1);
+        std::vector<std::optional<QPointF>> at(trace.z.size());
+        for (size_t i = 0; i < trace.z.size(); ++i) {
+            const Complex gamma = gammaOf(trace.z[i]);
+            if (!drawable(gamma)) {
+                if (!pieces.back().isEmpty())
+                    pieces.emplace_back();
+                continue;
+            }
+            at[i] = t.map(asPoint(gamma));
+            pieces.back() << *at[i];
+        }
+        QPen pen(trace.color, 2);
+        pen.setJoinStyle(Qt::RoundJoin);
+        pen.setCapStyle(Qt::RoundCap);
+        painter.setPen(pen);
+        for (const QPolygonF& piece : pieces)
+            painter.drawPolyline(piece);
+        if (trace.markEnds) {
+            const auto first = std::find_if(at.begin(), at.end(), [](const auto& p) { return p.has_value(); });
+            const auto last = std::find_if(at.rbegin(), at.rend(), [](const auto& p) { return p.has_value(); });
+            if (first != at.end()) {
+                painter.setBrush(trace.color);
+                painter.setPen(Qt::NoPen);
+                painter.drawEllipse(**first, 3.5, 3.5);
+                painter.drawEllipse(**last, 3.5, 3.5);
+                painter.setBrush(Qt::NoBrush);
+            }
+        }
+        painter.setPen(trace.color.darker(130));
+        for (const auto& [index, text] : trace.labels)
+            if (index >= 0 && size_t(index) < at.size() && at[size_t(index)])
+                drawBeside(painter, *at[size_t(index)], *at[size_t(index)] - origin, text);
+    }
+}
+
+void SmithChart::paintFixed(QPainter& painter) const
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    paintChart(painter, QSizeF(kFixedSide, kFixedSide));
+}
+
+void SmithChart::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    paintChart(painter, size());
+}
+
+bool SmithChart::savePng(const QString& path) const
+{
+    QImage image(kFixedSide, kFixedSide, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    paintFixed(painter);
+    painter.end();
+    return image.save(path, "PNG");
+}
+
+bool SmithChart::saveSvg(const QString& path) const
+{
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setSize(QSize(kFixedSide, kFixedSide));
+    svg.setViewBox(QRect(0, 0, kFixedSide, kFixedSide));
+    svg.setTitle(objectName());
+    QPainter painter;
+    if (!painter.begin(&svg))
+        return false;
+    paintFixed(painter);
+    if (!painter.end())
+        return false;
+    return QFileInfo(path).size() > 0;
+}
+
+void SmithChart::print(const QString& title) const
+{
+    // Drawn at twice the saved size so that the paper shows no pixels.
+    QImage image(2 * kFixedSide, 2 * kFixedSide, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.scale(2, 2);
+    paintFixed(painter);
+    painter.end();
+    QTextDocument document;
+    const QString name = QStringLiteral("smith-chart.png");
+    document.addResource(QTextDocument::ImageResource, QUrl(name), image);
+    QTextImageFormat picture;
+    picture.setName(name);
+    picture.setWidth(480);
+    picture.setHeight(480);
+    QTextCursor(&document).insertImage(picture);
+    ui().print(document, title, PrintOrientation::Portrait);
+}
+
+void SmithChart::setZoom(double zoom, QPointF around)
+{
+    // The coefficient under the cursor stays under it.
+    const Complex held = gammaAt(around);
+    zoom_ = std::clamp(zoom, kMinZoom, kMaxZoom);
+    const double scale = view(size()).m11();
+    const QPointF centre(width() / 2.0, height() / 2.0);
+    const QPointF wanted(held.real() - (around.x() - centre.x()) / scale, held.imag() + (around.y() - centre.y()) / scale);
+    // The centre of the view stays on the chart.
+    const double limit = 1 - 1 / zoom_;
+    pan_ = {std::clamp(wanted.x(), -limit, limit), std::clamp(wanted.y(), -limit, limit)};
+    update();
+}
+
+void SmithChart::wheelEvent(QWheelEvent* event)
+{
+    const double notches = event->angleDelta().y() / 120.0;
+    if (notches == 0) {
+        event->ignore();
+        return;
+    }
+    setZoom(zoom_ * std::pow(kZoomPerNotch, notches), event->position());
+    event->accept();
+}
+
+void SmithChart::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    dragFrom_ = event->position().toPoint();
+    panAtDrag_ = pan_;
+    QToolTip::hideText();
+}
+
+void SmithChart::mouseMoveEvent(QMouseEvent* event)
+{
+    if (dragFrom_ && (event->buttons() & Qt::LeftButton)) {
+        const double scale = view(size()).m11();
+        const QPointF moved = event->position() - QPointF(*dragFrom_);
+        const double limit = 1 - 1 / zoom_;
+        pan_ = {std::clamp(panAtDrag_.x() - moved.x() / scale, -limit, limit),
+                std::clamp(panAtDrag_.y() + moved.y() / scale, -limit, limit)};
+        update();
+        return;
+    }
+    if (event->buttons() != Qt::NoButton)
+        return;
+    const QString text = readout(gammaAt(event->position()));
+    if (text.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(event->globalPosition().toPoint(), text, this);
+}
+
+void SmithChart::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        dragFrom_.reset();
+    QWidget::mouseReleaseEvent(event);
+}
+
+void SmithChart::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        resetView();
+}
