@@ -223,6 +223,10 @@ QString SmithChart::readout(Complex gamma) const
         return {};
     const Complex z = impedanceOf(gamma) * reference_;
     const Complex millisiemens = 1000.0 / z;
+    // A reference of no size (or one beyond the number range) gives no ohms to show.
+    for (double v : {z.real(), z.imag(), millisiemens.real(), millisiemens.imag()})
+        if (!std::isfinite(v))
+            return {};
     const QString loss = magnitude > 0 ? numtext::significant(-20 * std::log10(magnitude), 2) : QStringLiteral("∞");
     return QStringList{
         QStringLiteral("Z = ") + complexText(z, 1) + QStringLiteral(" Ω"),
@@ -379,10 +383,14 @@ void SmithChart::setZoom(double zoom, QPointF around)
     zoom_ = std::clamp(zoom, kMinZoom, kMaxZoom);
     const double scale = view(size()).m11();
     const QPointF centre(width() / 2.0, height() / 2.0);
-    const QPointF wanted(held.real() - (around.x() - centre.x()) / scale, held.imag() + (around.y() - centre.y()) / scale);
-    // The centre of the view stays on the chart.
+    panTo({held.real() - (around.x() - centre.x()) / scale, held.imag() + (around.y() - centre.y()) / scale});
+}
+
+void SmithChart::panTo(QPointF centre)
+{
+    // The centre of the view stays on the chart; at zoom 1 it is the chart's.
     const double limit = 1 - 1 / zoom_;
-    pan_ = {std::clamp(wanted.x(), -limit, limit), std::clamp(wanted.y(), -limit, limit)};
+    pan_ = {std::clamp(centre.x(), -limit, limit), std::clamp(centre.y(), -limit, limit)};
     update();
 }
 
@@ -413,10 +421,7 @@ void SmithChart::mouseMoveEvent(QMouseEvent* event)
     if (dragFrom_ && (event->buttons() & Qt::LeftButton)) {
         const double scale = view(size()).m11();
         const QPointF moved = event->position() - QPointF(*dragFrom_);
-        const double limit = 1 - 1 / zoom_;
-        pan_ = {std::clamp(panAtDrag_.x() - moved.x() / scale, -limit, limit),
-                std::clamp(panAtDrag_.y() + moved.y() / scale, -limit, limit)};
-        update();
+        panTo({panAtDrag_.x() - moved.x() / scale, panAtDrag_.y() + moved.y() / scale});
         return;
     }
     if (event->buttons() != Qt::NoButton)

@@ -90,6 +90,8 @@ private:
     // The chart at 800 x 800 into a painter begun on a device of that size.
     void paintFixed(QPainter& painter) const;
     void setZoom(double zoom, QPointF around);
+    // Centres the view on a reflection coefficient, as near as the zoom allows.
+    void panTo(QPointF centre);
 
     double reference_ = 50;
     std::vector<Trace> traces_;

@@ -3,6 +3,7 @@
 // and reset, the tooltip's readout, the automation description and the
 // saved and printed pictures.
 #include "ControlDescription.h"
+#include "PanelHarness.h"
 #include "RecordingUi.h"
 #include "SmithChart.h"
 
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QWheelEvent>
@@ -77,9 +79,17 @@ TEST(SmithChartTest, TooltipReadsOutImpedanceAdmittanceReflectionSwrAndReturnLos
     chart.setReference(75);
     EXPECT_EQ(chart.readout({1.0 / 7, 0}),
               QStringLiteral("Z = 100.0 + j0.0 Ω\nY = 10.00 + j0.00 mS\nΓ = 0.143 ∠ 0.0°\nSWR = 1.33\nRL = 16.90 dB"));
+    {
+        ScopedLocale german(QLocale(QLocale::German, QLocale::Germany));
+        EXPECT_EQ(chart.readout({1.0 / 7, 0}).section(u'\n', 0, 0), QStringLiteral("Z = 100,0 + j0,0 Ω"));
+    }
     EXPECT_TRUE(chart.readout({0.8, 0.7}).isEmpty());
     EXPECT_TRUE(chart.readout({1, 0}).isEmpty());
     EXPECT_TRUE(chart.readout({kNaN, 0}).isEmpty());
+    for (double reference : {0.0, kNaN, 1e308}) {
+        chart.setReference(reference);
+        EXPECT_TRUE(chart.readout({0.99, 0}).isEmpty()) << reference;
+    }
 }
 
 TEST(SmithChartTest, ChartIsSquareAndCentredAtAnySize)
@@ -155,6 +165,32 @@ TEST(SmithChartTest, PointsThatCannotBeDrawnBreakTheTrace)
     EXPECT_FALSE(isTraceColour(image.pixel(((start + end) / 2).toPoint())));
 }
 
+TEST(SmithChartTest, AdmittanceCirclesOnRequestInALighterColour)
+{
+    // The top of the g = 2 circle (centre -2/3, radius 1/3) is Γ = -2/3 + j/3,
+    // z = (1 + j)/(5 - j) = 0.154 + j0.231: on no impedance circle.
+    SmithChart chart(QStringLiteral("Smith"));
+    const auto look = [&](bool shown) {
+        chart.setAdmittanceCircles(shown);
+        const QImage image = painted(chart);
+        const QPointF top = chart.pointOf({-2.0 / 3, 1.0 / 3});
+        // The darkest of the pixels the 1-pixel line may fall on.
+        QRgb darkest = qRgb(255, 255, 255);
+        for (int dy : {-1, 0})
+            for (int dx : {-1, 0}) {
+                const QRgb p = image.pixel(int(top.x()) + dx, int(top.y()) + dy);
+                if (qGray(p) < qGray(darkest))
+                    darkest = p;
+            }
+        return darkest;
+    };
+    const QRgb shown = look(true);
+    EXPECT_LT(qGray(shown), 240);
+    EXPECT_GT(qGray(shown), 150); // lighter than the impedance circles
+    EXPECT_GT(qBlue(shown), qRed(shown));
+    EXPECT_EQ(look(false), qRgb(255, 255, 255));
+}
+
 TEST(SmithChartTest, SwrCircleGoesThroughItsPoint)
 {
     SmithChart chart(QStringLiteral("Smith"));
@@ -173,6 +209,15 @@ TEST(SmithChartTest, SwrCircleGoesThroughItsPoint)
     EXPECT_GT(dark, 90);
 }
 
+void turnWheel(SmithChart& chart, QPointF at, int notches)
+{
+    for (int i = 0; i < std::abs(notches); ++i) {
+        QWheelEvent wheel(at, chart.mapToGlobal(at), {}, {0, notches > 0 ? 120 : -120}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&chart, &wheel);
+    }
+}
+
 TEST(SmithChartTest, ZoomKeepsThePointUnderTheCursorAndResetRestoresTheView)
 {
     SmithChart chart(QStringLiteral("Smith"));
@@ -182,11 +227,7 @@ TEST(SmithChartTest, ZoomKeepsThePointUnderTheCursorAndResetRestoresTheView)
     const QPointF cursor(260, 150);
     const Complex under = chart.gammaAt(cursor);
 
-    for (int notch = 0; notch < 3; ++notch) {
-        QWheelEvent wheel(cursor, chart.mapToGlobal(cursor), {}, {0, 120}, Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        QApplication::sendEvent(&chart, &wheel);
-    }
+    turnWheel(chart, cursor, 3);
     EXPECT_NEAR(chart.zoom(), 1.25 * 1.25 * 1.25, 1e-12);
     EXPECT_NEAR(std::abs(chart.gammaAt(cursor) - under), 0, 1e-9);
     // The probe moves away from the cursor's point, 1.95 times as far.
@@ -207,11 +248,7 @@ TEST(SmithChartTest, ZoomKeepsThePointUnderTheCursorAndResetRestoresTheView)
     EXPECT_NEAR(dragged.y() - after.y(), -10, 1e-6);
 
     // Zoom is held between 1 and 50.
-    for (int notch = 0; notch < 40; ++notch) {
-        QWheelEvent wheel(cursor, chart.mapToGlobal(cursor), {}, {0, 120}, Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        QApplication::sendEvent(&chart, &wheel);
-    }
+    turnWheel(chart, cursor, 40);
     EXPECT_DOUBLE_EQ(chart.zoom(), 50);
 
     QMouseEvent twice(QEvent::MouseButtonDblClick, cursor, chart.mapToGlobal(cursor), Qt::LeftButton, Qt::LeftButton, {});
@@ -219,11 +256,7 @@ TEST(SmithChartTest, ZoomKeepsThePointUnderTheCursorAndResetRestoresTheView)
     EXPECT_DOUBLE_EQ(chart.zoom(), 1);
     EXPECT_EQ(chart.pointOf(probe), before);
 
-    for (int notch = 0; notch < 5; ++notch) {
-        QWheelEvent wheel(cursor, chart.mapToGlobal(cursor), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        QApplication::sendEvent(&chart, &wheel);
-    }
+    turnWheel(chart, cursor, -5);
     EXPECT_DOUBLE_EQ(chart.zoom(), 1);
     EXPECT_EQ(chart.pointOf(probe), before);
 }
@@ -252,6 +285,13 @@ TEST(SmithChartTest, DescribesEachTraceAsNormalisedImpedances)
     EXPECT_EQ(withPoints[0].toObject().value(QStringLiteral("points")).toArray(),
               (QJsonArray{QJsonArray{0.5, -0.8}, QJsonArray{1, 0}}));
     EXPECT_EQ(withPoints[1].toObject().value(QStringLiteral("points")).toArray(), (QJsonArray{QJsonArray{2, 1}}));
+
+    // A point that cannot be drawn is listed as null: the document stays JSON.
+    chart.setTrace({QStringLiteral("Band"), Qt::red, {{kNaN, 1}, {kInf, 0}}, false, {}});
+    const QJsonObject broken = describeControl(&chart, &chart, true).value(QStringLiteral("traces")).toArray()[1].toObject();
+    const QByteArray json = QJsonDocument(broken).toJson(QJsonDocument::Compact);
+    EXPECT_FALSE(json.contains("nan") || json.contains("inf")) << json.constData();
+    EXPECT_TRUE(QJsonDocument::fromJson(json).isObject()) << json.constData();
 
     chart.clearTraces();
     EXPECT_TRUE(describeControl(&chart, &chart, true).value(QStringLiteral("traces")).toArray().isEmpty());
