@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -106,6 +107,14 @@ std::optional<QString> QtUiServices::inputQuery(const QString& caption, const QS
     if (!ok)
         return std::nullopt;
     return text;
+}
+
+std::optional<QString> QtUiServices::openFileName(const QString& caption, const QString& filter)
+{
+    const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, QString(), filter);
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
 }
 
 void QtUiServices::shellOpen(const QString& target)

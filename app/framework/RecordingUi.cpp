@@ -61,6 +61,12 @@ std::optional<QString> RecordingUi::inputQuery(const QString& caption, const QSt
     return answer;
 }
 
+// Recorded as a dialog whose prompt is the file filter.
+std::optional<QString> RecordingUi::openFileName(const QString& caption, const QString& filter)
+{
+    return inputQuery(caption, filter, QString());
+}
+
 void RecordingUi::shellOpen(const QString& target)
 {
     events_.push_back({QStringLiteral("open"), target, {}, {}, {}, {}});

@@ -26,13 +26,15 @@ public:
     void error(const QString& text) override;
     DlgButton messageDlg(QWidget* form, const QString& text, DlgKind kind, int buttons) override;
     std::optional<QString> inputQuery(const QString& caption, const QString& prompt, const QString& value) override;
+    // Answered from the same queue as the input dialog: the file's path.
+    std::optional<QString> openFileName(const QString& caption, const QString& filter) override;
     void shellOpen(const QString& target) override;
     void print(QTextDocument& document, const QString& title, PrintOrientation orientation) override;
     // Records the window with its named controls instead of waiting for it.
     int showModal(QDialog& dialog) override;
 
-    // The answer to the next one-line input dialog; nothing means Cancel.
-    // A dialog with no queued answer is cancelled.
+    // The answer to the next one-line input or open-file dialog; nothing
+    // means Cancel. A dialog with no queued answer is cancelled.
     void queueAnswer(std::optional<QString> answer) { answers_.push_back(std::move(answer)); }
     void skipped(const QString& step) { events_.push_back({QStringLiteral("skipped"), step, {}, {}, {}, {}}); }
 

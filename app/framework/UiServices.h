@@ -32,6 +32,9 @@ public:
     virtual DlgButton messageDlg(QWidget* form, const QString& text, DlgKind kind, int buttons) = 0;
     // One-line input dialog; nothing when cancelled.
     virtual std::optional<QString> inputQuery(const QString& caption, const QString& prompt, const QString& value) = 0;
+    // The open-file dialog: the chosen file's path, nothing when cancelled.
+    // filter as the dialog takes it ("Touchstone files (*.s1p)").
+    virtual std::optional<QString> openFileName(const QString& caption, const QString& filter) = 0;
     // The shell's "open" for a URL or file.
     virtual void shellOpen(const QString& target) = 0;
     // Prints the document on the default printer as a job with the given
