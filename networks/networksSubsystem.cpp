@@ -5,6 +5,7 @@
 #include "usr_LNetwork.h"
 #include "usr_pinetwork.h"
 #include "usr_reverselnetwork.h"
+#include "usr_smithmatch.h"
 #include "usr_splitcapnetwork.h"
 #include "usr_swr.h"
 #include "usr_threeelementnetwork.h"

@@ -1,0 +1,299 @@
+#include "usr_smithmatch.h"
+
+#include "ComponentText.h"
+#include "FileExport.h"
+#include "Folders.h"
+#include "MatchingNetlist.h"
+#include "NumberText.h"
+#include "ShownWidth.h"
+#include "SmithChart.h"
+#include "SmithTraces.h"
+#include "UiServices.h"
+#include "Units.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+using smithmatch::Field;
+
+bool isInductor(rf::ElementKind kind)
+{
+    return kind == rf::ElementKind::SeriesInductor || kind == rf::ElementKind::ShuntInductor;
+}
+
+bool isSeries(rf::ElementKind kind)
+{
+    return kind == rf::ElementKind::SeriesInductor || kind == rf::ElementKind::SeriesCapacitor;
+}
+
+QString valueText(const rf::MatchElement& e)
+{
+    return isInductor(e.kind) ? componenttext::shown(e.value, units::kMicrohenry, 6, 3, QStringLiteral(" uH"))
+                              : componenttext::shown(e.value, units::kPicofarad, 6, 2, QStringLiteral(" pF"));
+}
+
+QString mhz(double hz)
+{
+    return numtext::significant(hz / units::kMHz, 3);
+}
+
+// The band's width, or the least it is where an edge lies beyond a tenth or
+// ten times the frequency.
+QString widthText(const rf::SwrBand& band, double centreHz)
+{
+    const double lower = band.lowerHz.value_or(centreHz / 10);
+    const double upper = band.upperHz.value_or(centreHz * 10);
+    const QString over = band.lowerHz && band.upperHz ? QString() : QStringLiteral("over ");
+    return over + mhz(upper - lower) + QStringLiteral(" MHz");
+}
+
+QString listText(const smithmatch::Match& m, double centreHz)
+{
+    QString parts;
+    for (const rf::MatchElement& e : m.network.elements) {
+        if (!parts.isEmpty())
+            parts += QStringLiteral(", ");
+        parts += QString::fromStdString(e.name) + (isSeries(e.kind) ? QStringLiteral(" series ") : QStringLiteral(" shunt "))
+                 + valueText(e);
+    }
+    if (parts.isEmpty())
+        parts = QStringLiteral("No network: the load is the source resistance");
+    const QString band = m.band ? widthText(*m.band, centreHz) : QStringLiteral("none");
+    return parts + QStringLiteral("; 2:1 bandwidth ") + band;
+}
+
+} // namespace
+
+TUserSmithMatch::TUserSmithMatch(QWidget* owner)
+    : TUserPanel(owner)
+{
+    edLoadR = makeEdit(QStringLiteral("edLoadR"));
+    edLoadX = makeEdit(QStringLiteral("edLoadX"));
+    edSourceR = makeEdit(QStringLiteral("edSourceR"));
+    edSourceR->setText(QStringLiteral("50"));
+    edFreq = makeEdit(QStringLiteral("edFreq"));
+    btnCompute = new QPushButton(QStringLiteral("Compute"), this);
+    btnCompute->setObjectName(QStringLiteral("btnCompute"));
+    btnOpenS1p = new QPushButton(QStringLiteral("Open .s1p"), this);
+    btnOpenS1p->setObjectName(QStringLiteral("btnOpenS1p"));
+    cbS1pFreq = new QComboBox(this);
+    cbS1pFreq->setObjectName(QStringLiteral("cbS1pFreq"));
+    cbS1pFreq->setToolTip(QStringLiteral("The file's frequencies: one picked fills the load and the frequency"));
+    cbS1pFreq->setEnabled(false);
+
+    auto* input = new QGroupBox(QStringLiteral("Load and source"), this);
+    QGridLayout* grid = formGrid(input);
+    int row = addCaptionedRows(grid, 0,
+                               {{"Load R (ohms)", edLoadR},
+                                {"Load X (ohms)", edLoadX},
+                                {"Source R (ohms)", edSourceR},
+                                {"Frequency (MHz)", edFreq}});
+    grid->addWidget(btnCompute, row++, 1);
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(btnOpenS1p);
+    fileRow->addWidget(cbS1pFreq, 1);
+    grid->addLayout(fileRow, row, 0, 1, 2);
+    grid->setColumnStretch(2, 1);
+
+    lbSolutions = new QListWidget(this);
+    lbSolutions->setObjectName(QStringLiteral("lbSolutions"));
+    // Room for a network's line: two parts with their values and its band.
+    const QString widestItem = QStringLiteral("C1 series 00000.00 pF, L2 shunt 000.000 uH; 2:1 bandwidth over 000.000 MHz");
+    lbSolutions->setMinimumWidth(shownwidth::needed(lbSolutions, widestItem) + 24);
+    lbSolutions->setMinimumHeight(4 * lbSolutions->fontMetrics().height() + 16);
+    lblBandwidth = resultLabel(QStringLiteral("lblBandwidth"));
+    // The band's edges and width take a line as wide as the list's.
+    lblBandwidth->setMaximumWidth(QWIDGETSIZE_MAX);
+    lblBandwidth->setWordWrap(true);
+    btnExport = new QPushButton(QStringLiteral("Export"), this);
+    btnExport->setObjectName(QStringLiteral("btnExport"));
+
+    smithChart = new SmithChart(QStringLiteral("smithChart"), this);
+    smithChart->setObjectName(QStringLiteral("smithChart"));
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(input);
+    left->addWidget(bold(captionLabel(QStringLiteral("Networks, parts from the load on:"))));
+    left->addWidget(lbSolutions, 1);
+    left->addWidget(lblBandwidth);
+    auto* exportRow = new QHBoxLayout;
+    exportRow->addWidget(btnExport);
+    exportRow->addStretch(1);
+    left->addLayout(exportRow);
+
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left, 0);
+    columns->addWidget(smithChart, 1);
+
+    QVBoxLayout* v = panelLayout();
+    v->addWidget(addDescription(QStringLiteral(
+        "Computes every two-element L network that matches a complex load R + jX to the source resistance, and "
+        "draws the one picked on the Smith chart from the load to the source, with its input over ±20 % of the "
+        "frequency.")));
+    v->addLayout(columns, 1);
+
+    onClick(btnCompute, [this] { btnComputeClick(); });
+    onClick(btnOpenS1p, [this] { btnOpenS1pClick(); });
+    on(cbS1pFreq, &QComboBox::activated, [this] { cbS1pFreqSelect(); });
+    on(lbSolutions, &QListWidget::currentRowChanged, [this] { lbSolutionsClick(); });
+    onClick(btnExport, [this] { btnExportClick(); });
+}
+
+void TUserSmithMatch::clearResults()
+{
+    design_.reset();
+    lbSolutions->clear();
+    lblBandwidth->clear();
+    smithChart->clearTraces();
+    smithChart->setSwrCircle(std::nullopt);
+}
+
+void TUserSmithMatch::btnComputeClick()
+{
+    smithmatch::Input in;
+    double mhzEntered = 0;
+    if (!readNumber(edLoadR, QStringLiteral("Load R is not a numerical value, try again"), in.loadR)
+        || !readNumber(edLoadX, QStringLiteral("Load X is not a numerical value, try again"), in.loadX)
+        || !readNumber(edSourceR, QStringLiteral("Source R is not a numerical value, try again"), in.sourceR)
+        || !readNumber(edFreq, QStringLiteral("Frequency is not a numerical value, try again"), mhzEntered))
+        return;
+    in.frequency = mhzEntered * units::kMHz;
+
+    const auto control = [this](Field f) -> QWidget* {
+        switch (f) {
+        case Field::LoadR:
+            return edLoadR;
+        case Field::LoadX:
+            return edLoadX;
+        case Field::SourceR:
+            return edSourceR;
+        case Field::Frequency:
+            return edFreq;
+        }
+        return edLoadR;
+    };
+    const auto result = calculate([&] { return smithmatch::design(in); }, control, [this] { clearResults(); });
+    if (!result)
+        return;
+    // Every text is made before the list changes.
+    QStringList items;
+    for (const smithmatch::Match& m : result->matches)
+        items << listText(m, result->frequency);
+    clearResults();
+    design_ = *result;
+    smithChart->setReference(result->sourceR);
+    lbSolutions->addItems(items);
+    if (!items.isEmpty())
+        lbSolutions->setCurrentRow(0);
+}
+
+void TUserSmithMatch::lbSolutionsClick()
+{
+    const int row = lbSolutions->currentRow();
+    if (!design_ || row < 0 || row >= int(design_->matches.size()))
+        return;
+    const smithmatch::Values& d = *design_;
+    const smithmatch::Match& m = d.matches[size_t(row)];
+
+    // The path from the load to the source, one labelled arc a part, and the
+    // input over the band, with its 2:1 SWR band read out.
+    const SmithView view = smithtraces::of(m.network.elements, d.load, d.frequency, d.sourceR);
+    showSmithView(smithChart, view);
+    smithChart->setSwrCircle(d.load.at(d.frequency) / d.sourceR);
+    lblBandwidth->setText(view.note);
+}
+
+void TUserSmithMatch::btnOpenS1pClick()
+{
+    const auto path = ui().openFileName(QStringLiteral("Open a one-port Touchstone file"),
+                                        QStringLiteral("Touchstone files (*.s1p);;All files (*)"));
+    if (!path)
+        return;
+    QFile file(*path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ui().message(QStringLiteral("Cannot open file \"%1\". %2").arg(*path, file.errorString()));
+        return;
+    }
+    rf::OnePortFile read = rf::readTouchstone1Port(file.readAll().toStdString());
+    if (!read.error.empty() || read.points.empty()) {
+        const QString why = read.error.empty() ? QStringLiteral("it holds no points") : QString::fromStdString(read.error);
+        ui().message(QStringLiteral("\"%1\" is not a one-port Touchstone file: %2").arg(*path, why));
+        return;
+    }
+    QStringList items;
+    for (const rf::ReflectionPoint& p : read.points)
+        items << numtext::general(p.hz / units::kMHz) + QStringLiteral(" MHz");
+    file_ = std::move(read);
+    cbS1pFreq->clear();
+    cbS1pFreq->addItems(items);
+    cbS1pFreq->setEnabled(true);
+    cbS1pFreq->setCurrentIndex(0);
+    cbS1pFreqSelect();
+}
+
+void TUserSmithMatch::cbS1pFreqSelect()
+{
+    const int i = cbS1pFreq->currentIndex();
+    if (i < 0 || i >= int(file_.points.size()))
+        return;
+    const rf::ReflectionPoint& p = file_.points[size_t(i)];
+    const auto z = smithmatch::loadOf(p.s11, file_.impedance);
+    if (!z) {
+        ui().message(QStringLiteral("The load is an open circuit: no network can match it"));
+        return;
+    }
+    edLoadR->setText(numtext::general(z->real()));
+    edLoadX->setText(numtext::general(z->imag()));
+    edFreq->setText(numtext::general(p.hz / units::kMHz));
+}
+
+void TUserSmithMatch::btnExportClick()
+{
+    const int row = lbSolutions->currentRow();
+    if (!design_ || row < 0 || row >= int(design_->matches.size())) {
+        ui().message(QStringLiteral("There is no network to export yet: press Compute first"));
+        return;
+    }
+    const auto name = fileexport::askName(QStringLiteral("Export Filename"),
+                                          QStringLiteral("Enter a name for this network's files"),
+                                          QStringLiteral("the network's files"), {".cir", ".s1p"});
+    if (!name)
+        return;
+    const smithmatch::Values& d = *design_;
+    const smithmatch::Match& m = d.matches[size_t(row)];
+    // For other programs: numbers with a point, whatever the locale.
+    const QString title = *name + QStringLiteral(": ") + QString::fromStdString(m.network.description)
+                          + QStringLiteral(", load ") + numtext::generalPoint(d.load.r)
+                          + (d.load.x < 0 ? QStringLiteral(" - j") : QStringLiteral(" + j"))
+                          + numtext::generalPoint(std::fabs(d.load.x)) + QStringLiteral(" ohms at ")
+                          + numtext::generalPoint(d.frequency / units::kMHz) + QStringLiteral(" MHz into ")
+                          + numtext::generalPoint(d.sourceR) + QStringLiteral(" ohms");
+    const matchingnetlist::Band band{d.frequency * (1 - smithmatch::kHalfSpan),
+                                     d.frequency * (1 + smithmatch::kHalfSpan), smithmatch::kBandPoints};
+    const std::string netlist = matchingnetlist::netlist(m.network.elements, d.load, d.sourceR, band,
+                                                         title.toStdString());
+    const std::string touchstone = rf::touchstone1Port(smithmatch::inputReflection(m, d), d.sourceR,
+                                                       title.toStdString());
+
+    // A fresh desktop may have no Documents folder yet.
+    const QString folder = folders::documentsFolder();
+    QDir().mkpath(folder);
+    const QString base = folder + u'/' + *name;
+    fileexport::writeFile(base + QStringLiteral(".cir"), QByteArray::fromStdString(netlist));
+    fileexport::writeFile(base + QStringLiteral(".s1p"), QByteArray::fromStdString(touchstone));
+    ui().message(QStringLiteral("Files Saved to: ") + base + QStringLiteral(".cir and ") + *name
+                 + QStringLiteral(".s1p"));
+}
