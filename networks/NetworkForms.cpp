@@ -1,5 +1,7 @@
 #include "NetworkForms.h"
 
+#include "MatchingPaths.h"
+#include "SmithTraces.h"
 #include "Units.h"
 
 namespace networkforms {
@@ -30,6 +32,10 @@ FormDescription<lnetwork::Field, lnetwork::Values> lNetwork(lnetwork::Topology t
 {
     using lnetwork::Field;
     using lnetwork::Values;
+    const auto input = [](const FormValues<Field>& in) {
+        return lnetwork::Input{static_cast<double>(in[Field::R1]), static_cast<double>(in[Field::R2]),
+                               static_cast<double>(in[Field::Frequency])};
+    };
     return {
         .description = describe(topology == lnetwork::Topology::Inverted ? QStringLiteral("R1 > R2.")
                                                                          : QStringLiteral("R1 < R2.")),
@@ -42,11 +48,11 @@ FormDescription<lnetwork::Field, lnetwork::Values> lNetwork(lnetwork::Topology t
                     {names.xc1, "Capacitive reactance (XC1):", &Values::xc1, shown::ohms},
                     {names.l, "L:", &Values::inductance, microhenries},
                     {names.c1, "C1:", &Values::capacitance, picofarads}},
-        .calculation =
-            [topology](const FormValues<Field>& in) {
-                return lnetwork::compute(topology, {static_cast<double>(in[Field::R1]),
-                                                    static_cast<double>(in[Field::R2]),
-                                                    static_cast<double>(in[Field::Frequency])});
+        .calculation = [topology, input](const FormValues<Field>& in) { return lnetwork::compute(topology, input(in)); },
+        .smith =
+            [topology, input](const FormValues<Field>& in, const Values& v) {
+                const matchpath::NetworkPath p = matchpath::of(topology, input(in), v);
+                return smithtraces::of(p.elements, p.start, p.hz, p.reference);
             },
     };
 }
@@ -57,6 +63,9 @@ FormDescription<matching::Field, matching::Values> matchingNetwork(matching::Top
 {
     using matching::Field;
     using matching::Values;
+    const auto input = [](const FormValues<Field>& in) {
+        return matching::Input{in[Field::R1], in[Field::R2], in[Field::Frequency], in[Field::Q]};
+    };
     return {
         .description = describe(where),
         .picture = picture,
@@ -75,10 +84,11 @@ FormDescription<matching::Field, matching::Values> matchingNetwork(matching::Top
                     {names.c1, "C1:", &Values::c1, picofarads},
                     {names.c2, "C2:", &Values::c2, picofarads}},
         .readOrder = {Field::R1, Field::R2, Field::Frequency, Field::Q},
-        .calculation =
-            [topology](const FormValues<Field>& in) {
-                return matching::compute(topology,
-                                         {in[Field::R1], in[Field::R2], in[Field::Frequency], in[Field::Q]});
+        .calculation = [topology, input](const FormValues<Field>& in) { return matching::compute(topology, input(in)); },
+        .smith =
+            [topology, input](const FormValues<Field>& in, const Values& v) {
+                const matchpath::NetworkPath p = matchpath::of(topology, input(in), v);
+                return smithtraces::of(p.elements, p.start, p.hz, p.reference);
             },
     };
 }

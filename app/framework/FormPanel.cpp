@@ -8,7 +8,8 @@
 #include <QVBoxLayout>
 
 void TFormPanel::build(const QString& description, const QString& picture, const char* computeName,
-                       const QString& initialResult, const std::vector<Row>& inputs, const std::vector<Row>& results)
+                       const QString& initialResult, const std::vector<Row>& inputs, const std::vector<Row>& results,
+                       bool smith)
 {
     auto* grid = formGrid();
     int row = 0;
@@ -32,7 +33,22 @@ void TFormPanel::build(const QString& description, const QString& picture, const
     auto* body = new QHBoxLayout;
     body->addLayout(grid);
     body->addSpacing(24);
-    body->addWidget(new Picture(QStringLiteral("imgSchematic"), picture, this), 1);
+    auto* schematic = new Picture(QStringLiteral("imgSchematic"), picture, this);
+    if (smith) {
+        // The schematic over the network's path on the Smith chart.
+        smithChart_ = new SmithChart(QStringLiteral("smithChart"), this);
+        smithNote_ = resultLabel(QStringLiteral("lblBandwidth"));
+        smithNote_->setMaximumWidth(QWIDGETSIZE_MAX);
+        smithNote_->setWordWrap(true);
+        auto* column = new QVBoxLayout;
+        schematic->setMinimumHeight(170);
+        column->addWidget(schematic, 1);
+        column->addWidget(smithChart_, 2);
+        column->addWidget(smithNote_);
+        body->addLayout(column, 1);
+    } else {
+        body->addWidget(schematic, 1);
+    }
 
     QVBoxLayout* v = panelLayout();
     v->addWidget(addDescription(description));
@@ -58,4 +74,14 @@ void TFormPanel::clearResults(const QString& initialResult)
 {
     for (QLabel* label : labels_)
         label->setText(initialResult);
+    if (smithChart_) {
+        smithChart_->clearTraces();
+        smithNote_->clear();
+    }
+}
+
+void TFormPanel::showSmith(const SmithView& view)
+{
+    showSmithView(smithChart_, view);
+    smithNote_->setText(view.note);
 }

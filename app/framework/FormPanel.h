@@ -12,12 +12,14 @@
 //       .calculation = [](const FormValues<lnetwork::Field>& in) { return lnetwork::compute(...); }});
 #include "NumberText.h"
 #include "ShownWidth.h"
+#include "SmithView.h"
 #include "UserPanel.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -86,6 +88,9 @@ struct FormDescription {
     // Names every field, or none.
     std::vector<Field> readOrder = {};
     std::function<Outcome<Values, Field>(const FormValues<Field>&)> calculation = {};
+    // A form whose result is a matching network: what its Smith chart
+    // (beside the schematic, with the note under it) shows after a compute.
+    std::function<SmithView(const FormValues<Field>&, const Values&)> smith = {};
 };
 
 class TFormPanel : public TUserPanel {
@@ -101,7 +106,8 @@ public:
         std::vector<Row> results;
         for (const auto& out : form.results)
             results.push_back({out.name, out.caption, shownwidth::widest(out.decimals, QString::fromLatin1(out.unit.text))});
-        build(form.description, form.picture, form.computeName, form.initialResult, inputs, results);
+        build(form.description, form.picture, form.computeName, form.initialResult, inputs, results,
+              bool(form.smith));
         compute_ = [this, form = std::move(form)] { compute(form); };
     }
 
@@ -113,7 +119,8 @@ private:
     };
 
     void build(const QString& description, const QString& picture, const char* computeName,
-               const QString& initialResult, const std::vector<Row>& inputs, const std::vector<Row>& results);
+               const QString& initialResult, const std::vector<Row>& inputs, const std::vector<Row>& results,
+               bool smith);
 
     template <class Field, class Values>
     void compute(const FormDescription<Field, Values>& form)
@@ -149,6 +156,12 @@ private:
                                       [&] { clearResults(form.initialResult); });
         if (!result)
             return;
+        std::optional<SmithView> view;
+        if (form.smith) {
+            const FloatingPointCheck fp;
+            view = form.smith(entries, *result);
+            fp.raiseIfAny(*view);
+        }
         std::vector<std::pair<QLabel*, QString>> texts;
         for (std::size_t i = 0; i < form.results.size(); ++i) {
             const FormResult<Values>& out = form.results[i];
@@ -156,12 +169,18 @@ private:
                                                              QString::fromLatin1(out.unit.text)));
         }
         showResults(texts);
+        if (view)
+            showSmith(*view);
     }
+
+    void showSmith(const SmithView& view);
 
     bool readEntry(QLineEdit* edit, const QString& message, bool extended, long double& value);
     void clearResults(const QString& initialResult);
 
     std::vector<QLineEdit*> edits_;
     std::vector<QLabel*> labels_;
+    SmithChart* smithChart_ = nullptr;
+    QLabel* smithNote_ = nullptr;
     std::function<void()> compute_;
 };

@@ -1,0 +1,65 @@
+#include "SmithTraces.h"
+
+#include "NumberText.h"
+#include "Units.h"
+
+#include <array>
+
+namespace smithtraces {
+
+namespace {
+
+// One colour an element, in the order met from the load.
+const std::array<QColor, 4> kArcColours{QColor(0xd0, 0x30, 0x30), QColor(0x20, 0x70, 0xd0), QColor(0x20, 0x99, 0x40),
+                                        QColor(0xc0, 0x70, 0x00)};
+const QColor kBandColour(0x80, 0x40, 0xa0);
+
+// Five significant digits, trailing zeros kept so that both edges read alike.
+QString megahertz(double hz)
+{
+    const double mhz = hz / units::kMHz;
+    return numtext::fixed(mhz, numtext::decimalsForDigits(mhz, 5));
+}
+
+QString bandwidthText(const std::vector<rf::MatchElement>& elements, const rf::Load& load, double hz, double reference)
+{
+    const auto band = rf::swrBandwidth(elements, load, reference, hz);
+    if (!band)
+        return QStringLiteral("2:1 SWR bandwidth: none, the SWR is above 2:1 at the design frequency");
+    if (band->lowerHz && band->upperHz)
+        return QStringLiteral("2:1 SWR bandwidth: %1 to %2 MHz (%3 MHz)")
+            .arg(megahertz(*band->lowerHz), megahertz(*band->upperHz), megahertz(*band->upperHz - *band->lowerHz));
+    if (band->upperHz)
+        return QStringLiteral("2:1 SWR bandwidth: up to %1 MHz").arg(megahertz(*band->upperHz));
+    if (band->lowerHz)
+        return QStringLiteral("2:1 SWR bandwidth: from %1 MHz").arg(megahertz(*band->lowerHz));
+    return QStringLiteral("2:1 SWR bandwidth: a decade either side and more");
+}
+
+} // namespace
+
+SmithView of(const std::vector<rf::MatchElement>& elements, const rf::Load& load, double hz, double reference)
+{
+    SmithView view;
+    view.reference = reference;
+    const std::vector<rf::Arc> arcs = rf::pathOf(elements, load, hz, reference);
+    for (size_t i = 0; i < arcs.size(); ++i) {
+        SmithChart::Trace t;
+        t.name = QString::fromStdString(arcs[i].label);
+        t.color = kArcColours[i % kArcColours.size()];
+        t.z = arcs[i].z;
+        t.markEnds = true;
+        t.labels = {{int(t.z.size() / 2), t.name}};
+        view.traces.push_back(std::move(t));
+    }
+    SmithChart::Trace band;
+    band.name = QStringLiteral("Band");
+    band.color = kBandColour;
+    for (const rf::BandPoint& p : rf::bandTrace(elements, load, reference, hz))
+        band.z.push_back(p.z);
+    view.traces.push_back(std::move(band));
+    view.note = bandwidthText(elements, load, hz, reference);
+    return view;
+}
+
+} // namespace smithtraces
