@@ -1,5 +1,7 @@
 #include "SpiceNetlist.h"
 
+#include "ExactText.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -32,10 +34,7 @@ std::string analysisLine(const rf::FrequencyGrid& grid)
 {
     // The ends to the last digit: a stop rounded below the grid's last
     // point would make the simulator spread its steps over a shorter span.
-    const auto exact = [](double hz) {
-        char buf[40];
-        return std::string(buf, std::to_chars(buf, buf + sizeof buf, hz).ptr);
-    };
+    const auto exact = exactText;
     if (grid.logarithmic) {
         const int perDecade = int(std::lround((grid.points - 1) / std::log10(grid.stopHz / grid.startHz)));
         // A hair beyond the last point, so that the simulator's stepping

@@ -1,5 +1,7 @@
 #include "MatchingNetlist.h"
 
+#include "ExactText.h"
+
 #include "Units.h"
 
 #include <charconv>
@@ -10,13 +12,6 @@ namespace {
 
 // The shortest text that reads back as the same double, in the plain form
 // every SPICE reads ("1.2e-07").
-std::string number(double value)
-{
-    char buf[40];
-    const auto end = std::to_chars(buf, buf + sizeof buf, value).ptr;
-    return std::string(buf, end);
-}
-
 bool isSeries(rf::ElementKind kind)
 {
     return kind == rf::ElementKind::SeriesInductor || kind == rf::ElementKind::SeriesCapacitor;
@@ -36,7 +31,7 @@ std::string netlist(const std::vector<rf::MatchElement>& elements, const rf::Loa
     // A zero-volt source in series with the input measures the current the
     // network draws, so the input impedance is v(input) / i(vsense).
     out += "V1 src 0 DC 0 AC 1\n";
-    out += "RS src sense " + number(sourceR) + "\n";
+    out += "RS src sense " + exactText(sourceR) + "\n";
     out += "VSENSE sense input DC 0\n";
     std::string node = "input";
     int made = 0;
@@ -49,24 +44,24 @@ std::string netlist(const std::vector<rf::MatchElement>& elements, const rf::Loa
         const std::string part = !e->name.empty() && e->name.front() == letter ? e->name : letter + e->name;
         if (isSeries(e->kind)) {
             const std::string next = "n" + std::to_string(++made);
-            out += part + " " + node + " " + next + " " + number(e->value) + "\n";
+            out += part + " " + node + " " + next + " " + exactText(e->value) + "\n";
             node = next;
         } else {
-            out += part + " " + node + " 0 " + number(e->value) + "\n";
+            out += part + " " + node + " 0 " + exactText(e->value) + "\n";
         }
     }
     // The load's reactance at its frequency, made as Load::at makes it.
     const double w = units::kTwoPi * load.atHz;
     if (load.x == 0) {
-        out += "RLOAD " + node + " 0 " + number(load.r) + "\n";
+        out += "RLOAD " + node + " 0 " + exactText(load.r) + "\n";
     } else {
-        out += "RLOAD " + node + " xload " + number(load.r) + "\n";
+        out += "RLOAD " + node + " xload " + exactText(load.r) + "\n";
         if (load.x > 0)
-            out += "LLOAD xload 0 " + number(load.x / w) + "\n";
+            out += "LLOAD xload 0 " + exactText(load.x / w) + "\n";
         else
-            out += "CLOAD xload 0 " + number(-1 / (w * load.x)) + "\n";
+            out += "CLOAD xload 0 " + exactText(-1 / (w * load.x)) + "\n";
     }
-    out += ".ac lin " + std::to_string(band.points) + " " + number(band.startHz) + " " + number(band.stopHz) + "\n";
+    out += ".ac lin " + std::to_string(band.points) + " " + exactText(band.startHz) + " " + exactText(band.stopHz) + "\n";
     out += ".control\nrun\nlet zin = v(input) / i(vsense)\nprint real(zin) imag(zin)\n.endc\n.end\n";
     return out;
 }

@@ -1,5 +1,7 @@
 #include "Touchstone.h"
 
+#include "ExactText.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -9,29 +11,17 @@
 
 namespace rf {
 
-namespace {
-
-std::string number(double value)
-{
-    char buf[40];
-    // The shortest text that reads back as the same double.
-    const auto end = std::to_chars(buf, buf + sizeof buf, value).ptr;
-    return std::string(buf, end);
-}
-
-} // namespace
-
 std::string touchstone2Port(const std::vector<TouchstonePoint>& points, double impedance, const std::string& comment)
 {
     std::string out;
     std::istringstream lines(comment);
     for (std::string line; std::getline(lines, line);)
         out += "! " + line + "\n";
-    out += "# Hz S RI R " + number(impedance) + "\n";
+    out += "# Hz S RI R " + exactText(impedance) + "\n";
     for (const TouchstonePoint& p : points) {
-        out += number(p.hz);
+        out += exactText(p.hz);
         for (const Complex& s : {p.s.s11, p.s.s21, p.s.s12, p.s.s22})
-            out += " " + number(s.real()) + " " + number(s.imag());
+            out += " " + exactText(s.real()) + " " + exactText(s.imag());
         out += "\n";
     }
     return out;
@@ -43,9 +33,9 @@ std::string touchstone1Port(const std::vector<ReflectionPoint>& points, double i
     std::istringstream lines(comment);
     for (std::string line; std::getline(lines, line);)
         out += "! " + line + "\n";
-    out += "# Hz S RI R " + number(impedance) + "\n";
+    out += "# Hz S RI R " + exactText(impedance) + "\n";
     for (const ReflectionPoint& p : points)
-        out += number(p.hz) + " " + number(p.s11.real()) + " " + number(p.s11.imag()) + "\n";
+        out += exactText(p.hz) + " " + exactText(p.s11.real()) + " " + exactText(p.s11.imag()) + "\n";
     return out;
 }
 
