@@ -2,7 +2,9 @@
 
 #include "FloatingPoint.h"
 #include "NumberText.h"
+#include "MatchingPaths.h"
 #include "Picture.h"
+#include "SmithTraces.h"
 #include "RadioGroup.h"
 #include "ShownWidth.h"
 #include "Units.h"
@@ -99,7 +101,18 @@ TUserTLM::TUserTLM(QWidget* owner)
         "must be for proper operation.")));
     v->addLayout(top);
     v->addWidget(results);
-    v->addWidget(new Picture(QStringLiteral("imgSketch"), QStringLiteral(":/pictures/linematching.svg"), this), 1);
+    // The sketch beside the section's path on the Smith chart.
+    smithChart = new SmithChart(QStringLiteral("smithChart"), this);
+    lblBandwidth = resultLabel(QStringLiteral("lblBandwidth"));
+    lblBandwidth->setMaximumWidth(QWIDGETSIZE_MAX);
+    lblBandwidth->setWordWrap(true);
+    auto* chartColumn = new QVBoxLayout;
+    chartColumn->addWidget(smithChart, 1);
+    chartColumn->addWidget(lblBandwidth);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(new Picture(QStringLiteral("imgSketch"), QStringLiteral(":/pictures/linematching.svg"), this), 3);
+    bottom->addLayout(chartColumn, 2);
+    v->addLayout(bottom, 1);
 
     onPick(rgtlm_linetype, [this] { rgtlm_linetypeClick(); });
     onExit(edtlm_vf, [this] { edtlm_vfExit(); });
@@ -181,11 +194,15 @@ void TUserTLM::tlm_btnCalcClick()
         complain(result.problem(), [this](linematch::Field f) { return control(f); });
         return;
     }
-    fp.raiseIfAny(result);
     const linematch::Values& v = result.value();
+    const matchpath::NetworkPath path = matchpath::of(in, v);
+    const SmithView view = smithtraces::of(path.elements, path.start, path.hz, path.reference);
+    fp.raiseIfAny(result, view);
     showResults({{LBLtlm_Freq, numtext::fixed(v.frequency / units::kMHz, 2)},
                  {lblTLM_L1ft, numtext::fixed(v.l1 / units::kFoot, 3)},
                  {lblTLM_L2ft, numtext::fixed(v.l2 / units::kFoot, 3)},
                  {lblTLM_L1deg, numtext::fixed(v.l1Degrees, 2)},
                  {lblTLM_L2Deg, numtext::fixed(v.l2Degrees, 2)}});
+    showSmithView(smithChart, view);
+    lblBandwidth->setText(view.note);
 }

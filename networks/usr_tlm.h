@@ -7,6 +7,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class SmithChart;
 
 class TUserTLM : public TUserPanel {
     Q_OBJECT
@@ -28,6 +29,8 @@ private:
     QLabel* lbltlm_vf;
     QLineEdit* edtlm_vf;
     QPushButton* tlm_btnCalc;
+    SmithChart* smithChart;
+    QLabel* lblBandwidth;
     QLabel* LBLtlm_Freq;
     QLabel* lblTLM_L1ft;
     QLabel* lblTLM_L2ft;

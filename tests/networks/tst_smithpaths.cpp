@@ -1,0 +1,103 @@
+// The seven matching panels draw their result on the Smith chart as a user
+// and the automation mode see it: a labelled arc for each element from R1
+// (or the line's load) that ends at the chart's centre, the reflection over
+// the band around the design frequency, and the 2:1 SWR bandwidth; a refused
+// entry leaves no path behind.
+#include "PanelHarness.h"
+
+#include <QJsonArray>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+struct Case {
+    const char* entry;
+    std::vector<const char*> steps;
+    std::vector<const char*> arcs; // the element labels, from R1 or the load
+};
+
+const Case kCases[] = {
+    {"L Network", {"set:edln_r1=50", "set:edln_r2=200", "set:edln_freq=14", "click:btnln_compute"}, {"L", "C1"}},
+    {"Reverse L Network", {"set:edrln_r1=12.5", "set:edrln_r2=50", "set:edrln_freq=7", "click:btnrln_compute"},
+     {"C1", "L"}},
+    {"Inverted L Network", {"set:ediln_r1=300", "set:ediln_r2=50", "set:ediln_freq=3.6", "click:btnils_compute"},
+     {"C1", "L"}},
+    {"Pi Network",
+     {"set:edpi_r1=2000", "set:edpi_r2=50", "set:edpi_q=12", "set:edpi_freq=7", "click:btnswr_compute"},
+     {"C1", "L", "C2"}},
+    {"Split Capicator",
+     {"set:edscn_r1=50", "set:edscn_r2=1000", "set:edscn_q=10", "set:edscn_freq=7", "click:btnscn_compute"},
+     {"C2", "C1", "L"}},
+    {"Three Element Network", {"set:edR1=50", "set:edR2=450", "set:edQ=5", "set:EdFreq=7", "click:btnCompute"},
+     {"C1", "L", "C2"}},
+    {"Transmission Line Matching",
+     {"set:edtlm_rl=100", "set:edtlm_zx=0", "set:edtlm_zo=50", "set:edtlm_z1=75", "set:edtlm_freq=14.2",
+      "pick:rgtlm_linetype=Regular polyethylene coaxial cable", "click:tlm_btnCalc"},
+     {"L1", "L2"}},
+};
+
+QJsonArray tracesOf(const PanelHarness& h)
+{
+    return h.control(QStringLiteral("smithChart")).value(QStringLiteral("traces")).toArray();
+}
+
+TEST(SmithPaths, EachMatchingPanelDrawsItsPathToTheCentre)
+{
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.entry);
+        PanelHarness h(QString::fromLatin1(c.entry));
+        for (const char* s : c.steps)
+            h.step(QString::fromLatin1(s));
+        ASSERT_TRUE(h.messages().empty()) << h.messages().front().toStdString();
+        const QJsonArray traces = tracesOf(h);
+        ASSERT_EQ(traces.size(), qsizetype(c.arcs.size() + 1)) << "an arc an element and the band";
+        for (size_t i = 0; i < c.arcs.size(); ++i)
+            EXPECT_EQ(traces[qsizetype(i)].toObject().value("name").toString(), QString::fromLatin1(c.arcs[i]));
+        // Consecutive arcs join, and the last one ends at z = 1.
+        for (qsizetype i = 1; i < qsizetype(c.arcs.size()); ++i) {
+            const QJsonArray end = traces[i - 1].toObject().value("last").toArray();
+            const QJsonArray start = traces[i].toObject().value("first").toArray();
+            EXPECT_NEAR(end[0].toDouble(), start[0].toDouble(), 1e-9);
+            EXPECT_NEAR(end[1].toDouble(), start[1].toDouble(), 1e-9);
+        }
+        const QJsonArray last = traces[qsizetype(c.arcs.size()) - 1].toObject().value("last").toArray();
+        EXPECT_NEAR(last[0].toDouble(), 1, 1e-6);
+        EXPECT_NEAR(last[1].toDouble(), 0, 1e-6);
+        const QJsonObject band = traces.last().toObject();
+        EXPECT_EQ(band.value("name").toString(), "Band");
+        EXPECT_EQ(band.value("count").toInt(), 201);
+        EXPECT_TRUE(h.text("lblBandwidth").startsWith("2:1 SWR bandwidth: ")) << h.text("lblBandwidth").toStdString();
+    }
+}
+
+TEST(SmithPaths, TheLNetworkBandwidthIsWhereTheSwrReachesTwo)
+{
+    // 50 to 200 ohms at 14 MHz, Q = sqrt(3): the 2:1 band is read from the
+    // ladder, and its edges lie either side of 14 MHz, roughly f0 / Q wide.
+    PanelHarness h(QStringLiteral("L Network"));
+    h.steps({"set:edln_r1=50", "set:edln_r2=200", "set:edln_freq=14", "click:btnln_compute"});
+    const QString text = h.text("lblBandwidth");
+    const QStringList words = text.split(u' ');
+    ASSERT_GE(words.size(), 6) << text.toStdString();
+    const double lower = words[3].toDouble(), upper = words[5].toDouble();
+    EXPECT_LT(lower, 14);
+    EXPECT_GT(upper, 14);
+    EXPECT_NEAR((upper - lower) / (14 / std::sqrt(3.0)), 1, 0.5) << text.toStdString();
+}
+
+TEST(SmithPaths, ARefusedEntryClearsThePath)
+{
+    PanelHarness h(QStringLiteral("L Network"));
+    h.steps({"set:edln_r1=50", "set:edln_r2=200", "set:edln_freq=14", "click:btnln_compute"});
+    ASSERT_FALSE(tracesOf(h).isEmpty());
+    h.steps({"set:edln_freq=1e300", "click:btnln_compute"});
+    EXPECT_EQ(h.messages().size(), 1u);
+    EXPECT_TRUE(tracesOf(h).isEmpty());
+    EXPECT_TRUE(h.text("lblBandwidth").isEmpty());
+}
+
+} // namespace
