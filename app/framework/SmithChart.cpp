@@ -1,11 +1,17 @@
 #include "SmithChart.h"
 
+#include "Errors.h"
+#include "FileExport.h"
+#include "Folders.h"
 #include "NumberText.h"
 #include "UiServices.h"
 
+#include <QContextMenuEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -444,4 +450,27 @@ void SmithChart::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         resetView();
+}
+
+void SmithChart::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("Save as PNG..."), this, [this] { guarded([this] { saveAs(".png"); }); });
+    menu.addAction(QStringLiteral("Save as SVG..."), this, [this] { guarded([this] { saveAs(".svg"); }); });
+    menu.addAction(QStringLiteral("Print"), this, [this] { guarded([this] { print(QStringLiteral("Smith chart")); }); });
+    menu.exec(event->globalPos());
+}
+
+void SmithChart::saveAs(const char* extension)
+{
+    const auto name = fileexport::askName(QStringLiteral("Save the Smith chart"),
+                                          QStringLiteral("Enter a name for the picture"), QStringLiteral("the picture"),
+                                          {extension});
+    if (!name)
+        return;
+    QDir().mkpath(folders::documentsFolder());
+    const QString path = folders::documentsFolder() + u'/' + *name + QString::fromLatin1(extension);
+    const bool saved = QLatin1String(extension) == QLatin1String(".svg") ? saveSvg(path) : savePng(path);
+    if (!saved)
+        throw RbError(QStringLiteral("Cannot create file \"%1\".").arg(path).toStdString());
 }

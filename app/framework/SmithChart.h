@@ -81,6 +81,13 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // "Save as PNG...", "Save as SVG..." (into the Documents folder, under a
+    // name the user types) and "Print".
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+public:
+    // What the menu's save entries do: asks the name, writes the picture.
+    void saveAs(const char* extension);
 
 private:
     // Reflection coefficients to pixels for a picture of the given size.

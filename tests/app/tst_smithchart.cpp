@@ -8,6 +8,7 @@
 #include "SmithChart.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -338,6 +339,32 @@ TEST(SmithChartTest, PrintsThroughTheProgramsPrintService)
     EXPECT_EQ(recorder->texts(QStringLiteral("print")), std::vector<QString>{QStringLiteral("Smith Chart")});
     EXPECT_GT(QFile(pdf).size(), 10000); // the picture is on the page
     installUiServices(std::move(previous));
+}
+
+TEST(SmithChartTest, SavedFromItsMenuIntoTheDocumentsFolderUnderATypedName)
+{
+    QTemporaryDir documents;
+    const QByteArray old = qgetenv("FIELDKIT_DOCUMENTS_DIR");
+    qputenv("FIELDKIT_DOCUMENTS_DIR", documents.path().toLocal8Bit());
+    auto* recorder = new RecordingUi;
+    auto previous = installUiServices(std::unique_ptr<UiServices>(recorder));
+    SmithChart chart(QStringLiteral("Smith"));
+    SmithChart::Trace path;
+    path.name = QStringLiteral("path");
+    path.color = Qt::red;
+    path.z = {{0.5, 0}, {1, 0}};
+    chart.setTrace(path);
+    recorder->queueAnswer(QStringLiteral(" match.png "));
+    chart.saveAs(".png");
+    recorder->queueAnswer(QStringLiteral("match"));
+    chart.saveAs(".svg");
+    recorder->queueAnswer(std::nullopt); // cancelled: nothing written
+    chart.saveAs(".png");
+    installUiServices(std::move(previous));
+    qputenv("FIELDKIT_DOCUMENTS_DIR", old);
+    EXPECT_EQ(QImage(documents.filePath(QStringLiteral("match.png"))).size(), QSize(800, 800));
+    EXPECT_GT(QFile(documents.filePath(QStringLiteral("match.svg"))).size(), 1000);
+    EXPECT_EQ(QDir(documents.path()).entryList(QDir::Files).size(), 2);
 }
 
 } // namespace
