@@ -455,6 +455,12 @@ void SmithChart::mouseDoubleClickEvent(QMouseEvent* event)
 void SmithChart::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
+    QAction* admittance = menu.addAction(QStringLiteral("Admittance circles"), this,
+                                         [this] { setAdmittanceCircles(!admittance_); });
+    admittance->setObjectName(QStringLiteral("actAdmittance"));
+    admittance->setCheckable(true);
+    admittance->setChecked(admittance_);
+    menu.addSeparator();
     menu.addAction(QStringLiteral("Save as PNG..."), this, [this] { guarded([this] { saveAs(".png"); }); });
     menu.addAction(QStringLiteral("Save as SVG..."), this, [this] { guarded([this] { saveAs(".svg"); }); });
     menu.addAction(QStringLiteral("Print"), this, [this] { guarded([this] { print(QStringLiteral("Smith chart")); }); });

@@ -81,8 +81,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    // "Save as PNG...", "Save as SVG..." (into the Documents folder, under a
-    // name the user types) and "Print".
+    // "Admittance circles" (on or off), "Save as PNG...", "Save as SVG..."
+    // (into the Documents folder, under a name the user types) and "Print".
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 public:
