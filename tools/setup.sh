@@ -10,7 +10,7 @@ packages=(
     googletest libgtest-dev libbenchmark-dev
     xvfb xauth imagemagick fonts-dejavu-core
     python3 openssl
-    ngspice
+    ngspice nec2c
     libreoffice-writer-nogui poppler-utils
 )
 
