@@ -85,6 +85,7 @@ Reading readOutput(const std::string& text)
     std::istringstream in(text);
     std::string line;
     enum class Table { None, Impedance, Pattern } table = Table::None;
+    size_t rows = 0; // of the pattern table being read
     while (std::getline(in, line)) {
         if (const auto hertz = frequencyLine(line)) {
             output.frequencies.push_back({*hertz, std::nullopt, {}});
@@ -98,6 +99,7 @@ Reading readOutput(const std::string& text)
             table = Table::Impedance;
         } else if (contains(line, "RADIATION PATTERNS")) {
             table = Table::Pattern;
+            rows = 0;
         } else if (table == Table::Impedance) {
             // The first row after the headings is the feed (one feed per model).
             if (const auto z = impedanceRow(line)) {
@@ -105,10 +107,12 @@ Reading readOutput(const std::string& text)
                 table = Table::None;
             }
         } else if (table == Table::Pattern) {
-            if (const auto p = patternRow(line))
+            if (const auto p = patternRow(line)) {
                 current.pattern.push_back(*p);
-            else if (!current.pattern.empty() && line.find_first_not_of(" \t\r") == std::string::npos)
+                ++rows;
+            } else if (rows > 0 && line.find_first_not_of(" \t\r") == std::string::npos) {
                 table = Table::None; // the blank line after the rows
+            }
         }
     }
     if (output.frequencies.empty())
