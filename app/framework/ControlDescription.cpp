@@ -2,6 +2,7 @@
 
 #include "Chart.h"
 #include "Picture.h"
+#include "PolarPlot.h"
 #include "RadioGroup.h"
 #include "SmithChart.h"
 
@@ -83,6 +84,28 @@ QJsonArray describeTraces(const SmithChart* chart, bool points)
     return list;
 }
 
+// A polar plot's traces as (angle in degrees, gain in dBi).
+QJsonArray describeTraces(const PolarPlot* plot, bool points)
+{
+    const auto point = [](const PolarPlot::Sample& s) { return QJsonArray{s.degrees, s.dBi}; };
+    QJsonArray list;
+    for (const PolarPlot::Trace& t : plot->traces()) {
+        QJsonObject o{{QStringLiteral("name"), t.name}, {QStringLiteral("count"), int(t.points.size())}};
+        if (!t.points.empty()) {
+            o.insert(QStringLiteral("first"), point(t.points.front()));
+            o.insert(QStringLiteral("last"), point(t.points.back()));
+        }
+        if (points) {
+            QJsonArray all;
+            for (const PolarPlot::Sample& s : t.points)
+                all.append(point(s));
+            o.insert(QStringLiteral("points"), all);
+        }
+        list.append(o);
+    }
+    return list;
+}
+
 QJsonValue orNull(const QString& s, bool present)
 {
     return present ? QJsonValue(s) : QJsonValue(QJsonValue::Null);
@@ -95,6 +118,7 @@ QString controlClass(const QWidget* w)
     if (qobject_cast<const RadioGroup*>(w)) return QStringLiteral("radiogroup");
     if (qobject_cast<const Chart*>(w)) return QStringLiteral("chart");
     if (qobject_cast<const SmithChart*>(w)) return QStringLiteral("smith");
+    if (qobject_cast<const PolarPlot*>(w)) return QStringLiteral("polar");
     if (qobject_cast<const Picture*>(w)) return QStringLiteral("image");
     if (auto* l = qobject_cast<const QLabel*>(w))
         return l->pixmap().isNull() ? QStringLiteral("label") : QStringLiteral("image");
@@ -130,6 +154,12 @@ QJsonObject describeControl(const QWidget* w, const QWidget* window, bool points
     } else if (auto* smith = qobject_cast<const SmithChart*>(w)) {
         o.insert(QStringLiteral("reference"), smith->reference());
         o.insert(QStringLiteral("traces"), describeTraces(smith, points));
+    } else if (auto* polar = qobject_cast<const PolarPlot*>(w)) {
+        o.insert(QStringLiteral("convention"), polar->convention() == PolarPlot::Convention::Azimuth
+                                                   ? QStringLiteral("azimuth") : QStringLiteral("elevation"));
+        o.insert(QStringLiteral("outer"), polar->outerRing());
+        o.insert(QStringLiteral("span"), polar->span());
+        o.insert(QStringLiteral("traces"), describeTraces(polar, points));
     } else if (auto* l = qobject_cast<const QLabel*>(w)) {
         text = l->text();
     } else if (auto* e = qobject_cast<const QLineEdit*>(w)) {
