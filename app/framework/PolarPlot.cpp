@@ -31,6 +31,10 @@ constexpr double kOuterStep = 5;  // the outer ring is a multiple of this, dBi
 constexpr double kSpokeStep = 30; // degrees between spokes
 constexpr double kMinSpan = 10;
 constexpr double kMaxSpan = 100;
+// The legend: its distance from the corner, and the stroke of colour with
+// the gap before a name.
+constexpr double kLegendInset = 4;
+constexpr double kLegendStroke = 20;
 // Saved and printed pictures are this many pixels square.
 constexpr int kFixedSide = 800;
 
@@ -126,10 +130,34 @@ double PolarPlot::outerRing() const
 PolarPlot::Frame PolarPlot::frame(QSizeF size) const
 {
     const double shorter = std::min(size.width(), size.height());
-    double side = shorter - 2 * labelMargin(font());
+    const double margin = labelMargin(font());
+    double side = shorter - 2 * margin;
     if (side < shorter / 2)
         side = shorter / 2;
-    return {QPointF(size.width() / 2, size.height() / 2), side / 2};
+    const QPointF centre(size.width() / 2, size.height() / 2);
+    double radius = side / 2;
+    // The legend's corner stays outside the angle labels: the plot shrinks
+    // while the box's inner corner lies within their reach.
+    const QSizeF legend = legendSize();
+    if (!legend.isEmpty()) {
+        const QPointF corner(kLegendInset + legend.width(), kLegendInset + legend.height());
+        const double room = std::hypot(centre.x() - corner.x(), centre.y() - corner.y()) - margin;
+        radius = std::max(shorter / 4, std::min(radius, room));
+    }
+    return {centre, radius};
+}
+
+QSizeF PolarPlot::legendSize() const
+{
+    const QFontMetricsF fm(labelFont(font()));
+    double width = 0;
+    int lines = 0;
+    for (const Trace& t : traces_)
+        if (!t.name.isEmpty()) {
+            width = std::max(width, kLegendStroke + fm.horizontalAdvance(t.name) + 2);
+            ++lines;
+        }
+    return lines == 0 ? QSizeF() : QSizeF(width, lines * fm.height());
 }
 
 QPointF PolarPlot::map(const Frame& f, double degrees, double dBi) const
@@ -197,8 +225,9 @@ void PolarPlot::paintPlot(QPainter& painter, QSizeF size) const
     painter.setPen(QPen(kRim, 1.5));
     painter.drawEllipse(f.centre, f.radius, f.radius);
 
-    // The angles outside the rim, the ring values along a line half-way
-    // between the spoke pointing up and the next one to its right.
+    // The angles outside the rim; the ring values just inside each ring,
+    // right of the spoke pointing up, on a patch of background so that no
+    // grid line runs through them (the traces are drawn over them).
     painter.setPen(kLabel);
     for (double a = 0; a < 360; a += kSpokeStep) {
         const QString text = numtext::general(a) + QStringLiteral("°");
@@ -208,13 +237,15 @@ void PolarPlot::paintPlot(QPainter& painter, QSizeF size) const
                            + QPointF(d.x() * box.width() / 2, d.y() * box.height() / 2);
         painter.drawText(QRectF(at - QPointF(box.width() / 2, box.height() / 2), box), Qt::AlignCenter, text);
     }
-    const QPointF along(std::sin(radians(kSpokeStep / 2)), -std::cos(radians(kSpokeStep / 2)));
-    for (size_t i = 0; i < rings.size(); ++i) {
+    // On a small plot every second (third...) ring, so that no two overlap.
+    const double spacing = kRingStep / span_ * f.radius;
+    const size_t every = spacing > 0 ? size_t(std::max(1.0, std::ceil(fm.height() / spacing))) : rings.size();
+    for (size_t i = 0; i < rings.size(); i += every) {
         const double r = (rings[i] - centreGain()) / span_ * f.radius;
         const QString text = numtext::general(rings[i]) + (i == 0 ? QStringLiteral(" dBi") : QString());
-        const QPointF at = f.centre + along * r;
-        painter.drawText(QRectF(at.x() + 3, at.y(), fm.horizontalAdvance(text) + 2, fm.height()),
-                         Qt::AlignLeft | Qt::AlignTop, text);
+        const QRectF box(f.centre.x() + 3, f.centre.y() - r + 2, fm.horizontalAdvance(text) + 2, fm.height());
+        painter.fillRect(box, kBackground);
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
     }
 
     for (const Trace& trace : traces_) {
@@ -238,15 +269,15 @@ void PolarPlot::paintPlot(QPainter& painter, QSizeF size) const
 
     // The legend in the top left corner: a stroke of each colour and its name.
     const double line = fm.height();
-    QPointF at(4, 4);
+    QPointF at(kLegendInset, kLegendInset);
     for (const Trace& trace : traces_) {
         if (trace.name.isEmpty())
             continue;
         const double y = at.y() + line / 2;
         painter.setPen(QPen(trace.color, 2));
-        painter.drawLine(QPointF(at.x(), y), QPointF(at.x() + 16, y));
+        painter.drawLine(QPointF(at.x(), y), QPointF(at.x() + kLegendStroke - 4, y));
         painter.setPen(kLabel);
-        painter.drawText(QRectF(at.x() + 20, at.y(), fm.horizontalAdvance(trace.name) + 2, line),
+        painter.drawText(QRectF(at.x() + kLegendStroke, at.y(), fm.horizontalAdvance(trace.name) + 2, line),
                          Qt::AlignLeft | Qt::AlignVCenter, trace.name);
         at.ry() += line;
     }

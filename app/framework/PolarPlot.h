@@ -91,6 +91,8 @@ private:
     // The plot square and centred in a picture of the given size, room left
     // around it for the angle labels.
     Frame frame(QSizeF size) const;
+    // The legend's box in the top left corner; empty with no named trace.
+    QSizeF legendSize() const;
     QPointF map(const Frame& f, double degrees, double dBi) const;
     // The whole plot as the widget shows it, on any device of that size.
     void paintPlot(QPainter& painter, QSizeF size) const;
