@@ -1,0 +1,183 @@
+#include "NecDesigns.h"
+
+#include "Units.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace nec {
+
+namespace {
+
+// One design frequency: solved there, patterns there.
+Frequencies at(double hertz)
+{
+    return {hertz, 0, 1, hertz};
+}
+
+// Builds the wires of a model, each cut by the segmentation rule at one
+// wavelength, and remembers the tags.
+class Wires {
+public:
+    Wires(Model& model, double wavelength, double radius)
+        : m_model(model), m_wavelength(wavelength), m_radius(radius)
+    {
+    }
+
+    // Adds the wire from a to b; returns its tag.
+    int add(Point a, Point b)
+    {
+        const double length = std::hypot(b.x - a.x, b.y - a.y, b.z - a.z);
+        m_model.wires.push_back({a, b, m_radius, segmentCount(length, m_wavelength)});
+        return static_cast<int>(m_model.wires.size());
+    }
+
+    // The centre segment of the wire with this tag (the counts are odd).
+    SegmentRef centre(int tag) const { return {tag, m_model.wires[tag - 1].segments / 2 + 1}; }
+
+private:
+    Model& m_model;
+    double m_wavelength;
+    double m_radius;
+};
+
+// Over average ground at a height, else in free space.
+Ground groundFor(const std::optional<double>& height)
+{
+    return height ? Ground::Average : Ground::FreeSpace;
+}
+
+// A horizontal element of this length along y at x, centred on y = 0.
+std::pair<Point, Point> element(double x, double length, double z)
+{
+    return {{x, -length / 2, z}, {x, length / 2, z}};
+}
+
+} // namespace
+
+Model fullWaveLoop(double totalLength, double hertz, double wireDiameter, std::optional<double> height)
+{
+    Model m;
+    m.comment = "Full-wave square loop";
+    m.frequencies = at(hertz);
+    m.ground = groundFor(height);
+    const double side = totalLength / 4;
+    const double bottom = height.value_or(-side / 2);
+    const double top = bottom + side;
+    const double y = side / 2;
+    Wires w(m, units::kC0 / hertz, wireDiameter / 2);
+    const int fed = w.add({0, -y, bottom}, {0, y, bottom});
+    w.add({0, y, bottom}, {0, y, top});
+    w.add({0, y, top}, {0, -y, top});
+    w.add({0, -y, top}, {0, -y, bottom});
+    m.feed = w.centre(fed);
+    return m;
+}
+
+Model moxonRectangle(const moxon::Values& outline, double hertz, double wireDiameter, std::optional<double> height)
+{
+    Model m;
+    m.comment = "Moxon rectangle";
+    m.frequencies = at(hertz);
+    m.ground = groundFor(height);
+    const double a = static_cast<double>(outline.metres[0]);
+    const double b = static_cast<double>(outline.metres[1]);
+    const double d = static_cast<double>(outline.metres[3]);
+    const double e = static_cast<double>(outline.metres[4]);
+    const double z = height.value_or(0);
+    const double front = e / 2, back = -e / 2, y = a / 2;
+    Wires w(m, units::kC0 / hertz, wireDiameter / 2);
+    const auto [d0, d1] = element(front, a, z);
+    const int driven = w.add(d0, d1);
+    w.add({front, y, z}, {front - b, y, z});
+    w.add({front, -y, z}, {front - b, -y, z});
+    const auto [r0, r1] = element(back, a, z);
+    w.add(r0, r1);
+    w.add({back, y, z}, {back + d, y, z});
+    w.add({back, -y, z}, {back + d, -y, z});
+    m.feed = w.centre(driven);
+    return m;
+}
+
+Model hentenna(const hentenna::Values& design, double hertz, double wireDiameter, std::optional<double> height)
+{
+    Model m;
+    m.comment = "Hentenna";
+    m.frequencies = at(hertz);
+    m.ground = groundFor(height);
+    const double bottom = height.value_or(-design.height / 2);
+    const double top = bottom + design.height;
+    const double bar = bottom + design.match;
+    const double y = design.width / 2;
+    Wires w(m, units::kC0 / hertz, wireDiameter / 2);
+    w.add({0, -y, bottom}, {0, y, bottom});
+    w.add({0, y, bottom}, {0, y, bar});
+    w.add({0, y, bar}, {0, y, top});
+    w.add({0, y, top}, {0, -y, top});
+    w.add({0, -y, top}, {0, -y, bar});
+    w.add({0, -y, bar}, {0, -y, bottom});
+    const int fed = w.add({0, -y, bar}, {0, y, bar});
+    m.feed = w.centre(fed);
+    return m;
+}
+
+Model yagi(const yagi::Values& design, double hertz, double wireDiameter, std::optional<double> height)
+{
+    Model m;
+    m.comment = "Four-element Yagi";
+    m.frequencies = at(hertz);
+    m.ground = groundFor(height);
+    const double z = height.value_or(0);
+    Wires w(m, units::kC0 / hertz, wireDiameter / 2);
+    const double xs[] = {0, design.d1, design.d1 + design.d2, design.boom()};
+    const double lengths[] = {design.reflector, design.driven, design.director1, design.director2};
+    int driven = 0;
+    for (int i = 0; i < 4; ++i) {
+        const auto [a, b] = element(xs[i], lengths[i], z);
+        const int tag = w.add(a, b);
+        if (i == 1)
+            driven = tag;
+    }
+    m.feed = w.centre(driven);
+    return m;
+}
+
+Model lpda(const lpda::Design& design, double f1, double fn, double wireDiameter, std::optional<double> height, int points)
+{
+    Model m;
+    m.comment = "Log-periodic dipole array";
+    const int steps = std::max(points, 2) - 1;
+    m.frequencies = {f1, (fn - f1) / steps, steps + 1, std::sqrt(f1 * fn)};
+    m.ground = groundFor(height);
+    const double z = height.value_or(0);
+    Wires w(m, units::kC0 / fn, wireDiameter / 2);
+    double x = 0;
+    for (size_t i = 0; i < design.elements.size(); ++i) {
+        const lpda::Element& e = design.elements[i];
+        x += e.spacing;
+        const auto [a, b] = element(x, e.length, z);
+        const int tag = w.add(a, b);
+        if (i > 0)
+            m.lines.push_back({w.centre(tag - 1), w.centre(tag), design.feederImpedance, e.spacing, true});
+    }
+    m.feed = w.centre(static_cast<int>(m.wires.size()));
+    return m;
+}
+
+Model mobileWhip(const mobile::Input& entry, const mobile::Values& design, double coilQ)
+{
+    Model m;
+    m.comment = "Base-loaded mobile whip over perfect ground";
+    const double hertz = entry.frequencyMHz * units::kMHz;
+    m.frequencies = at(hertz);
+    m.ground = Ground::Perfect;
+    Wires w(m, units::kC0 / hertz, entry.radiatorDiameterIn * units::kInch / 2);
+    const int whip = w.add({0, 0, 0}, {0, 0, entry.heightFeet * units::kFoot});
+    m.feed = {whip, 1};
+    const double reactance = units::kTwoPi * hertz * design.inductance;
+    m.loads.push_back({m.feed, reactance / coilQ, design.inductance, 0});
+    return m;
+}
+
+} // namespace nec

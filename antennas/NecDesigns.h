@@ -1,0 +1,66 @@
+#pragma once
+// NEC-2 models of the antenna designs, built from each design's own
+// figures, so that nec2c can give a second opinion on them. SI throughout:
+// metres, hertz, henries. Each wire is cut into segments by segmentCount at
+// the design frequency (the top of the band for the LPDA).
+//
+// The axes are the same for every model: a horizontal antenna lies in the
+// x-y plane with its elements along y, and a beam fires along +x (phi 0);
+// a loop stands in the y-z plane, radiating along x. Without a height the
+// model is in free space centred on z = 0; with one it stands over average
+// ground at that height (what the height is measured to is said per model).
+#include "HentennaMath.h"
+#include "LpdaMath.h"
+#include "MobileAntennaMath.h"
+#include "MoxonMath.h"
+#include "NecModel.h"
+#include "YagiMath.h"
+
+#include <optional>
+
+namespace nec {
+
+// A square loop of the design's total length (a quarter of it per side),
+// upright in the y-z plane and fed at the middle of its bottom side. A
+// height is that of the bottom side.
+Model fullWaveLoop(double totalLength, double hertz, double wireDiameter, std::optional<double> height = std::nullopt);
+
+// A Moxon rectangle of the outline's A (width) and B, C, D (driven tail,
+// gap, reflector tail): the driven element at the front (+x), fed at its
+// centre, the reflector E behind it. A height is that of the rectangle.
+Model moxonRectangle(const moxon::Values& outline, double hertz, double wireDiameter,
+                     std::optional<double> height = std::nullopt);
+
+// A hentenna: the H by W loop upright in the y-z plane, with the feed bar
+// across it S above the bottom, fed at its middle. A height is that of the
+// bottom side.
+Model hentenna(const hentenna::Values& design, double hertz, double wireDiameter,
+               std::optional<double> height = std::nullopt);
+
+// The four-element Yagi: reflector at x = 0, the driven element (fed at its
+// centre) D1 ahead, the directors D2 and D3 further on. A height is that of
+// the boom.
+Model yagi(const yagi::Values& design, double hertz, double wireDiameter, std::optional<double> height = std::nullopt);
+
+// The LPDA: its elements along y, the longest at x = 0 and each shorter one
+// its spacing further along +x; consecutive element centres joined by a
+// crossed line of the design's feeder impedance, fed at the shortest
+// element. The model solves the band from f1 to fn in `points` steps, with
+// the patterns at the geometric mean of the two.
+//
+// The terminating stub is left out: a shorted stub needs a line whose far end
+// carries a shunt admittance (a short), which these models cannot yet
+// write; the longest element's centre is left open.
+Model lpda(const lpda::Design& design, double f1, double fn, double wireDiameter,
+           std::optional<double> height = std::nullopt, int points = 11);
+
+// The coil Q a mobile whip is modelled with unless told otherwise: a good
+// air-wound loading coil.
+inline constexpr double kDefaultCoilQ = 200;
+
+// The mobile whip: a vertical radiator of the entry's height and diameter
+// over a perfect ground, fed at its base through the loading coil, a series
+// load of the designed inductance and R = wL/Q in the fed segment.
+Model mobileWhip(const mobile::Input& entry, const mobile::Values& design, double coilQ = kDefaultCoilQ);
+
+} // namespace nec
