@@ -1,23 +1,12 @@
 #include "PolarPlot.h"
 
-#include "Errors.h"
-#include "FileExport.h"
-#include "Folders.h"
 #include "NumberText.h"
-#include "UiServices.h"
 
 #include <QContextMenuEvent>
-#include <QDir>
-#include <QFileInfo>
 #include <QFontMetricsF>
-#include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSvgGenerator>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextImageFormat>
 #include <QToolTip>
 
 #include <algorithm>
@@ -35,8 +24,6 @@ constexpr double kMaxSpan = 100;
 // the gap before a name.
 constexpr double kLegendInset = 4;
 constexpr double kLegendStroke = 20;
-// Saved and printed pictures are this many pixels square.
-constexpr int kFixedSide = 800;
 
 const QColor kBackground(Qt::white);
 const QColor kGrid(170, 170, 170);
@@ -283,13 +270,6 @@ void PolarPlot::paintPlot(QPainter& painter, QSizeF size) const
     }
 }
 
-void PolarPlot::paintFixed(QPainter& painter) const
-{
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    paintPlot(painter, QSizeF(kFixedSide, kFixedSide));
-}
-
 void PolarPlot::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -298,48 +278,24 @@ void PolarPlot::paintEvent(QPaintEvent*)
     paintPlot(painter, size());
 }
 
+drawnpicture::Paint PolarPlot::fixedPicture() const
+{
+    return [this](QPainter& painter) { paintPlot(painter, QSizeF(drawnpicture::kSide, drawnpicture::kSide)); };
+}
+
 bool PolarPlot::savePng(const QString& path) const
 {
-    QImage image(kFixedSide, kFixedSide, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&image);
-    paintFixed(painter);
-    painter.end();
-    return image.save(path, "PNG");
+    return drawnpicture::savePng(fixedPicture(), path);
 }
 
 bool PolarPlot::saveSvg(const QString& path) const
 {
-    QSvgGenerator svg;
-    svg.setFileName(path);
-    svg.setSize(QSize(kFixedSide, kFixedSide));
-    svg.setViewBox(QRect(0, 0, kFixedSide, kFixedSide));
-    svg.setTitle(objectName());
-    QPainter painter;
-    if (!painter.begin(&svg))
-        return false;
-    paintFixed(painter);
-    if (!painter.end())
-        return false;
-    return QFileInfo(path).size() > 0;
+    return drawnpicture::saveSvg(fixedPicture(), path, objectName());
 }
 
 void PolarPlot::print(const QString& title) const
 {
-    // Drawn at twice the saved size so that the paper shows no pixels.
-    QImage image(2 * kFixedSide, 2 * kFixedSide, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&image);
-    painter.scale(2, 2);
-    paintFixed(painter);
-    painter.end();
-    QTextDocument document;
-    const QString name = QStringLiteral("polar-plot.png");
-    document.addResource(QTextDocument::ImageResource, QUrl(name), image);
-    QTextImageFormat picture;
-    picture.setName(name);
-    picture.setWidth(480);
-    picture.setHeight(480);
-    QTextCursor(&document).insertImage(picture);
-    ui().print(document, title, PrintOrientation::Portrait);
+    drawnpicture::print(fixedPicture(), title);
 }
 
 void PolarPlot::mouseMoveEvent(QMouseEvent* event)
@@ -356,21 +312,13 @@ void PolarPlot::mouseMoveEvent(QMouseEvent* event)
 void PolarPlot::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
-    menu.addAction(QStringLiteral("Save as PNG..."), this, [this] { guarded([this] { saveAs(".png"); }); });
-    menu.addAction(QStringLiteral("Save as SVG..."), this, [this] { guarded([this] { saveAs(".svg"); }); });
-    menu.addAction(QStringLiteral("Print"), this, [this] { guarded([this] { print(QStringLiteral("Antenna pattern")); }); });
+    drawnpicture::addMenuEntries(
+        menu, this, [this](const char* extension) { saveAs(extension); },
+        [this] { print(QStringLiteral("Antenna pattern")); });
     menu.exec(event->globalPos());
 }
 
 void PolarPlot::saveAs(const char* extension)
 {
-    const auto name = fileexport::askName(QStringLiteral("Save the pattern"), QStringLiteral("Enter a name for the picture"),
-                                          QStringLiteral("the picture"), {extension});
-    if (!name)
-        return;
-    QDir().mkpath(folders::documentsFolder());
-    const QString path = folders::documentsFolder() + u'/' + *name + QString::fromLatin1(extension);
-    const bool saved = QLatin1String(extension) == QLatin1String(".svg") ? saveSvg(path) : savePng(path);
-    if (!saved)
-        throw RbError(QStringLiteral("Cannot create file \"%1\".").arg(path).toStdString());
+    drawnpicture::saveAs(fixedPicture(), extension, QStringLiteral("Save the pattern"), objectName());
 }

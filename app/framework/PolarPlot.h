@@ -9,6 +9,8 @@
 // the right, 90° straight up). A gain below the centre's value is drawn at
 // the centre. It prints and saves itself as PNG or SVG; the automation mode
 // lists its traces' points as (angle, dBi).
+#include "DrawnPicture.h"
+
 #include <QColor>
 #include <QPointF>
 #include <QString>
@@ -96,8 +98,8 @@ private:
     QPointF map(const Frame& f, double degrees, double dBi) const;
     // The whole plot as the widget shows it, on any device of that size.
     void paintPlot(QPainter& painter, QSizeF size) const;
-    // The plot at 800 x 800 into a painter begun on a device of that size.
-    void paintFixed(QPainter& painter) const;
+    // The plot at the saved size, for saving and printing.
+    drawnpicture::Paint fixedPicture() const;
 
     Convention convention_ = Convention::Azimuth;
     double span_ = 40;
