@@ -127,6 +127,34 @@ TEST(PolarPlotTest, PlotIsSquareAndCentredAtAnySizeWithRoomForLabels)
     EXPECT_EQ(plot.heightForWidth(333), 333);
 }
 
+TEST(PolarPlotTest, SpanIsHeldBetweenTenAndOneHundredDecibels)
+{
+    const struct {
+        const char* name;
+        double asked;
+        double held;
+    } cases[] = {{"30 dB", 30, 30}, {"zero", 0, 10}, {"negative", -20, 10}, {"huge", 1e300, 100},
+                 {"not a number", kNaN, 40}, {"infinite", kInf, 40}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PolarPlot plot(QStringLiteral("Pattern"));
+        plot.setSpan(c.asked);
+        EXPECT_DOUBLE_EQ(plot.span(), c.held);
+        EXPECT_DOUBLE_EQ(plot.centreGain(), -c.held);
+    }
+}
+
+TEST(PolarPlotTest, GainsAtTheEndsOfTheNumberRangeStillPaint)
+{
+    PolarPlot plot(QStringLiteral("Pattern"));
+    plot.setTrace({QStringLiteral("wild"), kTraceColor, {{0, 1e300}, {90, -1e300}, {kInf, 3}, {180, kInf}, {1e300, 0}}});
+    EXPECT_TRUE(std::isfinite(plot.outerRing()));
+    plot.resize(300, 300);
+    const QImage image = plot.grab().toImage();
+    EXPECT_EQ(image.size(), QSize(300, 300));
+    EXPECT_TRUE(std::isfinite(plot.pointOf(45, 1e300).x()));
+}
+
 bool isTraceColour(QRgb p)
 {
     return qRed(p) > 200 && qGreen(p) < 90 && qBlue(p) < 90;
