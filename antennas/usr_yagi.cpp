@@ -1,7 +1,7 @@
 #include "usr_yagi.h"
 
-#include "YagiMath.h"
-
+#include "AntennaAnalysis.h"
+#include "NecDesigns.h"
 #include "NumberText.h"
 #include "Picture.h"
 #include "Units.h"
@@ -16,6 +16,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The design's elements average 12.5 mm across.
+constexpr double kElementDiameter = 0.0125;
 
 struct Unit {
     const char* item;
@@ -88,6 +91,15 @@ TUserYagi::TUserYagi(QWidget* owner)
     column->addWidget(inputs);
     column->addLayout(resultsRow);
     column->addWidget(lblBoom);
+    // Fed from 50 ohms.
+    analysis_ = new AntennaAnalysis(
+        [this]() -> std::optional<nec::Model> {
+            if (!design_)
+                return std::nullopt;
+            return nec::yagi(*design_, designHz_, kElementDiameter);
+        },
+        50, this);
+    column->addWidget(analysis_);
     column->addStretch(1);
 
     auto* body = new QHBoxLayout;
@@ -138,8 +150,12 @@ void TUserYagi::calculateYagi()
                                  return edFreq;
                              },
                              [this] { clearResults(); });
-    if (!v)
+    if (!v) {
+        design_.reset();
         return;
+    }
+    design_ = *v;
+    designHz_ = hertz;
     const auto shown = [this](double metres) {
         return numtext::significant(static_cast<double>(metres * U), 3) + unitText_;
     };
@@ -155,6 +171,7 @@ void TUserYagi::calculateYagi()
 
 void TUserYagi::clearResults()
 {
+    design_.reset();
     for (QLabel* label : {lblRef, lblDri, lblDir1, lblDir2, LBLd1, LBLd2, lblD3, lblBoom})
         label->setText(QStringLiteral("   "));
 }

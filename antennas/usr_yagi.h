@@ -2,7 +2,11 @@
 // "Yagi Antenna": a four-element wide-band Yagi scaled to a frequency, its
 // element lengths and spacings in the chosen unit.
 #include "UserPanel.h"
+#include "YagiMath.h"
 
+#include <optional>
+
+class AntennaAnalysis;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -33,4 +37,9 @@ private:
     QLabel* LBLd2;
     QLabel* lblD3;
     QLabel* lblBoom;
+    AntennaAnalysis* analysis_;
+
+    // The design on screen, for its NEC-2 analysis; none while none is.
+    std::optional<yagi::Values> design_;
+    double designHz_ = 0;
 };

@@ -202,6 +202,20 @@ QJsonObject describeControl(const QWidget* w, const QWidget* window, bool points
     return o;
 }
 
+namespace {
+
+// Whether root is among the object's parents (across windows, which
+// QWidget::isAncestorOf does not cross).
+bool ownedBy(const QObject* object, const QObject* root)
+{
+    for (const QObject* p = object->parent(); p; p = p->parent())
+        if (p == root)
+            return true;
+    return false;
+}
+
+} // namespace
+
 QJsonObject describeControls(const QWidget* root, const QWidget* skip, const QWidget* window, bool points)
 {
     QJsonObject all;
@@ -209,9 +223,14 @@ QJsonObject describeControls(const QWidget* root, const QWidget* skip, const QWi
         const QString name = w->objectName();
         if (name.isEmpty() || name.startsWith(QStringLiteral("qt_")) || all.contains(name))
             continue;
-        if ((skip && (w == skip || skip->isAncestorOf(w))) || w->window() != window)
+        if (skip && (w == skip || skip->isAncestorOf(w)))
             continue;
-        all.insert(name, describeControl(w, window, points));
+        // A window of the panel's own (an analysis's results) is described
+        // with the panel; other windows (the main window's dialogs) are not.
+        const QWidget* own = w->window();
+        if (own != window && !ownedBy(own, root))
+            continue;
+        all.insert(name, describeControl(w, own, points));
     }
     return all;
 }

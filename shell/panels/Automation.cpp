@@ -1,5 +1,7 @@
 #include "Automation.h"
 
+#include "BackgroundWork.h"
+
 #include "ControlDescription.h"
 #include "Chart.h"
 #include "Main.h"
@@ -142,8 +144,11 @@ void AutomationDriver::step(const QString& step)
         fail(QStringLiteral("unknown step: %1").arg(step));
     }
     QCoreApplication::processEvents();
-    // A step that asked the network (a menu's update) is done when it is answered.
+    // A step that asked the network (a menu's update) is done when it is
+    // answered, one that started a program (an antenna's analysis) when the
+    // program has finished.
     waitForNetworkIdle();
+    backgroundwork::waitUntilIdle();
 }
 
 void AutomationDriver::doSet(const QString& name, const QString& text, bool typed, const QString& step)

@@ -1,0 +1,69 @@
+#pragma once
+// The NEC-2 analysis of an antenna panel's design: "Analyse" runs nec2c on
+// the model the panel makes of its design, in the background, with a
+// progress indication and "Cancel"; the results open in a window of their
+// own beside the design: the feed impedance and SWR against the impedance
+// the design names, where the antenna resonates, the SWR over the band with
+// its 2:1 bandwidth, the forward gain and front-to-back, and the azimuth and
+// elevation patterns. "Export .nec" saves the deck into the Documents folder.
+// The design's own figures stay as they are: the analysis is the second
+// opinion.
+#include "NecModel.h"
+#include "NecSummary.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class Chart;
+class NecRunner;
+class PolarPlot;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+class AntennaAnalysis : public QWidget {
+    Q_OBJECT
+public:
+    // The model of the design now shown, or none before a design exists;
+    // the impedance the design is fed from, ohms.
+    using ModelSource = std::function<std::optional<nec::Model>()>;
+
+    AntennaAnalysis(ModelSource model, double feedOhms, QWidget* parent);
+
+    // The buttons for the panel to place: "Analyse", "Cancel", "Export .nec".
+    QPushButton* analyseButton() const { return btnAnalyse; }
+    QPushButton* cancelButton() const { return btnCancelAnalysis; }
+    QPushButton* exportButton() const { return btnExportNec; }
+    QWidget* resultsWindow() const { return window_; }
+
+    // The last summary shown, for tests.
+    const std::optional<nec::Summary>& summary() const { return summary_; }
+
+private:
+    void analyse();
+    void show(const nec::Output& output);
+    void exportDeck();
+    void setRunning(bool running);
+
+    ModelSource model_;
+    double feedOhms_;
+    double designHz_ = 0;
+    nec::Ground ground_ = nec::Ground::FreeSpace;
+    NecRunner* runner_;
+    std::optional<nec::Summary> summary_;
+
+    QPushButton* btnAnalyse;
+    QPushButton* btnCancelAnalysis;
+    QPushButton* btnExportNec;
+    QProgressBar* progress_;
+    QWidget* window_;
+    QLabel* lblNecFeed;
+    QLabel* lblNecResonance;
+    QLabel* lblNecBandwidth;
+    QLabel* lblNecGain;
+    Chart* chartNecSwr;
+    PolarPlot* polarAzimuth;
+    PolarPlot* polarElevation;
+};
