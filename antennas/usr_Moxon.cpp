@@ -1,7 +1,7 @@
 #include "usr_Moxon.h"
 
-#include "MoxonMath.h"
-
+#include "AntennaAnalysis.h"
+#include "NecDesigns.h"
 #include "NumberText.h"
 #include "Picture.h"
 #include "RadioGroup.h"
@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 
@@ -90,6 +92,15 @@ TUserMoxon::TUserMoxon(QWidget* owner)
     left->setSpacing(14);
     left->addWidget(design);
     left->addWidget(computed);
+    // Fed from 50 ohms, with the wire the outline was computed for.
+    analysis_ = new AntennaAnalysis(
+        [this]() -> std::optional<nec::Model> {
+            if (!design_)
+                return std::nullopt;
+            return nec::moxonRectangle(*design_, designHz_, designWireMetres_);
+        },
+        50, this);
+    left->addWidget(analysis_);
     left->addStretch(1);
 
     auto* body = new QHBoxLayout;
@@ -126,13 +137,14 @@ void TUserMoxon::Button1Click()
         }
         return edFreq;
     };
-    const auto result = calculate([&] { return moxon::compute(in); }, field, [this] {
-        for (const auto& row : results_)
-            for (QLabel* label : row)
-                label->setText(QStringLiteral("00"));
-    });
+    const auto result = calculate([&] { return moxon::compute(in); }, field, [this] { clearResults(); });
     if (!result)
         return;
+    design_ = *result;
+    designHz_ = static_cast<double>(in.frequencyMHz * units::kMHz);
+    // The wire back in metres from its size in wavelengths.
+    designWireMetres_ =
+        static_cast<double>(moxon::wavelengthMetres(in.frequencyMHz) * std::pow(10.0L, result->d1));
     // A caution, not a refusal: the outline follows once it is read.
     if (!result->warning.empty())
         ui().message(QString::fromStdString(result->warning));
@@ -142,4 +154,12 @@ void TUserMoxon::Button1Click()
             texts.emplace_back(results_[r][c],
                                numtext::significant(double(result->metres[r] / kColumns[c].metres), kColumns[c].decimals));
     showResults(texts);
+}
+
+void TUserMoxon::clearResults()
+{
+    design_.reset();
+    for (const auto& row : results_)
+        for (QLabel* label : row)
+            label->setText(QStringLiteral("00"));
 }

@@ -1,9 +1,12 @@
 #pragma once
 // "Moxon Antenna": the outline dimensions A to E of a Moxon rectangle.
+#include "MoxonMath.h"
 #include "UserPanel.h"
 
 #include <array>
+#include <optional>
 
+class AntennaAnalysis;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -16,6 +19,7 @@ public:
 
 private:
     void Button1Click();
+    void clearResults();
 
     QLineEdit* edFreq;
     RadioGroup* rgUnits;
@@ -23,4 +27,10 @@ private:
     QPushButton* Button1;
     // Rows A to E; columns millimetres, inches, feet, metres.
     std::array<std::array<QLabel*, 4>, 5> results_{};
+    AntennaAnalysis* analysis_;
+
+    // The design on screen, for its NEC-2 analysis; none while none is.
+    std::optional<moxon::Values> design_;
+    double designHz_ = 0;
+    double designWireMetres_ = 0;
 };
