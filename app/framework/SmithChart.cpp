@@ -1,24 +1,14 @@
 #include "SmithChart.h"
 
-#include "Errors.h"
-#include "FileExport.h"
-#include "Folders.h"
+#include "DrawnPicture.h"
 #include "NumberText.h"
-#include "UiServices.h"
 
 #include <QContextMenuEvent>
-#include <QDir>
-#include <QFileInfo>
 #include <QFontMetricsF>
-#include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSvgGenerator>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextImageFormat>
 #include <QToolTip>
 #include <QWheelEvent>
 
@@ -38,7 +28,6 @@ constexpr double kZoomPerNotch = 1.25;
 // A point this far outside the rim is still on it (rounding in the arithmetic).
 constexpr double kRimTolerance = 1e-9;
 // Saved and printed pictures are this many pixels square.
-constexpr int kFixedSide = 800;
 
 const QColor kBackground(Qt::white);
 const QColor kGrid(150, 150, 150);
@@ -327,7 +316,7 @@ void SmithChart::paintFixed(QPainter& painter) const
 {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    paintChart(painter, QSizeF(kFixedSide, kFixedSide));
+    paintChart(painter, QSizeF(drawnpicture::kSide, drawnpicture::kSide));
 }
 
 void SmithChart::paintEvent(QPaintEvent*)
@@ -338,48 +327,24 @@ void SmithChart::paintEvent(QPaintEvent*)
     paintChart(painter, size());
 }
 
+drawnpicture::Paint SmithChart::fixedPicture() const
+{
+    return [this](QPainter& painter) { paintFixed(painter); };
+}
+
 bool SmithChart::savePng(const QString& path) const
 {
-    QImage image(kFixedSide, kFixedSide, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&image);
-    paintFixed(painter);
-    painter.end();
-    return image.save(path, "PNG");
+    return drawnpicture::savePng(fixedPicture(), path);
 }
 
 bool SmithChart::saveSvg(const QString& path) const
 {
-    QSvgGenerator svg;
-    svg.setFileName(path);
-    svg.setSize(QSize(kFixedSide, kFixedSide));
-    svg.setViewBox(QRect(0, 0, kFixedSide, kFixedSide));
-    svg.setTitle(objectName());
-    QPainter painter;
-    if (!painter.begin(&svg))
-        return false;
-    paintFixed(painter);
-    if (!painter.end())
-        return false;
-    return QFileInfo(path).size() > 0;
+    return drawnpicture::saveSvg(fixedPicture(), path, objectName());
 }
 
 void SmithChart::print(const QString& title) const
 {
-    // Drawn at twice the saved size so that the paper shows no pixels.
-    QImage image(2 * kFixedSide, 2 * kFixedSide, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&image);
-    painter.scale(2, 2);
-    paintFixed(painter);
-    painter.end();
-    QTextDocument document;
-    const QString name = QStringLiteral("smith-chart.png");
-    document.addResource(QTextDocument::ImageResource, QUrl(name), image);
-    QTextImageFormat picture;
-    picture.setName(name);
-    picture.setWidth(480);
-    picture.setHeight(480);
-    QTextCursor(&document).insertImage(picture);
-    ui().print(document, title, PrintOrientation::Portrait);
+    drawnpicture::print(fixedPicture(), title);
 }
 
 void SmithChart::setZoom(double zoom, QPointF around)
@@ -461,22 +426,13 @@ void SmithChart::contextMenuEvent(QContextMenuEvent* event)
     admittance->setCheckable(true);
     admittance->setChecked(admittance_);
     menu.addSeparator();
-    menu.addAction(QStringLiteral("Save as PNG..."), this, [this] { guarded([this] { saveAs(".png"); }); });
-    menu.addAction(QStringLiteral("Save as SVG..."), this, [this] { guarded([this] { saveAs(".svg"); }); });
-    menu.addAction(QStringLiteral("Print"), this, [this] { guarded([this] { print(QStringLiteral("Smith chart")); }); });
+    drawnpicture::addMenuEntries(
+        menu, this, [this](const char* extension) { saveAs(extension); },
+        [this] { print(QStringLiteral("Smith chart")); });
     menu.exec(event->globalPos());
 }
 
 void SmithChart::saveAs(const char* extension)
 {
-    const auto name = fileexport::askName(QStringLiteral("Save the Smith chart"),
-                                          QStringLiteral("Enter a name for the picture"), QStringLiteral("the picture"),
-                                          {extension});
-    if (!name)
-        return;
-    QDir().mkpath(folders::documentsFolder());
-    const QString path = folders::documentsFolder() + u'/' + *name + QString::fromLatin1(extension);
-    const bool saved = QLatin1String(extension) == QLatin1String(".svg") ? saveSvg(path) : savePng(path);
-    if (!saved)
-        throw RbError(QStringLiteral("Cannot create file \"%1\".").arg(path).toStdString());
+    drawnpicture::saveAs(fixedPicture(), extension, QStringLiteral("Save the Smith chart"), objectName());
 }

@@ -6,6 +6,8 @@
 // Y, the reflection coefficient, SWR and return loss under the cursor. It
 // prints and saves itself as PNG or SVG. The automation mode lists its
 // traces' points as it lists a chart's series.
+#include "DrawnPicture.h"
+
 #include <QColor>
 #include <QPointF>
 #include <QString>
@@ -64,6 +66,8 @@ public:
     bool saveSvg(const QString& path) const;
     // On the default printer, through the program's print service.
     void print(const QString& title) const;
+    // What the menu's save entries do: asks the name, writes the picture.
+    void saveAs(const char* extension);
 
     // The reflection coefficient of a normalised impedance, and back.
     static Complex gammaOf(Complex z);
@@ -85,11 +89,8 @@ protected:
     // (into the Documents folder, under a name the user types) and "Print".
     void contextMenuEvent(QContextMenuEvent* event) override;
 
-public:
-    // What the menu's save entries do: asks the name, writes the picture.
-    void saveAs(const char* extension);
-
 private:
+    drawnpicture::Paint fixedPicture() const;
     // Reflection coefficients to pixels for a picture of the given size.
     QTransform view(QSizeF size) const;
     // The whole chart as the widget shows it, on any device of that size.
