@@ -1,7 +1,7 @@
 #include "usr_hentenna.h"
 
-#include "HentennaMath.h"
-
+#include "AntennaAnalysis.h"
+#include "NecDesigns.h"
 #include "NumberText.h"
 #include "Picture.h"
 #include "RadioGroup.h"
@@ -16,6 +16,10 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The design names no wire: it is modelled in 2 mm wire (about 12 AWG), as
+// the loop is usually built of.
+constexpr double kWireDiameter = 0.002;
 
 struct Unit {
     const char* item;
@@ -76,6 +80,15 @@ TUserHentenna::TUserHentenna(QWidget* owner)
     column->addWidget(inputs);
     column->addWidget(results);
     column->addWidget(note);
+    // Fed from 50 ohms.
+    analysis_ = new AntennaAnalysis(
+        [this]() -> std::optional<nec::Model> {
+            if (!design_)
+                return std::nullopt;
+            return nec::hentenna(*design_, designHz_, kWireDiameter);
+        },
+        50, this);
+    column->addWidget(analysis_);
     column->addStretch(1);
 
     auto* body = new QHBoxLayout;
@@ -155,6 +168,8 @@ void TUserHentenna::ComputeHentenna()
                              [this] { clearResults(); });
     if (!v)
         return;
+    design_ = *v;
+    designHz_ = hertz;
     showResults({{lblLength, numtext::significant(v->length / unit, 4) + unitText_},
                  {lblHeight, numtext::significant(v->height / unit, 4) + unitText_},
                  {lblWidth, numtext::significant(v->width / unit, 4) + unitText_},
@@ -163,6 +178,7 @@ void TUserHentenna::ComputeHentenna()
 
 void TUserHentenna::clearResults()
 {
+    design_.reset();
     for (QLabel* label : {lblLength, lblHeight, lblWidth, lblMatch})
         label->setText(QStringLiteral("   "));
 }

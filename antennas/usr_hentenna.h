@@ -1,8 +1,12 @@
 #pragma once
 // "Hentenna": the loop's outside length, height, width and matching section
 // for a frequency, in the chosen unit.
+#include "HentennaMath.h"
 #include "UserPanel.h"
 
+#include <optional>
+
+class AntennaAnalysis;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -32,4 +36,9 @@ private:
     QLabel* lblHeight;
     QLabel* lblWidth;
     QLabel* lblMatch;
+    AntennaAnalysis* analysis_;
+
+    // The design on screen, for its NEC-2 analysis; none while none is.
+    std::optional<hentenna::Values> design_;
+    double designHz_ = 0;
 };
