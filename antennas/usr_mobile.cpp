@@ -1,7 +1,7 @@
 #include "usr_mobile.h"
 
-#include "MobileAntennaMath.h"
-
+#include "AntennaAnalysis.h"
+#include "NecDesigns.h"
 #include "NumberText.h"
 #include "Picture.h"
 #include "Units.h"
@@ -70,6 +70,16 @@ TUserMobile::TUserMobile(QWidget* owner)
     left->setSpacing(14);
     left->addWidget(inputs);
     left->addLayout(results);
+    // The whip of the radiator diameter entered, fed from 50 ohms through a
+    // coil of Q 200.
+    analysis_ = new AntennaAnalysis(
+        [this]() -> std::optional<nec::Model> {
+            if (!design_)
+                return std::nullopt;
+            return nec::mobileWhip(design_->first, design_->second, nec::kDefaultCoilQ);
+        },
+        50, this);
+    left->addWidget(analysis_);
     left->addStretch(1);
 
     auto* body = new QHBoxLayout;
@@ -121,6 +131,7 @@ void TUserMobile::btnComputeClick()
     const auto result = calculate([&] { return mobile::compute(in); }, field, [this] { clearResults(); });
     if (!result)
         return;
+    design_.emplace(in, *result);
     const QString inches = QStringLiteral(" in");
     showResults({
         {lblC, numtext::significant(result->capacitance / units::kPicofarad, 2) + QStringLiteral(" pf")},
@@ -135,6 +146,7 @@ void TUserMobile::btnComputeClick()
 
 void TUserMobile::clearResults()
 {
+    design_.reset();
     for (QLabel* label : {lblC, lblxc, lbll, lblLength, lblDiameter, lblTurns, lblR})
         label->setText(QStringLiteral("  "));
 }

@@ -1,7 +1,12 @@
 #pragma once
 // "Mobile Antenna": the base loading coil of a short HF mobile whip.
+#include "MobileAntennaMath.h"
 #include "UserPanel.h"
 
+#include <optional>
+#include <utility>
+
+class AntennaAnalysis;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -28,4 +33,9 @@ private:
     QLabel* lblDiameter;
     QLabel* lblTurns;
     QLabel* lblR;
+    AntennaAnalysis* analysis_;
+
+    // The design on screen and the entries it came from, for its NEC-2
+    // analysis; none while none is.
+    std::optional<std::pair<mobile::Input, mobile::Values>> design_;
 };
