@@ -1,8 +1,8 @@
 #include "usr_lpda.h"
 
-#include "LpdaMath.h"
-
+#include "AntennaAnalysis.h"
 #include "DateTime.h"
+#include "NecDesigns.h"
 #include "NumberText.h"
 #include "Picture.h"
 #include "Units.h"
@@ -159,11 +159,12 @@ TUserLPDA::TUserLPDA(QWidget* owner)
     out->setColumnStretch(2, 1);
     GridPanel1->hide();
 
-    auto* designColumn = new QVBoxLayout(design);
-    designColumn->setSpacing(12);
-    designColumn->addWidget(input);
-    designColumn->addWidget(GridPanel1);
-    designColumn->addStretch(1);
+    designColumn_ = new QVBoxLayout(design);
+    designColumn_->setSpacing(12);
+    designColumn_->addWidget(input);
+    designColumn_->addWidget(GridPanel1);
+    placeAnalysis(50);
+    designColumn_->addStretch(1);
     tabs->addTab(design, QStringLiteral("Design"));
 
     // Element Results
@@ -225,6 +226,27 @@ void TUserLPDA::setOptimalSpacing(double value)
     // A spacing beyond the optimum only lengthens the boom; the track bar
     // stops there (and takes the spacing with it when it stood beyond).
     tbSpacing->setMaximum(static_cast<int>(std::trunc(value * 1000)));
+}
+
+void TUserLPDA::placeAnalysis(double feedOhms)
+{
+    // Every element modelled in the shortest one's diameter, over the band
+    // entered, with the patterns at its middle.
+    auto* made = new AntennaAnalysis(
+        [this]() -> std::optional<nec::Model> {
+            if (!design_)
+                return std::nullopt;
+            return nec::lpda(design_->design, design_->f1, design_->fn, design_->diameter);
+        },
+        feedOhms, GridPanel1->parentWidget());
+    if (analysis_) {
+        delete designColumn_->replaceWidget(analysis_, made);
+        delete analysis_;
+    } else {
+        designColumn_->addWidget(made);
+    }
+    analysis_ = made;
+    analysisOhms_ = feedOhms;
 }
 
 bool TUserLPDA::edF1Exit()
@@ -329,6 +351,9 @@ void TUserLPDA::MakeDesign()
                              [this] { clearResults(); });
     if (!d)
         return;
+    design_ = Shown{*d, F1, Fn, diameter()};
+    if (Zo != analysisOhms_)
+        placeAnalysis(Zo);
 
     // The report and both lists, all made before anything is shown.
     QStringList lengths;
@@ -399,6 +424,7 @@ void TUserLPDA::MakeDesign()
 
 void TUserLPDA::clearResults()
 {
+    design_.reset();
     for (QLabel* label : {lbl_B, lbl_opt, lbl_apex, lbl_bar, lbl_bs, lbl_n, lbl_l, lbl_zterm, lbl_zcn, lbl_zcfeed})
         label->clear();
     cbo_l->clear();

@@ -1,8 +1,12 @@
 #pragma once
 // "LPDA Design": a log-periodic dipole array from its band, shortest element,
 // feed impedance, taper and spacing, with the report of every element.
+#include "LpdaMath.h"
 #include "UserPanel.h"
 
+#include <optional>
+
+class AntennaAnalysis;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -10,6 +14,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QSlider;
+class QVBoxLayout;
 class QWidget;
 
 class TUserLPDA : public TUserPanel {
@@ -34,6 +39,9 @@ private:
     void setTaper(double value);
     void setSpacing(double value);
     void setOptimalSpacing(double value);
+    // The analysis, fed from the design's input impedance: made anew in the
+    // same place when a design names another.
+    void placeAnalysis(double feedOhms);
 
     double Taper = 0;
     double Spacing = 0;
@@ -71,4 +79,15 @@ private:
     QLabel* lbl_zcn;
     QLabel* lbl_zcfeed;
     QPlainTextEdit* Memo1;
+    QVBoxLayout* designColumn_;
+    AntennaAnalysis* analysis_ = nullptr;
+    double analysisOhms_ = 0;
+
+    // The design on screen, for its NEC-2 analysis; none while none is.
+    struct Shown {
+        lpda::Design design;
+        double f1 = 0, fn = 0; // hertz
+        double diameter = 0;   // metres, of every element
+    };
+    std::optional<Shown> design_;
 };
