@@ -15,7 +15,19 @@
 #include <QTextDocument>
 #include <QTextImageFormat>
 
+#include <algorithm>
+
 namespace drawnpicture {
+
+QFont labelFont(const QFont& base)
+{
+    QFont f = base;
+    if (f.pointSizeF() > 0)
+        f.setPointSizeF(f.pointSizeF() * 0.85);
+    else
+        f.setPixelSize(std::max(8, f.pixelSize() * 85 / 100));
+    return f;
+}
 
 namespace {
 

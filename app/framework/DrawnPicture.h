@@ -4,6 +4,7 @@
 // written as PNG or SVG, printed through the program's print service, saved
 // into the Documents folder under a name the user types, and the three
 // right-click menu entries that do it.
+#include <QFont>
 #include <QString>
 
 #include <functional>
@@ -13,6 +14,10 @@ class QPainter;
 class QWidget;
 
 namespace drawnpicture {
+
+// The font of a drawn widget's small labels (ring values, angles,
+// circle values): its own font a little smaller.
+QFont labelFont(const QFont& base);
 
 // Saved pictures are this many pixels square.
 constexpr int kSide = 800;

@@ -1,5 +1,6 @@
 #include "PolarPlot.h"
 
+#include "DrawnPicture.h"
 #include "NumberText.h"
 
 #include <QContextMenuEvent>
@@ -35,20 +36,10 @@ double radians(double degrees)
     return degrees * std::numbers::pi / 180;
 }
 
-QFont labelFont(const QFont& base)
-{
-    QFont f = base;
-    if (f.pointSizeF() > 0)
-        f.setPointSizeF(f.pointSizeF() * 0.85);
-    else
-        f.setPixelSize(std::max(8, f.pixelSize() * 85 / 100));
-    return f;
-}
-
 // Room around the plot for the angle labels at its rim.
 double labelMargin(const QFont& font)
 {
-    const QFontMetricsF fm(labelFont(font));
+    const QFontMetricsF fm(drawnpicture::labelFont(font));
     return std::max(fm.horizontalAdvance(QStringLiteral("330°")), fm.height()) + 6;
 }
 
@@ -136,7 +127,7 @@ PolarPlot::Frame PolarPlot::frame(QSizeF size) const
 
 QSizeF PolarPlot::legendSize() const
 {
-    const QFontMetricsF fm(labelFont(font()));
+    const QFontMetricsF fm(drawnpicture::labelFont(font()));
     double width = 0;
     int lines = 0;
     for (const Trace& t : traces_)
@@ -192,7 +183,7 @@ void PolarPlot::paintPlot(QPainter& painter, QSizeF size) const
 {
     painter.fillRect(QRectF(QPointF(0, 0), size), kBackground);
     const Frame f = frame(size);
-    const QFont font = labelFont(this->font());
+    const QFont font = drawnpicture::labelFont(this->font());
     painter.setFont(font);
     const QFontMetricsF fm(font);
     painter.setBrush(Qt::NoBrush);

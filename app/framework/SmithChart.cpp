@@ -53,20 +53,10 @@ bool drawable(Complex gamma)
     return std::isfinite(gamma.real()) && std::isfinite(gamma.imag()) && std::abs(gamma) <= 1 + kRimTolerance;
 }
 
-QFont labelFont(const QFont& base)
-{
-    QFont f = base;
-    if (f.pointSizeF() > 0)
-        f.setPointSizeF(f.pointSizeF() * 0.85);
-    else
-        f.setPixelSize(std::max(8, f.pixelSize() * 85 / 100));
-    return f;
-}
-
 // Room around the chart for the reactance labels at its rim.
 double labelMargin(const QFont& font)
 {
-    const QFontMetricsF fm(labelFont(font));
+    const QFontMetricsF fm(drawnpicture::labelFont(font));
     return std::max(fm.horizontalAdvance(QStringLiteral("-j0.5")), fm.height()) + 6;
 }
 
@@ -239,7 +229,7 @@ void SmithChart::paintChart(QPainter& painter, QSizeF size) const
     const QTransform t = view(size);
     const QPointF origin = t.map(QPointF(0, 0));
     const double scale = t.m11();
-    painter.setFont(labelFont(font()));
+    painter.setFont(drawnpicture::labelFont(font()));
     painter.setBrush(Qt::NoBrush);
 
     static const QPainterPath grid = impedanceGrid();
