@@ -3,10 +3,14 @@
 #include "WireAntennaChoices.h"
 #include "WireAntennaText.h"
 
+#include "AntennaAnalysis.h"
 #include "BuildSettings.h"
+#include "NecDesigns.h"
 #include "MyFunc.h"
 #include "RadioGroup.h"
 #include "ReportBox.h"
+#include "UiServices.h"
+#include "Units.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -14,11 +18,40 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QEvent>
 #include <QVBoxLayout>
 
 #include <tuple>
 
 using namespace wireantenna;
+
+namespace {
+
+// The table names no wire: the antennas are modelled in 2 mm wire (about
+// 12 AWG), as such wire antennas are usually built of.
+constexpr double kWireDiameter = 0.002;
+
+// The types in kAntennas that have a model.
+constexpr int kHalfWaveDipole = 2;
+constexpr int kFullWaveLoop = 3;
+constexpr int kVerticals[] = {4, 5, 7};
+
+// The NEC-2 model of the antenna of that type at that frequency, cut to the
+// table's length; none for a type with no model yet.
+std::optional<nec::Model> modelOf(int type, double hertz)
+{
+    const double length = lengthFeet(kAntennas[type].k, hertz / units::kMHz) * units::kFoot;
+    if (type == kHalfWaveDipole)
+        return nec::halfWaveDipole(length, hertz, kWireDiameter);
+    if (type == kFullWaveLoop)
+        return nec::fullWaveLoop(length, hertz, kWireDiameter);
+    for (int vertical : kVerticals)
+        if (type == vertical)
+            return nec::quarterWaveVertical(length, hertz, kWireDiameter);
+    return std::nullopt;
+}
+
+} // namespace
 
 TUserAntenna2::TUserAntenna2(QWidget* owner)
     : TUserPanel(owner)
@@ -64,6 +97,29 @@ TUserAntenna2::TUserAntenna2(QWidget* owner)
     middle->addWidget(gbAnt2UOM);
     middle->addWidget(gbAnt2UserInput, 1);
     left->addLayout(middle);
+    // Fed from 50 ohms. The panel's own "Analyse" and "Export .nec" stand in
+    // for the analysis's, so that a type with no model says so.
+    analysis_ = new AntennaAnalysis(
+        [this]() -> std::optional<nec::Model> {
+            if (!design_)
+                return std::nullopt;
+            return modelOf(design_->type, design_->hertz);
+        },
+        50, this);
+    const auto standIn = [this](QPushButton* own) {
+        auto* button = new QPushButton(own->text(), analysis_);
+        button->setObjectName(own->objectName());
+        own->setObjectName(own->objectName() + QStringLiteral("Model"));
+        own->hide();
+        own->installEventFilter(this);
+        button->setEnabled(own->isEnabled());
+        static_cast<QBoxLayout*>(analysis_->layout())->insertWidget(analysis_->layout()->indexOf(own), button);
+        onClick(button, [this, own] { analysisClick(own); });
+        return button;
+    };
+    btnAnalyse = standIn(analysis_->analyseButton());
+    btnExportNec = standIn(analysis_->exportButton());
+    left->addWidget(analysis_);
     left->addStretch(1);
 
     QHBoxLayout* body = new QHBoxLayout;
@@ -127,9 +183,13 @@ void TUserAntenna2::btnAnt2ComputeClick()
                                     }
                                     return edAnt2Lower;
                                 },
-                                [this] { edAnt2Results->clear(); });
+                                [this] {
+                                    design_.reset();
+                                    edAnt2Results->clear();
+                                });
     if (!rows)
         return;
+    design_ = Shown{rgAnt2Type->itemIndex(), static_cast<double>((lower + upper) / 2 * units::kMHz)};
     reportbox::setLines(edAnt2Results, sweepTable(antenna, unit, lower, upper, *rows));
 }
 
@@ -142,4 +202,26 @@ void TUserAntenna2::btnAnt2PrintClick()
 {
     reportbox::print(edAnt2Results, QStringLiteral("Antenna Calculations - ") + buildsettings::makerName(),
                      PrintOrientation::Portrait);
+}
+
+void TUserAntenna2::analysisClick(QPushButton* own)
+{
+    if (design_ && !modelOf(design_->type, design_->hertz)) {
+        ui().message(QStringLiteral("The %1 has no NEC-2 model yet, so it cannot be analysed")
+                         .arg(QString::fromLatin1(kAntennas[design_->type].item)));
+        return;
+    }
+    own->click();
+}
+
+bool TUserAntenna2::eventFilter(QObject* watched, QEvent* event)
+{
+    // The stand-ins are enabled as the analysis's own buttons are.
+    if (event->type() == QEvent::EnabledChange) {
+        if (watched == analysis_->analyseButton())
+            btnAnalyse->setEnabled(analysis_->analyseButton()->isEnabled());
+        else if (watched == analysis_->exportButton())
+            btnExportNec->setEnabled(analysis_->exportButton()->isEnabled());
+    }
+    return TUserPanel::eventFilter(watched, event);
 }

@@ -3,6 +3,9 @@
 // a band the user gives, to read, save or print.
 #include "UserPanel.h"
 
+#include <optional>
+
+class AntennaAnalysis;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -20,6 +23,10 @@ private:
     void btnAnt2ComputeClick();
     void btnAnt2SaveClick();
     void btnAnt2PrintClick();
+    // "Analyse" and "Export .nec" for the antenna type of the table shown:
+    // the analysis's own, or a message for a type with no model yet.
+    void analysisClick(QPushButton* own);
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     RadioGroup* rgAnt2Type;
     RadioGroup* gbAnt2UOM;
@@ -31,4 +38,15 @@ private:
     QPushButton* btnAnt2Save;
     QPushButton* btnAnt2Print;
     QTextEdit* edAnt2Results;
+    AntennaAnalysis* analysis_;
+    QPushButton* btnAnalyse;
+    QPushButton* btnExportNec;
+
+    // The table on screen, for the NEC-2 analysis of its type at the middle
+    // of its band; none while none is.
+    struct Shown {
+        int type = 0;     // in kAntennas
+        double hertz = 0; // the middle of the band
+    };
+    std::optional<Shown> design_;
 };
