@@ -40,7 +40,7 @@ QString groundText(nec::Ground g)
     return {};
 }
 
-// The band analysed: the design frequency +-10 % in 21 points.
+// The band analysed around a single design frequency: +-10 % in 21 points.
 constexpr int kSweepPoints = 21;
 constexpr double kSweepHalfSpan = 0.1;
 
@@ -140,10 +140,13 @@ void AntennaAnalysis::analyse()
     }
     designHz_ = model->frequencies.patternHz;
     ground_ = model->ground;
-    // The band around the design, the patterns at the design frequency.
-    model->frequencies.firstHz = designHz_ * (1 - kSweepHalfSpan);
-    model->frequencies.stepHz = 2 * kSweepHalfSpan * designHz_ / (kSweepPoints - 1);
-    model->frequencies.points = kSweepPoints;
+    // The band around the design, the patterns at the design frequency;
+    // a design of a band of its own (the LPDA's) keeps its sweep.
+    if (model->frequencies.points <= 1) {
+        model->frequencies.firstHz = designHz_ * (1 - kSweepHalfSpan);
+        model->frequencies.stepHz = 2 * kSweepHalfSpan * designHz_ / (kSweepPoints - 1);
+        model->frequencies.points = kSweepPoints;
+    }
     setRunning(true);
     runner_->analyse(nec::deck(*model));
 }
@@ -170,7 +173,7 @@ void AntennaAnalysis::show(const nec::Output& output)
     else
         lblNecBandwidth->setText(QStringLiteral("2:1 SWR bandwidth: beyond the band analysed"));
     QString gain = s.peak ? QStringLiteral("Forward gain %1 dBi").arg(numtext::fixed(s.peak->gainDbi, 2)) : QString();
-    if (s.frontToBack)
+    if (hasFront_ && s.frontToBack)
         gain += QStringLiteral(", front-to-back %1 dB").arg(numtext::fixed(*s.frontToBack, 1));
     lblNecGain->setText(gain);
 

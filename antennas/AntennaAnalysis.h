@@ -38,6 +38,9 @@ public:
     QPushButton* exportButton() const { return btnExportNec; }
     QWidget* resultsWindow() const { return window_; }
 
+    // A beam has a front: its front-to-back is shown. Off unless set.
+    void setHasFront(bool front) { hasFront_ = front; }
+
     // The last summary shown, for tests.
     const std::optional<nec::Summary>& summary() const { return summary_; }
 
@@ -49,6 +52,7 @@ private:
 
     ModelSource model_;
     double feedOhms_;
+    bool hasFront_ = false;
     double designHz_ = 0;
     nec::Ground ground_ = nec::Ground::FreeSpace;
     NecRunner* runner_;

@@ -100,6 +100,7 @@ TUserMoxon::TUserMoxon(QWidget* owner)
             return nec::moxonRectangle(*design_, designHz_, designWireMetres_);
         },
         50, this);
+    analysis_->setHasFront(true);
     left->addWidget(analysis_);
     left->addStretch(1);
 

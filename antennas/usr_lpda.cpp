@@ -239,6 +239,7 @@ void TUserLPDA::placeAnalysis(double feedOhms)
             return nec::lpda(design_->design, design_->f1, design_->fn, design_->diameter);
         },
         feedOhms, GridPanel1->parentWidget());
+    made->setHasFront(true);
     if (analysis_) {
         delete designColumn_->replaceWidget(analysis_, made);
         delete analysis_;

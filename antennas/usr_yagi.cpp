@@ -99,6 +99,7 @@ TUserYagi::TUserYagi(QWidget* owner)
             return nec::yagi(*design_, designHz_, kElementDiameter);
         },
         50, this);
+    analysis_->setHasFront(true);
     column->addWidget(analysis_);
     column->addStretch(1);
 
