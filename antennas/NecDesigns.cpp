@@ -162,6 +162,16 @@ Model lpda(const lpda::Design& design, double f1, double fn, double wireDiameter
             m.lines.push_back({w.centre(tag - 1), w.centre(tag), design.feederImpedance, e.spacing, true});
     }
     m.feed = w.centre(static_cast<int>(m.wires.size()));
+    // The terminating stub behind the longest element: a line of the
+    // feeder's impedance and the stub's length, shorted at its far end. A
+    // line must end on a segment, so it ends on a short wire far from the
+    // array, whose shorted end carries no current and so does not radiate.
+    if (design.stub > 0 && !design.elements.empty()) {
+        const double away = 100 * units::kC0 / f1;
+        const double piece = design.elements.back().length / 20;
+        const int anchor = w.add({-away, -piece / 2, z}, {-away, piece / 2, z});
+        m.lines.push_back({w.centre(1), w.centre(anchor), design.feederImpedance, design.stub, false, kShortedEnd});
+    }
     return m;
 }
 

@@ -96,7 +96,8 @@ std::string deck(const Model& model)
             << n(l.farads) << "\n";
     for (const TransmissionLine& t : model.lines)
         out << "TL " << t.from.tag << " " << t.from.segment << " " << t.to.tag << " " << t.to.segment << " "
-            << n(t.crossed ? -t.impedance : t.impedance) << " " << n(t.length) << " 0 0 0 0\n";
+            << n(t.crossed ? -t.impedance : t.impedance) << " " << n(t.length) << " 0 0 " << n(t.endConductance)
+            << " 0\n";
     const Frequencies& f = model.frequencies;
     if (f.points > 1) {
         // A sweep with patterns at every point would repeat both cuts at

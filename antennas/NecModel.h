@@ -44,7 +44,13 @@ struct TransmissionLine {
     double impedance = 50;
     double length = 0;
     bool crossed = false;
+    // A shunt conductance across the line's far end, siemens: a short
+    // there (a shorted stub) is a conductance far above the line's own.
+    double endConductance = 0;
 };
+
+// What a shorted line end is given: far above any line's admittance.
+inline constexpr double kShortedEnd = 1e10;
 
 enum class Ground { FreeSpace, Perfect, Average };
 

@@ -275,11 +275,13 @@ TEST(NecDesigns, LpdaHasItsElementsAndACrossedFeederBetweenTheirCentres)
     const lpda::Design d = lpdaDesign(in);
     const nec::Model model = nec::lpda(d, in.f1, in.fn, in.diameter);
     const std::string deck = nec::deck(model);
-    const auto w = wires(deck);
-    ASSERT_EQ(w.size(), d.elements.size());
+    auto w = wires(deck);
+    // The elements, then the short wire the stub ends on.
+    ASSERT_EQ(w.size(), d.elements.size() + 1);
+    w.pop_back();
     ASSERT_GE(w.size(), 2u);
     const auto lines = cards(deck, "TL");
-    ASSERT_EQ(lines.size(), w.size() - 1);
+    ASSERT_EQ(lines.size(), w.size());
     for (size_t i = 0; i < w.size(); ++i) {
         EXPECT_NEAR(w[i].length(), d.elements[i].length, kRounding) << "element " << i + 1;
         // No segment longer than a twentieth of the wavelength at the top.
@@ -298,6 +300,16 @@ TEST(NecDesigns, LpdaHasItsElementsAndACrossedFeederBetweenTheirCentres)
         EXPECT_NEAR(tl[4], -d.feederImpedance, 1e-9 * d.feederImpedance);
         EXPECT_NEAR(tl[5], d.elements[i].spacing, kRounding);
     }
+    // The stub: from the longest element's centre, the feeder's impedance
+    // not crossed, the stub's length, shorted at its far end.
+    const auto& stub = lines.back();
+    ASSERT_GE(stub.size(), 10u);
+    EXPECT_EQ(stub[0], 1);
+    EXPECT_EQ(stub[1], centre(w.front()));
+    EXPECT_EQ(stub[2], static_cast<double>(w.size() + 1));
+    EXPECT_NEAR(stub[4], d.feederImpedance, 1e-9 * d.feederImpedance);
+    EXPECT_NEAR(stub[5], d.stub, kRounding);
+    EXPECT_GE(stub[8], 1e9);
     // Fed at the shortest element.
     EXPECT_EQ(excitation(deck), std::make_pair(static_cast<int>(w.size()), centre(w.back())));
     // The band from f1 to fn is solved.
