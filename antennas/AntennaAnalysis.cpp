@@ -10,9 +10,11 @@
 #include "Units.h"
 
 #include <QDir>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -27,7 +29,7 @@ QString mhz(double hz)
     return numtext::fixed(m, numtext::decimalsForDigits(m, 5)) + QStringLiteral(" MHz");
 }
 
-QString groundText(nec::Ground g)
+QString groundText(nec::Ground g, double height)
 {
     switch (g) {
     case nec::Ground::FreeSpace:
@@ -35,7 +37,7 @@ QString groundText(nec::Ground g)
     case nec::Ground::Perfect:
         return QStringLiteral("over perfect ground");
     case nec::Ground::Average:
-        return QStringLiteral("over average ground");
+        return QStringLiteral("%1 m over average ground").arg(numtext::general(height));
     }
     return {};
 }
@@ -60,17 +62,29 @@ AntennaAnalysis::AntennaAnalysis(ModelSource model, double feedOhms, QWidget* pa
     btnCancelAnalysis->setEnabled(false);
     btnExportNec = new QPushButton(QStringLiteral("Export .nec"), this);
     btnExportNec->setObjectName(QStringLiteral("btnExportNec"));
+    chkAverageGround = new QCheckBox(QStringLiteral("Over average ground, height (m)"), this);
+    chkAverageGround->setObjectName(QStringLiteral("chkAverageGround"));
+    edGroundHeight = new QLineEdit(QStringLiteral("10"), this);
+    edGroundHeight->setObjectName(QStringLiteral("edGroundHeight"));
+    edGroundHeight->setMaximumWidth(60);
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("prgAnalysis"));
     progress_->setRange(0, 0); // busy: nec2c reports no progress
     progress_->setMaximumWidth(120);
     progress_->hide();
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* buttons = new QHBoxLayout;
     for (QWidget* w : {static_cast<QWidget*>(btnAnalyse), static_cast<QWidget*>(btnCancelAnalysis),
                        static_cast<QWidget*>(btnExportNec), static_cast<QWidget*>(progress_)})
-        row->addWidget(w);
-    row->addStretch(1);
+        buttons->addWidget(w);
+    buttons->addStretch(1);
+    auto* ground = new QHBoxLayout;
+    ground->addWidget(chkAverageGround);
+    ground->addWidget(edGroundHeight);
+    ground->addStretch(1);
+    auto* rows = new QVBoxLayout(this);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->addLayout(buttons);
+    rows->addLayout(ground);
 
     // The results in a window of their own, a child of the panel, so the
     // panel keeps its layout and the automation mode still finds them.
@@ -124,6 +138,14 @@ AntennaAnalysis::AntennaAnalysis(ModelSource model, double feedOhms, QWidget* pa
     });
 }
 
+void AntennaAnalysis::setGroundChoice(bool offered)
+{
+    chkAverageGround->setVisible(offered);
+    edGroundHeight->setVisible(offered);
+    if (!offered)
+        chkAverageGround->setChecked(false);
+}
+
 void AntennaAnalysis::setRunning(bool running)
 {
     btnAnalyse->setEnabled(!running);
@@ -137,6 +159,17 @@ void AntennaAnalysis::analyse()
     if (!model) {
         ui().message(QStringLiteral("There is no design to analyse yet, compute one first"));
         return;
+    }
+    if (chkAverageGround->isChecked()) {
+        double height = 0;
+        if (!numtext::tryToDouble(edGroundHeight->text(), height) || !(height > 0) || !(height <= 1e4)) {
+            ui().message(QStringLiteral("The height over ground must be a number of metres above 0 and at most 10000, "
+                                        "try again"));
+            edGroundHeight->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        model = nec::overAverageGround(std::move(*model), height);
+        height_ = height;
     }
     designHz_ = model->frequencies.patternHz;
     ground_ = model->ground;
@@ -164,8 +197,8 @@ void AntennaAnalysis::show(const nec::Output& output)
                                      s.swr && std::isfinite(*s.swr) ? numtext::fixed(*s.swr, 2) : QStringLiteral("-"),
                                      numtext::general(feedOhms_)));
     }
-    lblNecResonance->setText(s.resonanceHz ? QStringLiteral("Resonant at %1 %2").arg(mhz(*s.resonanceHz), groundText(ground_))
-                                           : QStringLiteral("Not resonant within the band analysed (%1)").arg(groundText(ground_)));
+    lblNecResonance->setText(s.resonanceHz ? QStringLiteral("Resonant at %1 %2").arg(mhz(*s.resonanceHz), groundText(ground_, height_))
+                                           : QStringLiteral("Not resonant within the band analysed (%1)").arg(groundText(ground_, height_)));
     if (s.lowerTwoToOneHz && s.upperTwoToOneHz)
         lblNecBandwidth->setText(QStringLiteral("2:1 SWR bandwidth: %1 to %2").arg(mhz(*s.lowerTwoToOneHz), mhz(*s.upperTwoToOneHz)));
     else if (s.swrCurve.empty() || !(s.swr && *s.swr <= 2))

@@ -2,7 +2,8 @@
 // The NEC-2 analysis of an antenna panel's design: "Analyse" runs nec2c on
 // the model the panel makes of its design, in the background, with a
 // progress indication and "Cancel"; the results open in a window of their
-// own beside the design: the feed impedance and SWR against the impedance
+// own beside the design (in free space, or on request at a height over
+// average ground): the feed impedance and SWR against the impedance
 // the design names, where the antenna resonates, the SWR over the band with
 // its 2:1 bandwidth, the forward gain and front-to-back, and the azimuth and
 // elevation patterns. "Export .nec" saves the deck into the Documents folder.
@@ -19,7 +20,9 @@
 class Chart;
 class NecRunner;
 class PolarPlot;
+class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QProgressBar;
 class QPushButton;
 
@@ -38,6 +41,10 @@ public:
     QPushButton* exportButton() const { return btnExportNec; }
     QWidget* resultsWindow() const { return window_; }
 
+    // A design that stands on a ground plane of its own (a mobile whip)
+    // offers no height over average ground.
+    void setGroundChoice(bool offered);
+
     // A beam has a front: its front-to-back is shown. Off unless set.
     void setHasFront(bool front) { hasFront_ = front; }
 
@@ -55,12 +62,15 @@ private:
     bool hasFront_ = false;
     double designHz_ = 0;
     nec::Ground ground_ = nec::Ground::FreeSpace;
+    double height_ = 0; // metres over average ground, when over it
     NecRunner* runner_;
     std::optional<nec::Summary> summary_;
 
     QPushButton* btnAnalyse;
     QPushButton* btnCancelAnalysis;
     QPushButton* btnExportNec;
+    QCheckBox* chkAverageGround;
+    QLineEdit* edGroundHeight;
     QProgressBar* progress_;
     QWidget* window_;
     QLabel* lblNecFeed;

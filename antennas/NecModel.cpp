@@ -113,6 +113,18 @@ std::string deck(const Model& model)
     return out.str();
 }
 
+Model overAverageGround(Model model, double height)
+{
+    if (model.ground != Ground::FreeSpace)
+        return model;
+    for (Wire& w : model.wires) {
+        w.a.z += height;
+        w.b.z += height;
+    }
+    model.ground = Ground::Average;
+    return model;
+}
+
 Model halfWaveDipole(double length, double hertz, double wireDiameter, std::optional<double> height)
 {
     Model m;

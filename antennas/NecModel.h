@@ -102,6 +102,11 @@ std::vector<std::string> thinWireProblems(const Model& model);
 // XQ for a sweep, then FR at the pattern frequency), the two RP cuts, EN.
 std::string deck(const Model& model);
 
+// A model made in free space raised by height (metres) over average
+// ground; a model on a ground of its own (a vertical, a whip) is given
+// back as it is.
+Model overAverageGround(Model model, double height);
+
 // A half-wave dipole along the y axis, fed at its centre, so that it
 // radiates broadside along x (phi 0). In free space at z = 0 without a
 // height, else at that height over average ground.

@@ -77,6 +77,7 @@ TUserMobile::TUserMobile(QWidget* owner)
             if (!design_)
                 return std::nullopt;
             return nec::mobileWhip(design_->first, design_->second, nec::kDefaultCoilQ);
+    analysis_->setGroundChoice(false);
         },
         50, this);
     left->addWidget(analysis_);

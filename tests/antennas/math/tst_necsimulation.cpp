@@ -145,6 +145,26 @@ TEST(NecSimulation, AverageGroundRuns)
     EXPECT_LT(std::fabs(peak->theta), 90); // above the horizon
 }
 
+TEST(NecSimulation, AFreeSpaceModelRaisedOverAverageGround)
+{
+    // A dipole half a wavelength over real ground fires upward at about 30
+    // degrees with some 7 to 8 dBi (the ARRL Antenna Book's elevation
+    // patterns of a flat-top dipole), and is the same as the dipole built
+    // at that height.
+    const nec::Model raised = nec::overAverageGround(nec::halfWaveDipole(10.0, 14.2 * kMHz, 0.002), 10.5);
+    EXPECT_EQ(nec::deck(raised), nec::deck(nec::halfWaveDipole(10.0, 14.2 * kMHz, 0.002, 10.5)));
+    const nec::Output out = solve(raised);
+    ASSERT_EQ(out.frequencies.size(), 1u);
+    const auto peak = nec::peakGain(out.frequencies[0].pattern);
+    ASSERT_TRUE(peak);
+    EXPECT_GT(peak->gainDbi, 6.5);
+    EXPECT_LT(peak->gainDbi, 8.5);
+    EXPECT_NEAR(90 - std::fabs(peak->theta), 30, 5) << "elevation";
+    // A vertical stands on a ground of its own and stays as it is.
+    const nec::Model vertical = nec::quarterWaveVertical(5.0, 14.2 * kMHz, 0.002);
+    EXPECT_EQ(nec::deck(nec::overAverageGround(vertical, 10)), nec::deck(vertical));
+}
+
 TEST(NecOutputReader, RefusesWhatIsNotNec2cOutput)
 {
     struct Row {
