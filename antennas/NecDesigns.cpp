@@ -56,6 +56,25 @@ std::pair<Point, Point> element(double x, double length, double z)
 
 } // namespace
 
+Model invertedVee(double totalLength, double hertz, double wireDiameter, std::optional<double> height)
+{
+    Model m;
+    m.comment = "Inverted vee";
+    m.frequencies = at(hertz);
+    m.ground = groundFor(height);
+    const double z = height.value_or(0);
+    Wires w(m, units::kC0 / hertz, wireDiameter / 2);
+    const double feed = totalLength / 50;
+    // Each leg 45 degrees below the horizontal.
+    const double leg = (totalLength - feed) / 2;
+    const double run = leg / std::sqrt(2.0);
+    const int fed = w.add({0, -feed / 2, z}, {0, feed / 2, z});
+    w.add({0, -feed / 2, z}, {0, -feed / 2 - run, z - run});
+    w.add({0, feed / 2, z}, {0, feed / 2 + run, z - run});
+    m.feed = w.centre(fed);
+    return m;
+}
+
 Model fullWaveLoop(double totalLength, double hertz, double wireDiameter, std::optional<double> height)
 {
     Model m;

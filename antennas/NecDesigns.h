@@ -25,6 +25,12 @@ namespace nec {
 // height is that of the bottom side.
 Model fullWaveLoop(double totalLength, double hertz, double wireDiameter, std::optional<double> height = std::nullopt);
 
+// An inverted vee of this total length: two legs drooping from the apex in
+// the y-z plane, 90 degrees between them, joined by a short feed wire at
+// the apex (a fiftieth of the length), fed at its centre. The apex at z = 0
+// in free space, else at that height over average ground.
+Model invertedVee(double totalLength, double hertz, double wireDiameter, std::optional<double> height = std::nullopt);
+
 // A Moxon rectangle of the outline's A (width) and B, C, D (driven tail,
 // gap, reflector tail): the driven element at the front (+x), fed at its
 // centre, the reflector E behind it. A height is that of the rectangle.

@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
-#include <QEvent>
 #include <QVBoxLayout>
 
 #include <tuple>
@@ -31,18 +30,26 @@ namespace {
 // 12 AWG), as such wire antennas are usually built of.
 constexpr double kWireDiameter = 0.002;
 
-// The types in kAntennas that have a model.
+// The types of kAntennas, by their model.
+constexpr int kHalfWaveFreeSpace = 0;
+constexpr int kQuarterWaveFreeSpace = 1;
 constexpr int kHalfWaveDipole = 2;
 constexpr int kFullWaveLoop = 3;
 constexpr int kVerticals[] = {4, 5, 7};
+constexpr int kInvertedVee = 6;
 
 // The NEC-2 model of the antenna of that type at that frequency, cut to the
-// table's length; none for a type with no model yet.
+// table's length.
 std::optional<nec::Model> modelOf(int type, double hertz)
 {
     const double length = lengthFeet(kAntennas[type].k, hertz / units::kMHz) * units::kFoot;
-    if (type == kHalfWaveDipole)
+    if (type == kHalfWaveDipole || type == kHalfWaveFreeSpace)
         return nec::halfWaveDipole(length, hertz, kWireDiameter);
+    if (type == kInvertedVee)
+        return nec::invertedVee(length, hertz, kWireDiameter);
+    // The free-space quarter wave, as the vertical it is the length of.
+    if (type == kQuarterWaveFreeSpace)
+        return nec::quarterWaveVertical(length, hertz, kWireDiameter);
     if (type == kFullWaveLoop)
         return nec::fullWaveLoop(length, hertz, kWireDiameter);
     for (int vertical : kVerticals)
@@ -97,8 +104,7 @@ TUserAntenna2::TUserAntenna2(QWidget* owner)
     middle->addWidget(gbAnt2UOM);
     middle->addWidget(gbAnt2UserInput, 1);
     left->addLayout(middle);
-    // Fed from 50 ohms. The panel's own "Analyse" and "Export .nec" stand in
-    // for the analysis's, so that a type with no model says so.
+    // Fed from 50 ohms.
     analysis_ = new AntennaAnalysis(
         [this]() -> std::optional<nec::Model> {
             if (!design_)
@@ -106,19 +112,6 @@ TUserAntenna2::TUserAntenna2(QWidget* owner)
             return modelOf(design_->type, design_->hertz);
         },
         50, this);
-    const auto standIn = [this](QPushButton* own) {
-        auto* button = new QPushButton(own->text(), analysis_);
-        button->setObjectName(own->objectName());
-        own->setObjectName(own->objectName() + QStringLiteral("Model"));
-        own->hide();
-        own->installEventFilter(this);
-        button->setEnabled(own->isEnabled());
-        static_cast<QBoxLayout*>(analysis_->layout())->insertWidget(analysis_->layout()->indexOf(own), button);
-        onClick(button, [this, own] { analysisClick(own); });
-        return button;
-    };
-    btnAnalyse = standIn(analysis_->analyseButton());
-    btnExportNec = standIn(analysis_->exportButton());
     left->addWidget(analysis_);
     left->addStretch(1);
 
@@ -202,26 +195,4 @@ void TUserAntenna2::btnAnt2PrintClick()
 {
     reportbox::print(edAnt2Results, QStringLiteral("Antenna Calculations - ") + buildsettings::makerName(),
                      PrintOrientation::Portrait);
-}
-
-void TUserAntenna2::analysisClick(QPushButton* own)
-{
-    if (design_ && !modelOf(design_->type, design_->hertz)) {
-        ui().message(QStringLiteral("The %1 has no NEC-2 model yet, so it cannot be analysed")
-                         .arg(QString::fromLatin1(kAntennas[design_->type].item)));
-        return;
-    }
-    own->click();
-}
-
-bool TUserAntenna2::eventFilter(QObject* watched, QEvent* event)
-{
-    // The stand-ins are enabled as the analysis's own buttons are.
-    if (event->type() == QEvent::EnabledChange) {
-        if (watched == analysis_->analyseButton())
-            btnAnalyse->setEnabled(analysis_->analyseButton()->isEnabled());
-        else if (watched == analysis_->exportButton())
-            btnExportNec->setEnabled(analysis_->exportButton()->isEnabled());
-    }
-    return TUserPanel::eventFilter(watched, event);
 }

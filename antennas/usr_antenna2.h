@@ -25,8 +25,6 @@ private:
     void btnAnt2PrintClick();
     // "Analyse" and "Export .nec" for the antenna type of the table shown:
     // the analysis's own, or a message for a type with no model yet.
-    void analysisClick(QPushButton* own);
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
     RadioGroup* rgAnt2Type;
     RadioGroup* gbAnt2UOM;
@@ -39,8 +37,6 @@ private:
     QPushButton* btnAnt2Print;
     QTextEdit* edAnt2Results;
     AntennaAnalysis* analysis_;
-    QPushButton* btnAnalyse;
-    QPushButton* btnExportNec;
 
     // The table on screen, for the NEC-2 analysis of its type at the middle
     // of its band; none while none is.

@@ -96,17 +96,28 @@ TEST(AnalysePanels, TextbookAntennasOfAntenna2)
     }
 }
 
-TEST(AnalysePanels, TypesWithoutAModelSaySo)
+TEST(AnalysePanels, EveryTypeOfAntenna2IsModelled)
 {
-    for (const char* type : {"1/2 Wave Inverted Vee", "1/2 Wave in free space", "1/4 wave in free space"}) {
+    // The free-space half wave (492/f) is a whole half wavelength, longer
+    // than resonance, so it resonates below the band; a 90 degree inverted
+    // vee gives a little less than a dipole's 2.15 dBi in free space.
+    struct Row {
+        const char* type;
+        double minGain, maxGain;
+    };
+    const Row rows[] = {{"1/2 Wave in free space", 1.9, 2.4},
+                        {"1/4 wave in free space", 4.8, 5.4},
+                        {"1/2 Wave Inverted Vee", 0.5, 2.15}};
+    for (const Row& r : rows) {
         PanelHarness h(QStringLiteral("Antenna 2"));
-        h.step(QStringLiteral("pick:rgAnt2Type=%1").arg(QLatin1String(type)));
+        h.step(QStringLiteral("pick:rgAnt2Type=%1").arg(QLatin1String(r.type)));
         h.steps({"pick:gbAnt2UOM=Feet", "set:edAnt2Lower=7", "set:edAnt2Upper=7.3", "set:edAnt2Increment=0.1",
                  "click:btnAnt2Compute", "click:btnAnalyse"});
-        EXPECT_EQ(h.messages(),
-                  std::vector<QString>{
-                      QStringLiteral("The %1 has no NEC-2 model yet, so it cannot be analysed").arg(QLatin1String(type))});
-        EXPECT_TRUE(h.text(QStringLiteral("lblNecFeed")).isEmpty()) << type;
+        EXPECT_TRUE(h.messages().empty()) << r.type;
+        EXPECT_FALSE(h.text(QStringLiteral("lblNecFeed")).isEmpty()) << r.type;
+        const double gain = h.text(QStringLiteral("lblNecGain")).section(u' ', 2, 2).toDouble();
+        EXPECT_GT(gain, r.minGain) << r.type;
+        EXPECT_LT(gain, r.maxGain) << r.type;
     }
 }
 

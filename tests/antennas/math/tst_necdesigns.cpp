@@ -205,6 +205,21 @@ TEST(NecDesigns, LoopIsASquareOfTheDesignsLengthFedAtTheBottomMiddle)
     }
 }
 
+TEST(NecDesigns, InvertedVeeHasItsLengthInTwoLegsAtRightAngles)
+{
+    const double length = 496 / 7.15 * units::kFoot; // the table's 496/f
+    const std::string deck = nec::deck(nec::invertedVee(length, 7.15 * kMHz, 0.002));
+    const auto w = wires(deck);
+    ASSERT_EQ(w.size(), 3u);
+    EXPECT_NEAR(w[0].length() + w[1].length() + w[2].length(), length, kRounding);
+    // Each leg droops 45 degrees: as much down as out.
+    for (size_t i : {1u, 2u}) {
+        EXPECT_NEAR(std::fabs(w[i].b.y - w[i].a.y), w[i].a.z - w[i].b.z, kRounding) << "leg " << i;
+        EXPECT_GT(w[i].a.z, w[i].b.z) << "leg " << i;
+    }
+    EXPECT_EQ(excitation(deck), std::make_pair(1, centre(w[0])));
+}
+
 TEST(NecDesigns, MoxonHasTheOutlinesDimensions)
 {
     const auto v = moxonOutline(28.4, 2);
