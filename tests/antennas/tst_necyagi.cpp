@@ -108,6 +108,21 @@ TEST(NecYagi, WithoutNec2cTheMessageNamesThePackageAndTheDesignStays)
     EXPECT_TRUE(h.control("btnAnalyse").value("enabled").toBool()) << "Analyse can be clicked again";
 }
 
+TEST(NecYagi, AHeightOverGroundThatIsNoHeightIsRefused)
+{
+    for (const char* typed : {"abc", "", "0", "-5", "1e300"}) {
+        PanelHarness h(QStringLiteral("Yagi Antenna"));
+        h.steps({"set:edFreq=14.2", "click:Button1", "check:chkAverageGround"});
+        h.step(QStringLiteral("set:edGroundHeight=%1").arg(QString::fromLatin1(typed)));
+        h.step("click:btnAnalyse");
+        EXPECT_EQ(h.messages(),
+                  std::vector<QString>{QStringLiteral(
+                      "The height over ground must be a number of metres above 0 and at most 10000, try again")})
+            << typed;
+        EXPECT_TRUE(h.text("lblNecFeed").isEmpty()) << typed;
+    }
+}
+
 TEST(NecYagi, NoDesignNoAnalysis)
 {
     PanelHarness h(QStringLiteral("Yagi Antenna"));
