@@ -10,9 +10,9 @@ namespace moxon {
 
 namespace {
 
-// Metres by the MHz: the fits were tabulated with this velocity, so the
-// dimensions keep to it rather than to the exact speed of light.
-constexpr long double kWavelengthMetresMHz = 299.7888442L;
+// Metres per second (299.7888442 m·MHz): the fits were tabulated with this
+// velocity, so the dimensions keep to it rather than to the exact speed of light.
+constexpr long double kFitVelocity = 299.7888442e6L;
 
 // Beyond these d1 (1E-6 and 1E-2 wavelengths of wire) the fits are cautioned.
 constexpr long double kThinnest = -6;
@@ -44,8 +44,8 @@ long double unitMetres(DiameterUnit unit)
 // wavelengths falls outside the fit, the entry further outside its span is
 // the one to correct: a 1.6 mm wire at 10 Hz is a wrong frequency, not a
 // wrong wire.
-constexpr long double kLowestMHz = 1.8L;
-constexpr long double kHighestMHz = 1300;
+constexpr long double kLowestHz = 1.8e6L;
+constexpr long double kHighestHz = 1300e6L;
 constexpr long double kThinnestMetres = 1e-4L;
 constexpr long double kThickestMetres = 0.05L;
 
@@ -59,9 +59,9 @@ long double decadesOutside(long double value, long double lowest, long double hi
     return 0;
 }
 
-InputProblem<Field> noOutline(long double frequencyMHz, long double diameterMetres)
+InputProblem<Field> noOutline(long double frequencyHz, long double diameterMetres)
 {
-    if (decadesOutside(frequencyMHz, kLowestMHz, kHighestMHz)
+    if (decadesOutside(frequencyHz, kLowestHz, kHighestHz)
         > decadesOutside(diameterMetres, kThinnestMetres, kThickestMetres))
         return {"The frequency is too far outside the range of the equations for a Moxon rectangle of this wire, "
                 "try again",
@@ -72,29 +72,29 @@ InputProblem<Field> noOutline(long double frequencyMHz, long double diameterMetr
 
 } // namespace
 
-long double wavelengthMetres(long double frequencyMHz)
+long double wavelengthMetres(long double frequencyHz)
 {
-    return kWavelengthMetresMHz / frequencyMHz;
+    return kFitVelocity / frequencyHz;
 }
 
 Outcome<Values, Field> compute(const Input& in)
 {
     if (!in.unit)
         return InputProblem<Field>{"You must select a unit type for wire diameter", Field::Units};
-    if (auto bad = firstNotPositive<Field>({{in.frequencyMHz, "Frequency", Field::Frequency},
+    if (auto bad = firstNotPositive<Field>({{in.frequencyHz, "Frequency", Field::Frequency},
                                             {in.diameter, "Wire Diameter", Field::Diameter}}))
         return *bad;
     if (auto outside = shownrange::firstEntryOutside<Field>(
-            {{shownrange::narrowed(in.frequencyMHz), "Frequency", Field::Frequency},
+            {{shownrange::narrowed(in.frequencyHz / units::kMHz), "Frequency", Field::Frequency},
              {shownrange::narrowed(in.diameter), "Wire Diameter", Field::Diameter}}))
         return *outside;
 
-    const long double lambda = wavelengthMetres(in.frequencyMHz);
+    const long double lambda = wavelengthMetres(in.frequencyHz);
     const long double diameterMetres = in.diameter * unitMetres(*in.unit);
     const long double ratio = diameterMetres / lambda;
     // Far outside the fit the quadratics turn a tail negative: no rectangle.
     if (!(ratio > 0) || !std::isfinite(ratio))
-        return noOutline(in.frequencyMHz, diameterMetres);
+        return noOutline(in.frequencyHz, diameterMetres);
 
     Values v;
     v.d1 = std::log10(ratio);
@@ -109,7 +109,7 @@ Outcome<Values, Field> compute(const Input& in)
     const std::array<long double, 5> wavelengths{kA.at(v.d1), b, c, d, b + c + d};
     for (std::size_t i = 0; i < wavelengths.size(); ++i) {
         if (!(wavelengths[i] > 0))
-            return noOutline(in.frequencyMHz, diameterMetres);
+            return noOutline(in.frequencyHz, diameterMetres);
         v.metres[i] = wavelengths[i] * lambda;
     }
     // Every dimension is shown in millimetres (the largest numbers) and in

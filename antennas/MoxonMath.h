@@ -22,7 +22,7 @@ enum class DiameterUnit { Inches, Millimeters, Feet, Meters };
 enum class Field { Frequency, Units, Diameter };
 
 struct Input {
-    long double frequencyMHz = 0;
+    long double frequencyHz = 0;
     long double diameter = 0; // in `unit`
     std::optional<DiameterUnit> unit;
 };
@@ -35,8 +35,8 @@ struct Values {
     std::string warning;
 };
 
-// The wavelength at f MHz in metres, by the velocity the fits were made with.
-long double wavelengthMetres(long double frequencyMHz);
+// The wavelength at f hertz in metres, by the velocity the fits were made with.
+long double wavelengthMetres(long double frequencyHz);
 
 Outcome<Values, Field> compute(const Input& in);
 

@@ -121,9 +121,11 @@ TUserMoxon::TUserMoxon(QWidget* owner)
 void TUserMoxon::Button1Click()
 {
     moxon::Input in;
-    if (!readNumber(edFreq, QStringLiteral("Frequency is not a numerical value, try again"), in.frequencyMHz)
+    long double mhz = 0;
+    if (!readNumber(edFreq, QStringLiteral("Frequency is not a numerical value, try again"), mhz)
         || !readNumber(edDiameter, QStringLiteral("Wire Diameter is not a numerical value, try again"), in.diameter))
         return;
+    in.frequencyHz = mhz * units::kMHz;
     if (const int unit = rgUnits->itemIndex(); unit >= 0)
         in.unit = moxon::DiameterUnit(unit);
 
@@ -142,10 +144,10 @@ void TUserMoxon::Button1Click()
     if (!result)
         return;
     design_ = *result;
-    designHz_ = static_cast<double>(in.frequencyMHz * units::kMHz);
+    designHz_ = static_cast<double>(in.frequencyHz);
     // The wire back in metres from its size in wavelengths.
     designWireMetres_ =
-        static_cast<double>(moxon::wavelengthMetres(in.frequencyMHz) * std::pow(10.0L, result->d1));
+        static_cast<double>(moxon::wavelengthMetres(in.frequencyHz) * std::pow(10.0L, result->d1));
     // A caution, not a refusal: the outline follows once it is read.
     if (!result->warning.empty())
         ui().message(QString::fromStdString(result->warning));

@@ -15,10 +15,11 @@ using moxon::Field;
 namespace {
 
 constexpr double kInchesPerMetre = 1 / units::kInch;
+constexpr long double kMHz = units::kMHz;
 
-moxon::Values outline(long double f, long double d, DiameterUnit unit)
+moxon::Values outline(long double mhz, long double d, DiameterUnit unit)
 {
-    const auto out = moxon::compute({f, d, unit});
+    const auto out = moxon::compute({mhz * kMHz, d, unit});
     EXPECT_TRUE(out.ok()) << out.problem().message;
     return out.ok() ? out.value() : moxon::Values{};
 }
@@ -90,7 +91,7 @@ TEST(MoxonMath, CautionsOutsideTheFittedRangeAndStillComputes)
         {3e-2, "Wire diameter to Large:  results uncertain."},
     };
     for (const Row& r : rows) {
-        const auto out = moxon::compute({14.15, r.wavelengths * lambdaMm, DiameterUnit::Millimeters});
+        const auto out = moxon::compute({14.15 * kMHz, r.wavelengths * lambdaMm, DiameterUnit::Millimeters});
         ASSERT_TRUE(out.ok()) << out.problem().message;
         EXPECT_EQ(out.value().warning, r.warning) << r.wavelengths;
         EXPECT_GT(out.value().metres[1], 0) << r.wavelengths;
@@ -107,29 +108,29 @@ TEST(MoxonMath, RefusesWhatHasNoOutline)
         Field field;
     };
     const Row rows[] = {
-        {{14.15, 0.0641, std::nullopt}, "You must select a unit type for wire diameter", Field::Units},
+        {{14.15 * kMHz, 0.0641, std::nullopt}, "You must select a unit type for wire diameter", Field::Units},
         {{0, 0.0641, DiameterUnit::Inches}, "Frequency must be greater than zero, try again", Field::Frequency},
-        {{-14, 0.0641, DiameterUnit::Inches}, "Frequency must be greater than zero, try again", Field::Frequency},
-        {{14.15, 0, DiameterUnit::Inches}, "Wire Diameter must be greater than zero, try again", Field::Diameter},
-        {{14.15, -1, DiameterUnit::Inches}, "Wire Diameter must be greater than zero, try again", Field::Diameter},
+        {{-14 * kMHz, 0.0641, DiameterUnit::Inches}, "Frequency must be greater than zero, try again", Field::Frequency},
+        {{14.15 * kMHz, 0, DiameterUnit::Inches}, "Wire Diameter must be greater than zero, try again", Field::Diameter},
+        {{14.15 * kMHz, -1, DiameterUnit::Inches}, "Wire Diameter must be greater than zero, try again", Field::Diameter},
         // A wire five wavelengths thick: the fitted driven tail B is negative.
-        {{14.15, 106, DiameterUnit::Meters}, outside, Field::Diameter},
+        {{14.15 * kMHz, 106, DiameterUnit::Meters}, outside, Field::Diameter},
         // 1E-11 wavelengths: past the fit's thin end, B is negative again.
-        {{14.15, 2.1e-7L, DiameterUnit::Millimeters}, outside, Field::Diameter},
+        {{14.15 * kMHz, 2.1e-7L, DiameterUnit::Millimeters}, outside, Field::Diameter},
         // A 1.6 mm wire at 10 Hz (a 30 km wavelength) is 5E-11 wavelengths:
         // the frequency is what lies far from any Moxon, not the wire.
-        {{1e-5L, 0.0641, DiameterUnit::Inches},
+        {{1e-5L * kMHz, 0.0641, DiameterUnit::Inches},
          "The frequency is too far outside the range of the equations for a Moxon rectangle of this wire, try again",
          Field::Frequency},
-        {{1e-4000L, 1, DiameterUnit::Meters}, "Frequency is too small, try again", Field::Frequency},
-        {{1e300L, 1, DiameterUnit::Meters}, "Frequency is too large, try again", Field::Frequency},
-        {{14.15, 1e-300L, DiameterUnit::Meters}, "Wire Diameter is too small, try again", Field::Diameter},
+        {{1e-4000L * kMHz, 1, DiameterUnit::Meters}, "Frequency is too small, try again", Field::Frequency},
+        {{1e300L * kMHz, 1, DiameterUnit::Meters}, "Frequency is too large, try again", Field::Frequency},
+        {{14.15 * kMHz, 1e-300L, DiameterUnit::Meters}, "Wire Diameter is too small, try again", Field::Diameter},
         // At 1E-8 MHz a wire of 1E11 mm is 0.0033 wavelengths, and A is
         // 0.36 of a 3E10 m wavelength: 1E13 mm.
-        {{1e-8L, 1e11L, DiameterUnit::Millimeters}, "A would be too large to show, check the values entered",
+        {{1e-8L * kMHz, 1e11L, DiameterUnit::Millimeters}, "A would be too large to show, check the values entered",
          Field::Frequency},
         // At 1E11 MHz (a 3 nm wavelength) B is 0.053 wavelengths, 0.16 nm.
-        {{1e11L, 1e-9L, DiameterUnit::Millimeters}, "B would be too small to show, check the values entered",
+        {{1e11L * kMHz, 1e-9L, DiameterUnit::Millimeters}, "B would be too small to show, check the values entered",
          Field::Frequency},
     };
     for (const Row& r : rows) {

@@ -129,7 +129,7 @@ double loopLength()
 
 moxon::Values moxonOutline(double mhz, double diameterMm)
 {
-    const auto v = moxon::compute({mhz, diameterMm, moxon::DiameterUnit::Millimeters});
+    const auto v = moxon::compute({mhz * kMHz, diameterMm, moxon::DiameterUnit::Millimeters});
     EXPECT_TRUE(v.ok());
     return v.value();
 }
