@@ -41,40 +41,44 @@ std::string shown(double value, char separator)
     return text;
 }
 
-} // namespace
-
+// The electrical quarter wave of a whip, in feet, at f MHz.
 double quarterWaveFeet(double frequencyMHz)
 {
     return kQuarterWaveFeetMHz / frequencyMHz;
 }
 
+} // namespace
+
 Outcome<Values, Field> compute(const Input& in)
 {
-    if (auto bad = firstNotPositive<Field>({{in.frequencyMHz, "Frequency", Field::Frequency},
-                                            {in.heightFeet, "Height", Field::Height},
-                                            {in.radiatorDiameterIn, "Radiator diameter", Field::RadiatorDiameter},
-                                            {in.coilDiameterIn, "Coil diameter", Field::CoilDiameter},
-                                            {in.coilLengthIn, "Coil length", Field::CoilLength}}))
-        return *bad;
-    if (auto outside = shownrange::firstEntryOutside<Field>(
-            {{in.frequencyMHz, "Frequency", Field::Frequency},
-             {in.heightFeet, "Height", Field::Height},
-             {in.radiatorDiameterIn, "Radiator diameter", Field::RadiatorDiameter},
-             {in.coilDiameterIn, "Coil diameter", Field::CoilDiameter},
-             {in.coilLengthIn, "Coil length", Field::CoilLength}}))
-        return *outside;
-
-    const double f = in.frequencyMHz;
-    const double h = in.heightFeet;
-    const double dr = in.radiatorDiameterIn;
-    const double dc = in.coilDiameterIn;
-    const double lc = in.coilLengthIn;
+    // In the units the formulas were fitted in, which are also the units
+    // the entries are typed and quoted in.
+    const double f = in.frequencyHz / units::kMHz;
+    const double h = in.heightMetres / units::kFoot;
+    const double dr = in.radiatorDiameterMetres / units::kInch;
+    const double dc = in.coilDiameterMetres / units::kInch;
+    const double lc = in.coilLengthMetres / units::kInch;
     const char sep = in.decimalSeparator;
 
-    if (f > kHighestMHz)
+    if (auto bad = firstNotPositive<Field>({{f, "Frequency", Field::Frequency},
+                                            {h, "Height", Field::Height},
+                                            {dr, "Radiator diameter", Field::RadiatorDiameter},
+                                            {dc, "Coil diameter", Field::CoilDiameter},
+                                            {lc, "Coil length", Field::CoilLength}}))
+        return *bad;
+    if (auto outside = shownrange::firstEntryOutside<Field>({{f, "Frequency", Field::Frequency},
+                                                             {h, "Height", Field::Height},
+                                                             {dr, "Radiator diameter", Field::RadiatorDiameter},
+                                                             {dc, "Coil diameter", Field::CoilDiameter},
+                                                             {lc, "Coil length", Field::CoilLength}}))
+        return *outside;
+
+    if (in.frequencyHz > kHighestHz)
         return InputProblem<Field>{"This program is for HF antennas with a frequency less than 55 Mhz. Try again"};
     const double q4 = quarterWaveFeet(f);
-    if (h > q4)
+    // A whip typed at the quarter wave may come back from metres a rounding
+    // above it: that one is the resonant whip below, not a longer one.
+    if (h > q4 * (1 + kQuarterWaveMargin))
         return InputProblem<Field>{"The length of the antenna must be less than 1/4 wavelength\nAt " + shown(f, sep)
                                    + " MHz, 1/4 wavelength = " + shown(q4, sep) + " feet\nPlease try again"};
     // At a quarter wave the whip is resonant by itself: its capacitance term

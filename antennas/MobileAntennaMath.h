@@ -7,9 +7,9 @@
 // (H feet, Dr inches, F MHz; the short-monopole capacitance with the rise
 // towards a quarter wave), Wheeler's single-layer coil L = r^2 n^2 / (9 r + 10 l)
 // (inches, microhenries), and the short-monopole radiation resistance
-// 395 (h / lambda)^2. The entries are in the units these empirical formulas
-// are fitted in (MHz, feet, inches), so that a whip entered at exactly the
-// quarter wave 234 / F is recognised as one; the results are SI.
+// 395 (h / lambda)^2. The entries and results are SI; the formulas work in
+// the units they were fitted in (MHz, feet, inches), and a whip within
+// rounding of the quarter wave 234 / F is recognised as one.
 #include "Outcome.h"
 
 namespace mobile {
@@ -17,11 +17,11 @@ namespace mobile {
 enum class Field { Frequency, Height, RadiatorDiameter, CoilDiameter, CoilLength };
 
 struct Input {
-    double frequencyMHz = 0;
-    double heightFeet = 0;         // the whip above the coil
-    double radiatorDiameterIn = 0;
-    double coilDiameterIn = 0;
-    double coilLengthIn = 0;
+    double frequencyHz = 0;
+    double heightMetres = 0; // the whip above the coil
+    double radiatorDiameterMetres = 0;
+    double coilDiameterMetres = 0;
+    double coilLengthMetres = 0;
     // Shown in the numbers the messages quote.
     char decimalSeparator = '.';
 };
@@ -34,11 +34,8 @@ struct Values {
     double radiationResistance = 0; // ohms
 };
 
-// The highest frequency the whip formulas are meant for.
-inline constexpr double kHighestMHz = 55;
-
-// The electrical quarter wave of a whip, in feet, at f MHz.
-double quarterWaveFeet(double frequencyMHz);
+// The highest frequency the whip formulas are meant for, Hz.
+inline constexpr double kHighestHz = 55e6;
 
 Outcome<Values, Field> compute(const Input& in);
 

@@ -198,11 +198,11 @@ Model mobileWhip(const mobile::Input& entry, const mobile::Values& design, doubl
 {
     Model m;
     m.comment = "Base-loaded mobile whip over perfect ground";
-    const double hertz = entry.frequencyMHz * units::kMHz;
+    const double hertz = entry.frequencyHz;
     m.frequencies = at(hertz);
     m.ground = Ground::Perfect;
-    Wires w(m, units::kC0 / hertz, entry.radiatorDiameterIn * units::kInch / 2);
-    const int whip = w.add({0, 0, 0}, {0, 0, entry.heightFeet * units::kFoot});
+    Wires w(m, units::kC0 / hertz, entry.radiatorDiameterMetres / 2);
+    const int whip = w.add({0, 0, 0}, {0, 0, entry.heightMetres});
     m.feed = {whip, 1};
     const double reactance = units::kTwoPi * hertz * design.inductance;
     m.loads.push_back({m.feed, reactance / coilQ, design.inductance, 0});

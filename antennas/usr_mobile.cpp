@@ -105,14 +105,20 @@ void TUserMobile::btnComputeClick()
     // The messages quote numbers as the results show them.
     if (const char sep = numtext::decimalSeparator().toLatin1())
         in.decimalSeparator = sep;
-    if (!readNumber(edFreq, QStringLiteral("Frequency is not a numerical value, try again"), in.frequencyMHz)
-        || !readNumber(edHeight, QStringLiteral("Height is not a numerical value, try again"), in.heightFeet)
+    double mhz = 0, feet = 0, radiatorIn = 0, coilDiameterIn = 0, coilLengthIn = 0;
+    if (!readNumber(edFreq, QStringLiteral("Frequency is not a numerical value, try again"), mhz)
+        || !readNumber(edHeight, QStringLiteral("Height is not a numerical value, try again"), feet)
         || !readNumber(edDiameter_R, QStringLiteral("Radiator diameter is not a numerical value, try again"),
-                       in.radiatorDiameterIn)
+                       radiatorIn)
         || !readNumber(edDiameter_C, QStringLiteral("Coil diameter is not a numerical value, try again"),
-                       in.coilDiameterIn)
-        || !readNumber(edLength, QStringLiteral("Coil length is not a numerical value, try again"), in.coilLengthIn))
+                       coilDiameterIn)
+        || !readNumber(edLength, QStringLiteral("Coil length is not a numerical value, try again"), coilLengthIn))
         return;
+    in.frequencyHz = mhz * units::kMHz;
+    in.heightMetres = feet * units::kFoot;
+    in.radiatorDiameterMetres = radiatorIn * units::kInch;
+    in.coilDiameterMetres = coilDiameterIn * units::kInch;
+    in.coilLengthMetres = coilLengthIn * units::kInch;
 
     const auto field = [this](mobile::Field f) -> QLineEdit* {
         switch (f) {
@@ -138,8 +144,8 @@ void TUserMobile::btnComputeClick()
         {lblC, numtext::significant(result->capacitance / units::kPicofarad, 2) + QStringLiteral(" pf")},
         {lblxc, numtext::significant(result->reactance, 2) + QStringLiteral(" ohms")},
         {lbll, numtext::significant(result->inductance / units::kMicrohenry, 2) + QStringLiteral(" uh")},
-        {lblLength, numtext::significant(in.coilLengthIn, 2) + inches},
-        {lblDiameter, numtext::significant(in.coilDiameterIn, 2) + inches},
+        {lblLength, numtext::significant(coilLengthIn, 2) + inches},
+        {lblDiameter, numtext::significant(coilDiameterIn, 2) + inches},
         {lblTurns, numtext::significant(result->turns, 1)},
         {lblR, numtext::significant(result->radiationResistance, 2) + QStringLiteral(" ohms")},
     });

@@ -14,9 +14,10 @@ using mobile::Field;
 
 namespace {
 
+// A whip as typed: MHz, feet and inches.
 mobile::Input whip(double f, double h, double dr, double dc = 2, double lc = 4)
 {
-    return {f, h, dr, dc, lc};
+    return {f * units::kMHz, h * units::kFoot, dr * units::kInch, dc * units::kInch, lc * units::kInch};
 }
 
 TEST(MobileAntennaMath, WorkedLoadingCoils)

@@ -171,7 +171,7 @@ lpda::Design lpdaDesign(const lpda::Input& in)
 mobile::Input whipEntry()
 {
     // An 8 ft whip of 1/2 in tubing on 20 m, a 2 in by 4 in coil.
-    return {14.2, 8, 0.5, 2, 4};
+    return {14.2 * kMHz, 8 * units::kFoot, 0.5 * units::kInch, 2 * units::kInch, 4 * units::kInch};
 }
 
 // ---- the decks carry the designs' geometry ----
@@ -451,7 +451,7 @@ TEST(NecDesignsSimulated, LoadedWhipResonatesInItsBand)
     // loss and below the 36 ohms of a full quarter wave.
     const mobile::Input in = whipEntry();
     const mobile::Values v = mobile::compute(in).value();
-    const double f = in.frequencyMHz * kMHz;
+    const double f = in.frequencyHz;
     nec::Model model = nec::mobileWhip(in, v);
     model.frequencies = sweep(0.7 * f, 1.3 * f, 61, f);
     const nec::Output out = solve(model);
