@@ -2,6 +2,7 @@
 
 #include "FrequencyCheck.h"
 #include "ShownRange.h"
+#include "Units.h"
 
 #include <cmath>
 
@@ -53,9 +54,9 @@ std::array<double, kBandSteps> bandFrequencies(double baseMHz)
     return f;
 }
 
-double lengthFeet(double k, double mhz)
+double lengthMetres(double k, double hertz)
 {
-    return k / mhz;
+    return k / (hertz / units::kMHz) * units::kFoot;
 }
 
 Outcome<std::vector<SweepRow>, Field> sweep(long double lower, long double upper, long double increment, double k,
@@ -69,9 +70,9 @@ Outcome<std::vector<SweepRow>, Field> sweep(long double lower, long double upper
     if (!(increment > 0))
         return Problem{"Frequency Increment must be greater than zero, try again", Field::Increment};
     if (auto outside = shownrange::firstEntryOutside<Field>(
-            {{shownrange::narrowed(lower), "Lower Frequency", Field::Lower},
-             {shownrange::narrowed(upper), "Upper Frequency", Field::Upper},
-             {shownrange::narrowed(increment), "Frequency Increment", Field::Increment}}))
+            {{shownrange::narrowed(lower / units::kMHz), "Lower Frequency", Field::Lower},
+             {shownrange::narrowed(upper / units::kMHz), "Upper Frequency", Field::Upper},
+             {shownrange::narrowed(increment / units::kMHz), "Frequency Increment", Field::Increment}}))
         return *outside;
     if (lower > upper)
         return Problem{"Lower Frequency must not be above the Upper Frequency, try again", Field::Lower};
@@ -92,11 +93,14 @@ Outcome<std::vector<SweepRow>, Field> sweep(long double lower, long double upper
     table.reserve(count);
     for (int i = 0; i < count; ++i) {
         const long double f = lower + i * increment;
-        table.push_back({f, lengthFeet(k, static_cast<double>(f)) * fromFeet});
+        table.push_back({f, lengthMetres(k, static_cast<double>(f))});
     }
-    // The first length is the longest and the last the shortest.
-    if (auto outside = shownrange::firstResultOutside<Field>({{table.front().length, "Length", Field::Lower},
-                                                              {table.back().length, "Length", Field::Upper}}))
+    // The first length is the longest and the last the shortest, checked in
+    // the unit they are shown in.
+    const double shownPerMetre = fromFeet / units::kFoot;
+    if (auto outside = shownrange::firstResultOutside<Field>(
+            {{table.front().metres * shownPerMetre, "Length", Field::Lower},
+             {table.back().metres * shownPerMetre, "Length", Field::Upper}}))
         return *outside;
     return table;
 }

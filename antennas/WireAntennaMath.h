@@ -1,9 +1,10 @@
 #pragma once
 // Lengths of simple wire antennas by the classic rule: a constant in
 // feet times MHz divided by the frequency (468 for a half-wave dipole, the
-// free-space half wave's 492 shortened for end effect). Frequencies are in
-// MHz and lengths in feet here, as the constants are; a unit factor from
-// feet converts for display.
+// free-space half wave's 492 shortened for end effect). The constants keep
+// the rule's feet times MHz; the arithmetic takes hertz and gives metres. The
+// band table's frequencies are its MHz headings, and a unit factor from feet
+// converts lengths for display.
 #include "Outcome.h"
 
 #include <array>
@@ -43,22 +44,23 @@ double bandStep(double baseMHz);
 // The frequencies of a band row, from its base in that step.
 std::array<double, kBandSteps> bandFrequencies(double baseMHz);
 
-// Length in feet of the antenna with constant k at f MHz.
-double lengthFeet(double k, double mhz);
+// Length in metres of the antenna with constant k (feet times MHz) at f hertz.
+double lengthMetres(double k, double hertz);
 
 enum class Field { Lower, Upper, Increment };
 
 struct SweepRow {
-    long double mhz;
-    double length; // in the unit of the factor
+    long double hertz;
+    double metres;
 };
 
 // The rows from lower in whole steps of increment up to the first step that
 // is not below upper + increment (so one row lies beyond the upper edge).
 // The steps are counted, not summed, so a band that is a whole number of
 // steps wide always ends one step past its upper edge, whatever the binary
-// rounding of the increment. Frequencies in MHz, shown so; the lengths are
-// shown in the unit fromFeet converts to.
+// rounding of the increment. Frequencies in hertz (typed and checked as
+// MHz); the lengths are metres, checked in the unit fromFeet converts feet to,
+// the unit they are shown in.
 Outcome<std::vector<SweepRow>, Field> sweep(long double lower, long double upper, long double increment, double k,
                                             double fromFeet);
 

@@ -1,6 +1,7 @@
 #include "WireAntennaText.h"
 
 #include "NumberText.h"
+#include "Units.h"
 
 namespace wireantenna {
 
@@ -42,7 +43,8 @@ QStringList verticalTable(const AntennaType& antenna, const Unit& unit)
         }
         QStringList cells;
         for (const double f : bandFrequencies(band.mhz))
-            cells << numtext::fixed(lengthFeet(antenna.k, f) * unit.fromFeet, 2) + unitText;
+            cells << numtext::fixed(lengthMetres(antenna.k, f * units::kMHz) / units::kFoot * unit.fromFeet, 2)
+                         + unitText;
         lines << columns(QString::fromLatin1(band.name) + QStringLiteral(" -- ") + numtext::general(band.mhz)
                              + QStringLiteral("Mhz"),
                          cells);
@@ -58,8 +60,8 @@ QStringList sweepTable(const AntennaType& antenna, const Unit& unit, long double
                           + QStringLiteral(" Mhz"),
                       QStringLiteral("Frequency\tLength (") + QString::fromLatin1(unit.text) + QStringLiteral(")  ")};
     for (const SweepRow& row : rows)
-        lines << numtext::significant(static_cast<double>(row.mhz), 3) + QStringLiteral("\t\t")
-                     + numtext::significant(row.length, 3);
+        lines << numtext::significant(static_cast<double>(row.hertz / units::kMHz), 3) + QStringLiteral("\t\t")
+                     + numtext::significant(row.metres / units::kFoot * unit.fromFeet, 3);
     return lines;
 }
 

@@ -42,7 +42,7 @@ constexpr int kInvertedVee = 6;
 // table's length.
 std::optional<nec::Model> modelOf(int type, double hertz)
 {
-    const double length = lengthFeet(kAntennas[type].k, hertz / units::kMHz) * units::kFoot;
+    const double length = lengthMetres(kAntennas[type].k, hertz);
     if (type == kHalfWaveDipole || type == kHalfWaveFreeSpace)
         return nec::halfWaveDipole(length, hertz, kWireDiameter);
     if (type == kInvertedVee)
@@ -164,7 +164,8 @@ void TUserAntenna2::btnAnt2ComputeClick()
     }
     const AntennaType& antenna = kAntennas[rgAnt2Type->itemIndex()];
     const Unit& unit = kUnits[gbAnt2UOM->itemIndex()];
-    const auto rows = calculate([&] { return sweep(lower, upper, increment, antenna.k, unit.fromFeet); },
+    const auto rows = calculate([&] { return sweep(lower * units::kMHz, upper * units::kMHz, increment * units::kMHz, antenna.k,
+                                                     unit.fromFeet); },
                                 [this](Field f) {
                                     switch (f) {
                                     case Field::Lower:

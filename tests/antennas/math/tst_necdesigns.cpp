@@ -124,7 +124,7 @@ double loopLength()
     // The "Full Wave Loop" of the wire antennas: 1005 / f feet.
     const auto& loop = wireantenna::kAntennas[3];
     EXPECT_STREQ(loop.item, "Full Wave Loop");
-    return wireantenna::lengthFeet(loop.k, kLoopMHz) * units::kFoot;
+    return wireantenna::lengthMetres(loop.k, kLoopMHz * kMHz);
 }
 
 moxon::Values moxonOutline(double mhz, double diameterMm)

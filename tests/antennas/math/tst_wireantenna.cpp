@@ -11,6 +11,14 @@ using namespace wireantenna;
 
 namespace {
 
+constexpr long double kMHz = units::kMHz;
+
+// The lengths as a table shows them, in the unit fromFeet converts feet to.
+double shown(const SweepRow& row, double fromFeet)
+{
+    return row.metres / units::kFoot * fromFeet;
+}
+
 const AntennaType& antenna(const char* item)
 {
     for (const AntennaType& a : kAntennas)
@@ -40,24 +48,24 @@ TEST(WireAntennaMath, BandRowsStepFinerBelowThreeMegahertz)
     const auto high = bandFrequencies(14.0);
     EXPECT_NEAR(low[5], 1.90, 1e-12);
     EXPECT_NEAR(high[5], 14.5, 1e-12);
-    EXPECT_NEAR(lengthFeet(234, low[0]), 126.486, 5e-4);
-    EXPECT_NEAR(lengthFeet(234, high[5]), 16.138, 5e-4);
+    EXPECT_NEAR(lengthMetres(234, low[0] * units::kMHz) / units::kFoot, 126.486, 5e-4);
+    EXPECT_NEAR(lengthMetres(234, high[5] * units::kMHz) / units::kFoot, 16.138, 5e-4);
 }
 
 TEST(WireAntennaMath, SweepEndsOneIncrementPastTheUpperEdge)
 {
-    const auto r = sweep(7, 7.5, 0.25, 468, 1.0);
+    const auto r = sweep(7 * kMHz, 7.5 * kMHz, 0.25 * kMHz, 468, 1.0);
     ASSERT_TRUE(r.ok());
     const double feet[] = {66.857, 64.552, 62.400, 60.387};
     ASSERT_EQ(r.value().size(), 4u);
     for (std::size_t i = 0; i < 4; ++i) {
-        EXPECT_NEAR(static_cast<double>(r.value()[i].mhz), 7 + 0.25 * i, 1e-12);
-        EXPECT_NEAR(r.value()[i].length, feet[i], 5e-4);
+        EXPECT_NEAR(static_cast<double>(r.value()[i].hertz / kMHz), 7 + 0.25 * i, 1e-12);
+        EXPECT_NEAR(shown(r.value()[i], 1.0), feet[i], 5e-4);
     }
     // Millimetres: the factor scales every length.
-    const auto mm = sweep(7, 7, 1, 468, 304.8);
+    const auto mm = sweep(7 * kMHz, 7 * kMHz, 1 * kMHz, 468, 304.8);
     ASSERT_TRUE(mm.ok());
-    EXPECT_NEAR(mm.value()[0].length, 468 / 7.0 * 304.8, 1e-9);
+    EXPECT_NEAR(shown(mm.value()[0], 304.8), 468 / 7.0 * 304.8, 1e-9);
 }
 
 // The rows are the lower edge and whole steps up to one step past the upper
@@ -81,11 +89,11 @@ TEST(WireAntennaMath, SweepCountsWholeSteps)
         {"one frequency", 7, 7, 1, 2, 8},
     };
     for (const Row& row : rows) {
-        const auto r = sweep(row.lower, row.upper, row.increment, 468, 1.0);
+        const auto r = sweep(row.lower * kMHz, row.upper * kMHz, row.increment * kMHz, 468, 1.0);
         ASSERT_TRUE(r.ok()) << row.name << ": " << r.problem().message;
         ASSERT_EQ(r.value().size(), row.rows) << row.name;
-        EXPECT_NEAR(static_cast<double>(r.value().back().mhz), row.last, 1e-12) << row.name;
-        EXPECT_NEAR(r.value().back().length, 468 / row.last, 1e-9) << row.name;
+        EXPECT_NEAR(static_cast<double>(r.value().back().hertz / kMHz), row.last, 1e-12) << row.name;
+        EXPECT_NEAR(shown(r.value().back(), 1.0), 468 / row.last, 1e-9) << row.name;
     }
 }
 
@@ -117,7 +125,7 @@ TEST(WireAntennaMath, SweepRefusesWhatWouldNeverEndOrHasNoLength)
         {9e11L, 9e11L, 1, Field::Lower, "Length would be too small to show, check the values entered", 0.3048},
     };
     for (const Row& row : rows) {
-        const auto r = sweep(row.lower, row.upper, row.increment, 468, row.fromFeet);
+        const auto r = sweep(row.lower * kMHz, row.upper * kMHz, row.increment * kMHz, 468, row.fromFeet);
         ASSERT_FALSE(r.ok()) << row.message;
         EXPECT_EQ(r.problem().message, row.message);
         EXPECT_EQ(r.problem().field, row.field) << row.message;
