@@ -115,8 +115,23 @@ std::string deck(const Model& model)
 
 Model overAverageGround(Model model, double height)
 {
-    if (model.ground != Ground::FreeSpace)
+    // A vertical on a perfect ground stands on its image; over real ground
+    // it gets the ground plane the image stood for: four quarter-wave
+    // radials at its base, raised with it.
+    std::vector<Wire> radials;
+    if (model.ground == Ground::Perfect) {
+        const double length = units::kC0 / model.frequencies.patternHz / 4;
+        for (const Wire& w : model.wires) {
+            if (w.a.z != 0 || w.a.x != w.b.x || w.a.y != w.b.y)
+                continue;
+            for (const Point d : {Point{1, 0, 0}, Point{0, 1, 0}, Point{-1, 0, 0}, Point{0, -1, 0}})
+                radials.push_back({w.a, {w.a.x + d.x * length, w.a.y + d.y * length, w.a.z}, w.radius,
+                                   segmentCount(length, shortestWavelength(model.frequencies))});
+        }
+    } else if (model.ground != Ground::FreeSpace) {
         return model;
+    }
+    model.wires.insert(model.wires.end(), radials.begin(), radials.end());
     for (Wire& w : model.wires) {
         w.a.z += height;
         w.b.z += height;

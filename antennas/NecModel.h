@@ -103,8 +103,8 @@ std::vector<std::string> thinWireProblems(const Model& model);
 std::string deck(const Model& model);
 
 // A model made in free space raised by height (metres) over average
-// ground; a model on a ground of its own (a vertical, a whip) is given
-// back as it is.
+// ground. A vertical made on a perfect ground is given the four radials of
+// its own length that the perfect ground stood for, and raised with them.
 Model overAverageGround(Model model, double height);
 
 // A half-wave dipole along the y axis, fed at its centre, so that it

@@ -160,9 +160,32 @@ TEST(NecSimulation, AFreeSpaceModelRaisedOverAverageGround)
     EXPECT_GT(peak->gainDbi, 6.5);
     EXPECT_LT(peak->gainDbi, 8.5);
     EXPECT_NEAR(90 - std::fabs(peak->theta), 30, 5) << "elevation";
-    // A vertical stands on a ground of its own and stays as it is.
-    const nec::Model vertical = nec::quarterWaveVertical(5.0, 14.2 * kMHz, 0.002);
-    EXPECT_EQ(nec::deck(nec::overAverageGround(vertical, 10)), nec::deck(vertical));
+}
+
+TEST(NecSimulation, AVerticalOverAverageGroundGetsItsRadials)
+{
+    // A ground-plane vertical: the quarter wave and four quarter-wave
+    // radials, 3 m up over real ground. Its feed lies near 20-40 ohms (a
+    // ground plane with horizontal radials is about 22 ohms, ARRL Antenna
+    // Book) and it fires low, well above the horizon but below 45 degrees.
+    const nec::Model raised = nec::overAverageGround(nec::quarterWaveVertical(5.0, 14.2 * kMHz, 0.002), 3);
+    ASSERT_EQ(raised.wires.size(), 5u);
+    EXPECT_EQ(raised.ground, nec::Ground::Average);
+    for (size_t i = 1; i < 5; ++i) {
+        const nec::Wire& r = raised.wires[i];
+        EXPECT_NEAR(std::hypot(r.b.x - r.a.x, r.b.y - r.a.y), 299792458.0 / (14.2 * kMHz) / 4, 1e-9);
+        EXPECT_EQ(r.a.z, 3);
+        EXPECT_EQ(r.b.z, 3);
+    }
+    const nec::Output out = solve(raised);
+    ASSERT_EQ(out.frequencies.size(), 1u);
+    ASSERT_TRUE(out.frequencies[0].impedance);
+    EXPECT_GT(out.frequencies[0].impedance->real(), 15);
+    EXPECT_LT(out.frequencies[0].impedance->real(), 45);
+    const auto peak = nec::peakGain(out.frequencies[0].pattern);
+    ASSERT_TRUE(peak);
+    EXPECT_GT(90 - std::fabs(peak->theta), 5);
+    EXPECT_LT(90 - std::fabs(peak->theta), 45);
 }
 
 TEST(NecOutputReader, RefusesWhatIsNotNec2cOutput)
