@@ -48,6 +48,17 @@ Ground groundFor(const std::optional<double>& height)
     return height ? Ground::Average : Ground::FreeSpace;
 }
 
+// A model solved at one frequency, over average ground at a height, else in
+// free space, with its wires still to come.
+Model begun(const char* comment, double hertz, const std::optional<double>& height)
+{
+    Model m;
+    m.comment = comment;
+    m.frequencies = at(hertz);
+    m.ground = groundFor(height);
+    return m;
+}
+
 // A horizontal element of this length along y at x, centred on y = 0.
 std::pair<Point, Point> element(double x, double length, double z)
 {
@@ -58,10 +69,7 @@ std::pair<Point, Point> element(double x, double length, double z)
 
 Model invertedVee(double totalLength, double hertz, double wireDiameter, std::optional<double> height)
 {
-    Model m;
-    m.comment = "Inverted vee";
-    m.frequencies = at(hertz);
-    m.ground = groundFor(height);
+    Model m = begun("Inverted vee", hertz, height);
     const double z = height.value_or(0);
     Wires w(m, units::kC0 / hertz, wireDiameter / 2);
     const double feed = totalLength / 50;
@@ -77,10 +85,7 @@ Model invertedVee(double totalLength, double hertz, double wireDiameter, std::op
 
 Model fullWaveLoop(double totalLength, double hertz, double wireDiameter, std::optional<double> height)
 {
-    Model m;
-    m.comment = "Full-wave square loop";
-    m.frequencies = at(hertz);
-    m.ground = groundFor(height);
+    Model m = begun("Full-wave square loop", hertz, height);
     const double side = totalLength / 4;
     const double bottom = height.value_or(-side / 2);
     const double top = bottom + side;
@@ -96,10 +101,7 @@ Model fullWaveLoop(double totalLength, double hertz, double wireDiameter, std::o
 
 Model moxonRectangle(const moxon::Values& outline, double hertz, double wireDiameter, std::optional<double> height)
 {
-    Model m;
-    m.comment = "Moxon rectangle";
-    m.frequencies = at(hertz);
-    m.ground = groundFor(height);
+    Model m = begun("Moxon rectangle", hertz, height);
     const double a = static_cast<double>(outline.metres[0]);
     const double b = static_cast<double>(outline.metres[1]);
     const double d = static_cast<double>(outline.metres[3]);
@@ -121,10 +123,7 @@ Model moxonRectangle(const moxon::Values& outline, double hertz, double wireDiam
 
 Model hentenna(const hentenna::Values& design, double hertz, double wireDiameter, std::optional<double> height)
 {
-    Model m;
-    m.comment = "Hentenna";
-    m.frequencies = at(hertz);
-    m.ground = groundFor(height);
+    Model m = begun("Hentenna", hertz, height);
     const double bottom = height.value_or(-design.height / 2);
     const double top = bottom + design.height;
     const double bar = bottom + design.match;
@@ -143,10 +142,7 @@ Model hentenna(const hentenna::Values& design, double hertz, double wireDiameter
 
 Model yagi(const yagi::Values& design, double hertz, double wireDiameter, std::optional<double> height)
 {
-    Model m;
-    m.comment = "Four-element Yagi";
-    m.frequencies = at(hertz);
-    m.ground = groundFor(height);
+    Model m = begun("Four-element Yagi", hertz, height);
     const double z = height.value_or(0);
     Wires w(m, units::kC0 / hertz, wireDiameter / 2);
     const double xs[] = {0, design.d1, design.d1 + design.d2, design.boom()};
