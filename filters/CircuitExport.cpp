@@ -32,10 +32,12 @@ void ExportCircuit(const CircuitExport& job)
     QString text = QString::fromUtf8(readTemplate(job.schematicTemplate));
     for (const auto& [placeholder, value] : job.replacements)
         text.replace(placeholder, value);
-    fileexport::writeFile(base + QStringLiteral(".asc"), text.toUtf8());
-    fileexport::writeFile(base + QStringLiteral(".plt"), readTemplate(job.plotTemplate));
-    fileexport::writeFile(base + QStringLiteral(".cir"), QByteArray::fromStdString(job.netlist));
+    std::vector<fileexport::File> files{{base + QStringLiteral(".asc"), text.toUtf8()},
+                                        {base + QStringLiteral(".plt"), readTemplate(job.plotTemplate)},
+                                        {base + QStringLiteral(".cir"), QByteArray::fromStdString(job.netlist)}};
     if (!job.touchstone.empty())
-        fileexport::writeFile(base + QStringLiteral(".s2p"), QByteArray::fromStdString(job.touchstone));
+        files.push_back({base + QStringLiteral(".s2p"), QByteArray::fromStdString(job.touchstone)});
+    if (!fileexport::writeAll(files))
+        return;
     ui().shellOpen(base + QStringLiteral(".asc"));
 }

@@ -22,6 +22,8 @@ struct CircuitExport {
 
 // Nothing is written when the dialog is cancelled, when the name is blank
 // (it is said so) or when it would reach outside the simulator's folder. An
-// extension typed with the name (".asc", ".cir", ".plt", ".s2p") is dropped. Failures to read a
-// template or write a file raise RbError with the file's name.
+// extension typed with the name (".asc", ".cir", ".plt", ".s2p") is dropped. The files are
+// written together (fileexport::writeAll): the user is asked before any is replaced, and a
+// failure leaves the earlier files as they were. Failures to read a template or write a file
+// raise RbError with the file's name.
 void ExportCircuit(const CircuitExport& job);

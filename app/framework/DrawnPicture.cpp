@@ -1,12 +1,12 @@
 #include "DrawnPicture.h"
 
-#include "Errors.h"
 #include "FileExport.h"
 #include "Folders.h"
 #include "UiServices.h"
 
+#include <QBuffer>
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
@@ -38,31 +38,53 @@ void paintAntialiased(const Paint& paint, QPainter& painter)
     paint(painter);
 }
 
+bool saveBytes(const QByteArray& bytes, const QString& path)
+{
+    QFile file(path);
+    return !bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
 } // namespace
 
-bool savePng(const Paint& paint, const QString& path)
+QByteArray png(const Paint& paint)
 {
     QImage image(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     paintAntialiased(paint, painter);
     painter.end();
-    return image.save(path, "PNG");
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray svg(const Paint& paint, const QString& title)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(QSize(kSide, kSide));
+    generator.setViewBox(QRect(0, 0, kSide, kSide));
+    generator.setTitle(title);
+    QPainter painter;
+    if (painter.begin(&generator)) {
+        paintAntialiased(paint, painter);
+        painter.end();
+    }
+    return bytes;
+}
+
+bool savePng(const Paint& paint, const QString& path)
+{
+    return saveBytes(png(paint), path);
 }
 
 bool saveSvg(const Paint& paint, const QString& path, const QString& title)
 {
-    QSvgGenerator svg;
-    svg.setFileName(path);
-    svg.setSize(QSize(kSide, kSide));
-    svg.setViewBox(QRect(0, 0, kSide, kSide));
-    svg.setTitle(title);
-    QPainter painter;
-    if (!painter.begin(&svg))
-        return false;
-    paintAntialiased(paint, painter);
-    if (!painter.end())
-        return false;
-    return QFileInfo(path).size() > 0;
+    return saveBytes(svg(paint, title), path);
 }
 
 void print(const Paint& paint, const QString& title)
@@ -91,10 +113,7 @@ void saveAs(const Paint& paint, const char* extension, const QString& caption, c
         return;
     QDir().mkpath(folders::documentsFolder());
     const QString path = folders::documentsFolder() + u'/' + *name + QString::fromLatin1(extension);
-    const bool saved = QLatin1String(extension) == QLatin1String(".svg") ? saveSvg(paint, path, title)
-                                                                         : savePng(paint, path);
-    if (!saved)
-        throw RbError(QStringLiteral("Cannot create file \"%1\".").arg(path).toStdString());
+    fileexport::writeFile(path, QLatin1String(extension) == QLatin1String(".svg") ? svg(paint, title) : png(paint));
 }
 
 void addMenuEntries(QMenu& menu, QWidget* owner, const std::function<void(const char*)>& saveAs,

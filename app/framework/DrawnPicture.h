@@ -4,6 +4,7 @@
 // written as PNG or SVG, printed through the program's print service, saved
 // into the Documents folder under a name the user types, and the three
 // right-click menu entries that do it.
+#include <QByteArray>
 #include <QFont>
 #include <QString>
 
@@ -25,12 +26,16 @@ constexpr int kSide = 800;
 // Paints the whole picture into a painter begun on a kSide x kSide device.
 using Paint = std::function<void(QPainter&)>;
 
+// The picture as the bytes of a PNG or an SVG file.
+QByteArray png(const Paint& paint);
+QByteArray svg(const Paint& paint, const QString& title);
 bool savePng(const Paint& paint, const QString& path);
 bool saveSvg(const Paint& paint, const QString& path, const QString& title);
 // At twice the saved size, so that the paper shows no pixels.
 void print(const Paint& paint, const QString& title);
 // Asks the name (dialog caption given), writes <Documents>/<name><extension>
-// (".png" or ".svg"); raises RbError "Cannot create file ..." on failure.
+// (".png" or ".svg") as an export writes its files: asking before it
+// replaces one, whole or not at all (fileexport::writeAll).
 void saveAs(const Paint& paint, const char* extension, const QString& caption, const QString& title);
 // "Save as PNG...", "Save as SVG..." and "Print", each guarded.
 void addMenuEntries(QMenu& menu, QWidget* owner, const std::function<void(const char*)>& saveAs,

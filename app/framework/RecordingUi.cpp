@@ -43,6 +43,11 @@ void RecordingUi::error(const QString& text)
 DlgButton RecordingUi::messageDlg(QWidget*, const QString& text, DlgKind, int buttons)
 {
     events_.push_back({QStringLiteral("message"), text, {}, {}, {}, {}});
+    if (!buttons_.empty()) {
+        const DlgButton answer = buttons_.front();
+        buttons_.pop_front();
+        return answer;
+    }
     // The first button the dialog offers, in the order Yes, No, OK, Cancel, ...
     for (int b = mbYes; b <= mbIgnore; b <<= 1)
         if (buttons & b)

@@ -36,6 +36,9 @@ public:
     // The answer to the next one-line input or open-file dialog; nothing
     // means Cancel. A dialog with no queued answer is cancelled.
     void queueAnswer(std::optional<QString> answer) { answers_.push_back(std::move(answer)); }
+    // The button that closes the next message dialog; with none queued it is
+    // the first the dialog offers (Yes before No, OK before Cancel).
+    void queueButton(DlgButton button) { buttons_.push_back(button); }
     void skipped(const QString& step) { events_.push_back({QStringLiteral("skipped"), step, {}, {}, {}, {}}); }
 
     const std::vector<UiEvent>& events() const { return events_; }
@@ -45,4 +48,5 @@ public:
 private:
     std::vector<UiEvent> events_;
     std::deque<std::optional<QString>> answers_;
+    std::deque<DlgButton> buttons_;
 };

@@ -360,11 +360,28 @@ TEST(SmithChartTest, SavedFromItsMenuIntoTheDocumentsFolderUnderATypedName)
     chart.saveAs(".svg");
     recorder->queueAnswer(std::nullopt); // cancelled: nothing written
     chart.saveAs(".png");
+    // A name taken already is asked about, and kept when the answer is No.
+    const QString mine = documents.filePath(QStringLiteral("mine.svg"));
+    {
+        QFile f(mine);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("mine");
+    }
+    EXPECT_TRUE(recorder->texts(QStringLiteral("message")).empty());
+    recorder->queueAnswer(QStringLiteral("mine"));
+    recorder->queueButton(mbNo);
+    chart.saveAs(".svg");
+    EXPECT_EQ(recorder->texts(QStringLiteral("message")),
+              std::vector<QString>{QStringLiteral("\"mine.svg\" already exists in %1. Replace it?")
+                                       .arg(QDir::toNativeSeparators(documents.path()))});
     installUiServices(std::move(previous));
     qputenv("FIELDKIT_DOCUMENTS_DIR", old);
+    QFile kept(mine);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "mine");
     EXPECT_EQ(QImage(documents.filePath(QStringLiteral("match.png"))).size(), QSize(800, 800));
     EXPECT_GT(QFile(documents.filePath(QStringLiteral("match.svg"))).size(), 1000);
-    EXPECT_EQ(QDir(documents.path()).entryList(QDir::Files).size(), 2);
+    EXPECT_EQ(QDir(documents.path()).entryList(QDir::Files).size(), 3);
 }
 
 } // namespace
