@@ -3,6 +3,7 @@
 #include "ShownRange.h"
 #include "Units.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -73,6 +74,33 @@ std::optional<rf::Complex> loadOf(rf::Complex s11, double z0)
     if (denominator == rf::Complex(0))
         return std::nullopt;
     return z0 * (1.0 + s11) / denominator;
+}
+
+namespace {
+
+// value to `places` decimals (tens, hundreds, ... when negative); never "-0".
+double roundedTo(double value, int places)
+{
+    const double scale = std::pow(10.0, std::abs(places));
+    const double r = places >= 0 ? std::round(value * scale) / scale : std::round(value / scale) * scale;
+    return r + 0.0;
+}
+
+} // namespace
+
+std::optional<rf::Complex> loadOf(const rf::OnePortFile& file, std::size_t index)
+{
+    const std::optional<rf::Complex>& z = file.points.at(index).z;
+    if (!z)
+        return std::nullopt;
+    const rf::Complex ohms = *z * file.impedance;
+    const double larger = std::max(std::fabs(ohms.real()), std::fabs(ohms.imag()));
+    // Loads this far out are refused by name before their digits matter.
+    if (!(larger > 1e-200 && larger < 1e200))
+        return ohms;
+    const int digits = std::clamp(file.digits, kLeastFileDigits, kMostFileDigits);
+    const int places = digits - 1 - int(std::floor(std::log10(larger)));
+    return rf::Complex(roundedTo(ohms.real(), places), roundedTo(ohms.imag(), places));
 }
 
 } // namespace smithmatch

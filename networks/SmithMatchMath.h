@@ -8,6 +8,7 @@
 #include "Outcome.h"
 #include "Touchstone.h"
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -53,5 +54,14 @@ std::vector<rf::ReflectionPoint> inputReflection(const Match& match, const Value
 // The load a reflection stands for against z0: z0 (1 + S11) / (1 - S11);
 // none where S11 = 1, the open circuit.
 std::optional<rf::Complex> loadOf(rf::Complex s11, double z0);
+
+// The load of a file's point in ohms against the file's reference, known as
+// well as the file knows it: R and X rounded alike to the file's digits (at
+// least kLeastFileDigits, at most kMostFileDigits) of the larger of the two,
+// so that a point on the rim has R = 0 and no arithmetic shows through
+// ("25.0000000000057"). None for an open circuit.
+inline constexpr int kLeastFileDigits = 4;
+inline constexpr int kMostFileDigits = 12;
+std::optional<rf::Complex> loadOf(const rf::OnePortFile& file, std::size_t index);
 
 } // namespace smithmatch

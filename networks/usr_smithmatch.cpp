@@ -24,6 +24,8 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -93,6 +95,11 @@ TUserSmithMatch::TUserSmithMatch(QWidget* owner)
     cbS1pFreq->setObjectName(QStringLiteral("cbS1pFreq"));
     cbS1pFreq->setToolTip(QStringLiteral("The file's frequencies: one picked fills the load and the frequency"));
     cbS1pFreq->setEnabled(false);
+
+    // A load or a frequency taken from a file shows all its digits: twelve
+    // significant ones with a sign, however small.
+    for (QLineEdit* box : {edLoadR, edLoadX, edFreq})
+        shownwidth::reserve(box, QStringLiteral("-0.0000123456789012"));
 
     auto* input = new QGroupBox(QStringLiteral("Load and source"), this);
     QGridLayout* grid = formGrid(input);
@@ -227,14 +234,17 @@ void TUserSmithMatch::btnOpenS1pClick()
         ui().message(QStringLiteral("Cannot open file \"%1\". %2").arg(*path, file.errorString()));
         return;
     }
-    rf::OnePortFile read = rf::readTouchstone1Port(file.readAll().toStdString());
-    if (!read.error.empty() || read.points.empty()) {
-        const QString why = read.error.empty() ? QStringLiteral("it holds no points") : QString::fromStdString(read.error);
-        ui().message(QStringLiteral("\"%1\" is not a one-port Touchstone file: %2").arg(*path, why));
+    // Read a line at a time: a file that is no one-port file is refused at
+    // its first wrong line, however large it is.
+    std::ifstream in(std::filesystem::path(path->toStdU16String()), std::ios::binary);
+    rf::OnePortFile read = rf::readTouchstone1Port(in);
+    if (!read.error.empty()) {
+        ui().message(QStringLiteral("\"%1\" is not a one-port Touchstone file: %2")
+                         .arg(*path, QString::fromStdString(read.error)));
         return;
     }
     QStringList items;
-    for (const rf::ReflectionPoint& p : read.points)
+    for (const rf::OnePortPoint& p : read.points)
         items << numtext::general(p.hz / units::kMHz) + QStringLiteral(" MHz");
     file_ = std::move(read);
     cbS1pFreq->clear();
@@ -249,15 +259,14 @@ void TUserSmithMatch::cbS1pFreqSelect()
     const int i = cbS1pFreq->currentIndex();
     if (i < 0 || i >= int(file_.points.size()))
         return;
-    const rf::ReflectionPoint& p = file_.points[size_t(i)];
-    const auto z = smithmatch::loadOf(p.s11, file_.impedance);
+    const auto z = smithmatch::loadOf(file_, size_t(i));
     if (!z) {
         ui().message(QStringLiteral("The load is an open circuit: no network can match it"));
         return;
     }
     edLoadR->setText(numtext::general(z->real()));
     edLoadX->setText(numtext::general(z->imag()));
-    edFreq->setText(numtext::general(p.hz / units::kMHz));
+    edFreq->setText(numtext::general(file_.points[size_t(i)].hz / units::kMHz));
 }
 
 void TUserSmithMatch::btnExportClick()
@@ -292,8 +301,9 @@ void TUserSmithMatch::btnExportClick()
     const QString folder = folders::documentsFolder();
     QDir().mkpath(folder);
     const QString base = folder + u'/' + *name;
-    fileexport::writeFile(base + QStringLiteral(".cir"), QByteArray::fromStdString(netlist));
-    fileexport::writeFile(base + QStringLiteral(".s1p"), QByteArray::fromStdString(touchstone));
+    if (!fileexport::writeAll({{base + QStringLiteral(".cir"), QByteArray::fromStdString(netlist)},
+                               {base + QStringLiteral(".s1p"), QByteArray::fromStdString(touchstone)}}))
+        return;
     ui().message(QStringLiteral("Files Saved to: ") + base + QStringLiteral(".cir and ") + *name
                  + QStringLiteral(".s1p"));
 }

@@ -6,6 +6,8 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <istream>
+#include <limits>
 #include <numbers>
 #include <sstream>
 
@@ -48,35 +50,90 @@ std::string upper(std::string word)
     return word;
 }
 
-// A number of the whole word, with a point; none for anything else.
+// A number of the whole word, with a point and an optional sign ("+0.1" as C
+// writes it); none for anything else.
 std::optional<double> numberOf(const std::string& word)
 {
-    double value = 0;
+    const char* begin = word.data();
     const char* end = word.data() + word.size();
-    const auto [ptr, ec] = std::from_chars(word.data(), end, value);
+    if (begin != end && *begin == '+' && begin + 1 != end && begin[1] != '-' && begin[1] != '+')
+        ++begin;
+    double value = 0;
+    const auto [ptr, ec] = std::from_chars(begin, end, value);
     if (ec != std::errc() || ptr != end || !std::isfinite(value))
         return std::nullopt;
     return value;
 }
 
+// The significant digits a number is written with: "0.0250" has 3, "25" 2.
+int digitsOf(const std::string& word)
+{
+    int digits = 0;
+    bool leading = true;
+    for (char c : word) {
+        if (c == 'e' || c == 'E')
+            break;
+        if (!std::isdigit(static_cast<unsigned char>(c)))
+            continue;
+        if (leading && c == '0')
+            continue;
+        leading = false;
+        ++digits;
+    }
+    return digits;
+}
+
+// The start of a line, for a message: the whole of a short one.
+std::string quoted(const std::string& line)
+{
+    constexpr std::size_t kShown = 40;
+    return "\"" + (line.size() > kShown ? line.substr(0, kShown) + "..." : line) + "\"";
+}
+
+// The next line without its end (LF or CR LF); false at the end of the
+// text. A line longer than kLongestOnePortLine stops the reading there.
+bool nextLine(std::istream& in, std::string& line, bool& tooLong)
+{
+    line.clear();
+    tooLong = false;
+    for (int c; (c = in.get()) != std::char_traits<char>::eof();) {
+        if (c == '\n')
+            return true;
+        if (line.size() == kLongestOnePortLine) {
+            tooLong = true;
+            return true;
+        }
+        line.push_back(char(c));
+    }
+    return !line.empty();
+}
+
 } // namespace
 
-OnePortFile readTouchstone1Port(const std::string& text)
+OnePortFile readTouchstone1Port(std::istream& in)
 {
     OnePortFile file;
     double unit = 1e9;
     char parameter = 'S';
     std::string format = "MA";
     bool options = false;
-    std::istringstream lines(text);
+    bool anything = false;
     int lineNumber = 0;
     const auto fail = [&](const std::string& why) {
         file.points.clear();
         file.error = "line " + std::to_string(lineNumber) + ": " + why;
         return file;
     };
-    for (std::string line; std::getline(lines, line);) {
+    std::string line;
+    for (bool tooLong = false; nextLine(in, line, tooLong);) {
         ++lineNumber;
+        if (tooLong)
+            return fail("longer than " + std::to_string(kLongestOnePortLine)
+                        + " characters, which no line of a one-port file is");
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.find_first_not_of(" \t") != std::string::npos)
+            anything = true;
         if (const size_t bang = line.find('!'); bang != std::string::npos)
             line.erase(bang);
         std::istringstream words(line);
@@ -85,6 +142,9 @@ OnePortFile readTouchstone1Port(const std::string& text)
             w.push_back(word);
         if (w.empty())
             continue;
+        // Version 2 files begin with keywords in brackets ("[Version] 2.0").
+        if (w[0][0] == '[')
+            return fail(quoted(line) + " belongs to a Touchstone version 2 file: only version 1 files are read");
         if (w[0][0] == '#') {
             if (options)
                 return fail("a second option line");
@@ -104,7 +164,7 @@ OnePortFile readTouchstone1Port(const std::string& text)
                 else if (u == "R" && i + 1 < w.size() && numberOf(w[i + 1]) && *numberOf(w[i + 1]) > 0)
                     file.impedance = *numberOf(w[++i]);
                 else
-                    return fail("the option \"" + w[i] + "\" is not one of a one-port file's");
+                    return fail("the option " + quoted(w[i]) + " is not one of a one-port file's");
             }
             continue;
         }
@@ -112,24 +172,45 @@ OnePortFile readTouchstone1Port(const std::string& text)
             return fail("a one-port line holds a frequency and two numbers");
         const auto f = numberOf(w[0]), a = numberOf(w[1]), b = numberOf(w[2]);
         if (!f || !a || !b)
-            return fail("\"" + line + "\" is not three numbers");
+            return fail(quoted(line) + " is not three numbers");
         const double hz = *f * unit;
         if (!(hz >= 0) || (!file.points.empty() && !(hz > file.points.back().hz)))
             return fail("the frequencies must rise from line to line");
+        file.digits = std::max({file.digits, digitsOf(w[1]), digitsOf(w[2])});
         const double degrees = *b * std::numbers::pi / 180;
-        Complex v = format == "RI" ? Complex(*a, *b)
-                    : format == "MA" ? std::polar(*a, degrees)
-                                     : std::polar(std::pow(10.0, *a / 20), degrees);
-        // Z and Y are given normalised to the reference.
-        if (parameter == 'Y')
-            v = v == Complex(0) ? Complex(-1) : (1.0 - v) / (1.0 + v);
-        else if (parameter == 'Z')
-            v = (v - 1.0) / (v + 1.0);
-        file.points.push_back({hz, v});
+        const Complex v = format == "RI" ? Complex(*a, *b)
+                          : format == "MA" ? std::polar(*a, degrees)
+                                           : std::polar(std::pow(10.0, *a / 20), degrees);
+        // Z and Y are given normalised to the reference. The load is kept
+        // as given, so that one of no resistance or a negative one reads as
+        // it is written; S11 = (z - 1) / (z + 1) has no bound at z = -1.
+        OnePortPoint p{hz, v, std::nullopt};
+        if (parameter == 'S') {
+            if (v != Complex(1))
+                p.z = (1.0 + v) / (1.0 - v);
+        } else {
+            if (parameter == 'Z')
+                p.z = v;
+            else if (v != Complex(0))
+                p.z = 1.0 / v;
+            p.s11 = !p.z ? Complex(1)
+                    : *p.z == Complex(-1) ? Complex(std::numeric_limits<double>::infinity(), 0)
+                                          : (*p.z - 1.0) / (*p.z + 1.0);
+        }
+        file.points.push_back(p);
     }
-    if (file.points.empty())
-        return fail("no frequencies in the file");
+    // What is wrong with the file as a whole belongs to no line.
+    if (file.points.empty()) {
+        file.error = anything ? "no frequencies in the file" : "the file is empty";
+        return file;
+    }
     return file;
+}
+
+OnePortFile readTouchstone1Port(const std::string& text)
+{
+    std::istringstream in(text);
+    return readTouchstone1Port(in);
 }
 
 } // namespace rf

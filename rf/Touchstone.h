@@ -5,6 +5,8 @@
 // reflection per line), written and read.
 #include "TwoPort.h"
 
+#include <cstddef>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,16 +32,34 @@ struct ReflectionPoint {
 std::string touchstone1Port(const std::vector<ReflectionPoint>& points, double impedance, const std::string& comment);
 
 // A one-port file as other programs write it: the option line's frequency
-// unit (Hz, kHz, MHz, GHz), parameter (S, Z or Y, turned into S11 against
-// the reference), format (RI, MA, DB) and reference resistance, in any case
-// and order, defaults as the format gives them (GHz, S, MA, R 50); "!"
-// comments anywhere. Either the points in ascending frequency, or the
-// reason the text is not such a file ("line 7: ...").
+// unit (Hz, kHz, MHz, GHz), parameter (S, Z or Y), format (RI, MA, DB) and
+// reference resistance, in any case and order, defaults as the format gives
+// them (GHz, S, MA, R 50); "!" comments anywhere; numbers as C writes them
+// (a sign, "+" too, and an exponent). Either the points in ascending
+// frequency, or the reason the text is not such a file ("line 7: ...", or
+// "the file is empty" where no line is to blame).
+struct OnePortPoint {
+    double hz;
+    Complex s11; // against the reference; infinite for a load of minus the reference
+    // The load normalised to the reference as the file gives it (Z, 1 / Y,
+    // or from S); none for an open circuit (S = 1, Y = 0).
+    std::optional<Complex> z;
+};
+
 struct OnePortFile {
     double impedance = 50;
-    std::vector<ReflectionPoint> points;
+    std::vector<OnePortPoint> points;
+    // The most significant digits any number of the data (not the
+    // frequencies) is written with: how well the file knows its loads.
+    int digits = 0;
     std::string error; // empty when read
 };
+
+// No line of a one-port file comes near this; a longer one is refused as
+// soon as it is met, so a huge file of one line is not read into memory.
+inline constexpr std::size_t kLongestOnePortLine = 4096;
+
+OnePortFile readTouchstone1Port(std::istream& in);
 OnePortFile readTouchstone1Port(const std::string& text);
 
 } // namespace rf

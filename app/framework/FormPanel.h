@@ -71,7 +71,7 @@ struct FormResult {
     const char* caption;
     double Values::*member;
     ShownUnit unit;
-    int decimals = 2;
+    int decimals = 2; // at least; more where a small value needs them for three significant digits
 };
 
 template <class Field, class Values>
@@ -165,8 +165,9 @@ private:
         std::vector<std::pair<QLabel*, QString>> texts;
         for (std::size_t i = 0; i < form.results.size(); ++i) {
             const FormResult<Values>& out = form.results[i];
-            texts.emplace_back(labels_[i], numtext::withUnit((*result).*out.member / out.unit.scale, out.decimals,
-                                                             QString::fromLatin1(out.unit.text)));
+            // At least three significant digits: 0.868 nH is "0.000868 uh", not "0.00 uh".
+            texts.emplace_back(labels_[i], numtext::significant((*result).*out.member / out.unit.scale, out.decimals)
+                                               + QString::fromLatin1(out.unit.text));
         }
         showResults(texts);
         if (view)

@@ -62,7 +62,7 @@ TEST(Automation, LNetworkWorkedExample)
     ASSERT_EQ(r.exitCode, 0) << r.stderrText.toStdString();
     EXPECT_EQ(r.json.value(QStringLiteral("entry")).toString(), "L Network");
     EXPECT_EQ(r.text("lblln_c1"), "98.45 pf");
-    EXPECT_EQ(r.text("lblln_l"), "0.98 uh");
+    EXPECT_EQ(r.text("lblln_l"), "0.985 uh");
     EXPECT_EQ(r.text("lblln_xc1"), "115.47 ohms");
     EXPECT_EQ(r.text("lblln_xl"), "86.60 ohms");
     EXPECT_TRUE(r.events().isEmpty());
@@ -81,7 +81,7 @@ TEST(Automation, CommaLocaleThroughout)
     ASSERT_EQ(r.exitCode, 0);
     EXPECT_TRUE(r.events().isEmpty()) << QJsonDocument(r.events()).toJson().toStdString();
     EXPECT_EQ(r.text("lblln_c1"), "97,06 pf");
-    EXPECT_EQ(r.text("lblln_l"), "0,97 uh");
+    EXPECT_EQ(r.text("lblln_l"), "0,971 uh");
     EXPECT_EQ(r.text("lblln_xc1"), "115,47 ohms");
 }
 

@@ -13,7 +13,7 @@ TEST(LNetworkPanel, ComputesAndFormatsTheFourResults)
     PanelHarness h(QStringLiteral("L Network"));
     h.steps({"set:edln_r1=50", "set:edln_r2=200", "set:edln_freq=14", "click:btnln_compute"});
     EXPECT_EQ(h.text("lblln_c1"), "98.45 pf");
-    EXPECT_EQ(h.text("lblln_l"), "0.98 uh");
+    EXPECT_EQ(h.text("lblln_l"), "0.985 uh"); // three significant digits
     EXPECT_EQ(h.text("lblln_xc1"), "115.47 ohms");
     EXPECT_EQ(h.text("lblln_xl"), "86.60 ohms");
     EXPECT_TRUE(h.messages().empty());

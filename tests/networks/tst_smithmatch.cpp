@@ -8,9 +8,13 @@
 #include "ScopedEnv.h"
 #include "SmithChart.h"
 #include "Touchstone.h"
+#include "UserPanel.h"
+#include "WholeText.h"
 #include "math/InputImpedance.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -228,6 +232,39 @@ TEST(SmithMatchPanel, ExportNamesAreCheckedAsTheFilterExportChecksThem)
     EXPECT_TRUE(h.messages().empty()) << "a cancelled name writes nothing and says nothing";
 }
 
+// The netlist and the Touchstone file are one export: asked about together
+// before they are replaced, and kept together when the answer is No.
+TEST(SmithMatchPanel, ExportAsksBeforeReplacingItsFiles)
+{
+    QTemporaryDir documents;
+    const ScopedEnv docs("FIELDKIT_DOCUMENTS_DIR", documents.path().toLocal8Bit());
+    PanelHarness h(QStringLiteral("Smith Chart Matching"));
+    compute(h, kLoads[0]);
+    h.steps({"answer:net", "click:btnExport"});
+    const QString base = documents.path() + QStringLiteral("/net");
+    const QString cir = readFile(base + QStringLiteral(".cir"));
+    const QString s1p = readFile(base + QStringLiteral(".s1p"));
+    ASSERT_FALSE(cir.isEmpty());
+    ASSERT_FALSE(s1p.isEmpty());
+
+    compute(h, kLoads[1]);
+    h.ui().clear();
+    h.ui().queueButton(mbNo);
+    h.steps({"answer:net", "click:btnExport"});
+    EXPECT_EQ(h.messages(), std::vector<QString>{QStringLiteral("\"net.cir\" and \"net.s1p\" already exist in %1. "
+                                                                "Replace them?")
+                                                     .arg(QDir::toNativeSeparators(documents.path()))});
+    EXPECT_EQ(readFile(base + QStringLiteral(".cir")), cir);
+    EXPECT_EQ(readFile(base + QStringLiteral(".s1p")), s1p);
+
+    h.ui().clear();
+    h.steps({"answer:net", "click:btnExport"});
+    ASSERT_EQ(h.messages().size(), 2u);
+    EXPECT_TRUE(h.messages()[1].startsWith(QStringLiteral("Files Saved to: "))) << h.messages()[1].toStdString();
+    EXPECT_NE(readFile(base + QStringLiteral(".cir")), cir);
+    EXPECT_NE(readFile(base + QStringLiteral(".s1p")), s1p);
+}
+
 // A file as another program writes it: MHz, magnitude and angle, a 75-ohm
 // reference. Its points are 25 - j40 at 14 MHz and 200 + j100 at 21 MHz,
 // worked out here as S11 = (Z - 75) / (Z + 75).
@@ -254,6 +291,9 @@ TEST(SmithMatchPanel, APointOfAOnePortFileFillsTheLoadAndTheFrequency)
     EXPECT_NEAR(h.text("edLoadR").toDouble(), 25, 1e-9);
     EXPECT_NEAR(h.text("edLoadX").toDouble(), -40, 1e-9);
     EXPECT_EQ(h.text("edFreq"), QStringLiteral("14"));
+    // Known to the file's seventeen digits: no arithmetic shows through.
+    EXPECT_EQ(h.text("edLoadR"), QStringLiteral("25"));
+    EXPECT_EQ(h.text("edLoadX"), QStringLiteral("-40"));
     h.step("pick:cbS1pFreq=#1");
     EXPECT_NEAR(h.text("edLoadR").toDouble(), 200, 1e-9);
     EXPECT_NEAR(h.text("edLoadX").toDouble(), 100, 1e-9);
@@ -273,6 +313,94 @@ TEST(SmithMatchPanel, APointOfAOnePortFileFillsTheLoadAndTheFrequency)
     ASSERT_EQ(h.messages().size(), 1u);
     EXPECT_TRUE(h.messages().front().contains(QStringLiteral("is not a one-port Touchstone file"))) << h.messages().front().toStdString();
     EXPECT_EQ(h.control("cbS1pFreq").value(QStringLiteral("items")).toArray().size(), 2);
+}
+
+// Writes the file and opens it with "Open .s1p".
+void openFile(PanelHarness& h, const QString& path, const QByteArray& text)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+    f.close();
+    h.step(QStringLiteral("answer:") + path);
+    h.step("click:btnOpenS1p");
+}
+
+// Files at the edges: an open, a load on the rim, negative resistances and
+// the forms other programs write, each taken as it is written (the loads
+// worked out here from Z = Z0 (1 + S)/(1 - S) and Z = Z0 / y), and files
+// that are not one-port files of version 1, refused with a short reason.
+TEST(SmithMatchPanel, OnePortFilesAtTheEdges)
+{
+    struct Row {
+        const char* name;
+        QByteArray text;
+        const char* loaded;   // the message on loading, or none
+        const char* r;        // the fields filled
+        const char* x;
+        const char* computed; // the message of Compute, or none
+    };
+    const Row rows[] = {
+        {"an open given as Y", "# MHz Y RI R 50\n14 0 0\n", "The load is an open circuit: no network can match it",
+         nullptr, nullptr, nullptr},
+        // S = 1 at -60 degrees: Z = -j50 sqrt(3) = -j86.6 to the four digits kept at least.
+        {"on the rim", "# MHz S MA R 50\n14 1 -60\n", nullptr, "0", "-86.6",
+         "The load has no resistance (R = 0): a pure reactance takes no power and no network can match it"},
+        {"a negative R given as Z", "# MHz Z RI R 50\n14 -0.5 0.2\n", nullptr, "-25", "10",
+         "Load R must not be negative, try again"},
+        {"minus the reference given as Y", "# MHz Y RI R 50\n14 -1 0\n", nullptr, "-50", "0",
+         "Load R must not be negative, try again"},
+        // (1.1 - j0.2)/(0.9 + j0.2) = (0.95 - j0.4)/0.85: 55.882 - j23.529 ohms.
+        {"numbers with a plus sign", "# MHz S RI R 50\n+14.000 +0.1 -0.2\n", nullptr, "55.88", "-23.53", nullptr},
+        // Twelve digits, the most a file's load keeps, shown whole with the sign.
+        {"twelve digits", "# MHz Z RI R 1\n14 0.123456789012 -1234.56789012\n", nullptr, "0.12345679",
+         "-1234.56789012", nullptr},
+        {"twelve digits of a small load", "# MHz Z RI R 1\n14 1.23456789012e-5 -1.23456789012e-5\n", nullptr,
+         "0.0000123456789012", "-0.0000123456789012", nullptr},
+    };
+    QTemporaryDir dir;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        PanelHarness h(QStringLiteral("Smith Chart Matching"));
+        const QString path = dir.filePath(QStringLiteral("edge.s1p"));
+        openFile(h, path, row.text);
+        EXPECT_EQ(h.messages(), row.loaded ? std::vector<QString>{QString::fromLatin1(row.loaded)} : std::vector<QString>{});
+        if (row.r) {
+            EXPECT_EQ(h.text("edLoadR").toStdString(), row.r);
+            EXPECT_EQ(h.text("edLoadX").toStdString(), row.x);
+            EXPECT_EQ(h.text("edFreq"), QStringLiteral("14"));
+            QApplication::processEvents();
+            for (const char* box : {"edLoadR", "edLoadX"})
+                EXPECT_EQ(shortfall(h.form().currentPanel()->findChild<QLineEdit*>(QString::fromLatin1(box))), "")
+                    << box;
+            h.step("click:btnCompute");
+            EXPECT_EQ(h.messages(),
+                      row.computed ? std::vector<QString>{QString::fromLatin1(row.computed)} : std::vector<QString>{});
+        }
+        EXPECT_TRUE(h.errors().empty()) << h.errors().front().toStdString();
+    }
+
+    struct Refused {
+        const char* name;
+        QByteArray text;
+        const char* reason;
+    };
+    const Refused refused[] = {
+        {"empty", "", "the file is empty"},
+        {"version 2", "[Version] 2.0\n# GHz S RI R 50\n[Number of Ports] 1\n[Network Data]\n1 0.1 0.2\n",
+         "line 1: \"[Version] 2.0\" belongs to a Touchstone version 2 file: only version 1 files are read"},
+        {"one line of 200,000 characters", "# MHz S RI R 50\n14 " + QByteArray(200000, '7') + " 0\n",
+         "line 2: longer than 4096 characters, which no line of a one-port file is"},
+    };
+    for (const Refused& row : refused) {
+        SCOPED_TRACE(row.name);
+        PanelHarness h(QStringLiteral("Smith Chart Matching"));
+        const QString path = dir.filePath(QStringLiteral("refused.s1p"));
+        openFile(h, path, row.text);
+        EXPECT_EQ(h.messages(), std::vector<QString>{QStringLiteral("\"%1\" is not a one-port Touchstone file: %2")
+                                                         .arg(path, QString::fromLatin1(row.reason))});
+        EXPECT_FALSE(h.control("cbS1pFreq").value(QStringLiteral("enabled")).toBool());
+    }
 }
 
 TEST(SmithMatchPanel, CommaLocaleReadsTheLoad)

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <optional>
 #include <string>
 
 namespace {
@@ -203,6 +205,45 @@ TEST(SmithMatch, LoadOfAReflection)
         EXPECT_NEAR(z->imag(), row.z.imag(), 1e-9);
     }
     EXPECT_FALSE(smithmatch::loadOf({1, 0}, 50).has_value()) << "the open point";
+}
+
+// A file's load in ohms, known as well as the file knows it: R and X to the
+// file's digits (four at least, twelve at most) of the larger of the two.
+TEST(SmithMatch, LoadOfAFilesPointKeepsTheFilesPrecision)
+{
+    // 25 - j40 against 75 ohms, S11 = (Z - 75)/(Z + 75) = (-50 - j40)/(100 - j40)
+    // = (-50 - j40)(100 + j40)/11600 = (-3400 - j6000)/11600, in magnitude and
+    // angle to 17 digits as a program writing doubles gives them.
+    const Complex s = Complex(-3400, -6000) / 11600.0;
+    char line[128];
+    std::snprintf(line, sizeof line, "# MHz S MA R 75\n14 %.17g %.17g\n", std::abs(s), std::arg(s) * 180 / M_PI);
+    struct Row {
+        const char* name;
+        std::string text;
+        std::optional<Complex> ohms;
+    };
+    const Row rows[] = {
+        {"seventeen digits of 25 - j40", line, Complex(25, -40)},
+        // -j sqrt(3) x 50 = -j86.602540..., R of the rim exactly 0.
+        {"on the rim at -60 degrees", "# MHz S MA R 50\n14 1 -60\n", Complex(0, -86.6)},
+        {"on the rim, six digits", "# MHz S MA R 50\n14 1.00000 -60.0000\n", Complex(0, -86.6025)},
+        {"a negative resistance as given", "# MHz Z RI R 50\n14 -0.5 0.2\n", Complex(-25, 10)},
+        // y = 0.3 - j0.1: z = (0.3 + j0.1)/0.1 = 3 + j1, 150 + j50 ohms.
+        {"an admittance", "# MHz Y RI R 50\n14 0.3 -0.1\n", Complex(150, 50)},
+        {"an open", "# MHz Y RI R 50\n14 0 0\n", std::nullopt},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const rf::OnePortFile f = rf::readTouchstone1Port(row.text);
+        ASSERT_TRUE(f.error.empty()) << f.error;
+        const auto z = smithmatch::loadOf(f, 0);
+        ASSERT_EQ(z.has_value(), row.ohms.has_value());
+        if (row.ohms) {
+            EXPECT_EQ(z->real(), row.ohms->real());
+            EXPECT_EQ(z->imag(), row.ohms->imag());
+            EXPECT_FALSE(z->real() == 0 && std::signbit(z->real())) << "no minus zero";
+        }
+    }
 }
 
 } // namespace

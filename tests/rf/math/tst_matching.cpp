@@ -8,7 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <istream>
 #include <numbers>
+#include <optional>
+#include <streambuf>
 
 namespace {
 
@@ -148,6 +151,12 @@ TEST(Touchstone, OnePortFilesAsOtherProgramsWriteThem)
         {"Z, RI", "# Hz Z RI R 50\n14e6 1 1\n", 14e6, Complex(0, 1) / Complex(2, 1)},
         {"Y, MA", "# Hz Y MA R 50\n14e6 1 0\n", 14e6, {0, 0}},
         {"MA at 45 degrees", "# Hz S MA R 50\n14e6 1 45\n", 14e6, {r, r}},
+        {"numbers with a plus sign, as C writes them", "# MHz S RI R 50\r\n+14.000 +0.1 -0.2\r\n", 14e6,
+         {0.1, -0.2}},
+        // An open circuit given as an admittance: S11 = (1 - y) / (1 + y) = 1.
+        {"Y of nothing: an open", "# MHz Y RI R 50\n14 0 0\n", 14e6, {1, 0}},
+        // z = -0.5 + j0.2: (z - 1)/(z + 1) = (-1.5 + j0.2)(0.5 - j0.2)/0.29 = (-0.71 + j0.4)/0.29.
+        {"Z with a negative real part", "# MHz Z RI R 50\n14 -0.5 0.2\n", 14e6, Complex(-0.71, 0.4) / 0.29},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -162,7 +171,17 @@ TEST(Touchstone, OnePortFilesAsOtherProgramsWriteThem)
         const char* error;
     };
     const Bad bad[] = {
-        {"", "line 0: no frequencies in the file"},
+        {"", "the file is empty"},
+        {"\n  \r\n", "the file is empty"},
+        {"! only a comment\n# MHz S RI R 50\n", "no frequencies in the file"},
+        {"[Version] 2.0\n# GHz S RI R 50\n[Number of Ports] 1\n1 0.1 0.2\n",
+         "line 1: \"[Version] 2.0\" belongs to a Touchstone version 2 file: only version 1 files are read"},
+        // A long wrong line is quoted by its start.
+        {"# MHz S RI R 50\n14 0.1 0.2 0.3 0.4 0.5 0.6 0.7 0.8 0.9 1.0 1.1 1.2\n",
+         "line 2: a one-port line holds a frequency and two numbers"},
+        {"# MHz S RI R 50\n14 0.123456789012345678901234567890123456789 x\n",
+         "line 2: \"14 0.12345678901234567890123456789012345...\" is not three numbers"},
+        {"# MHz S RI R 50\n14 ++0.1 0\n", "line 2: \"14 ++0.1 0\" is not three numbers"},
         {"# Hz S RI R 50\n1e6 0.1\n", "line 2: a one-port line holds a frequency and two numbers"},
         {"# Hz S RI R 50\n2e6 0.1 0\n1e6 0.1 0\n", "line 3: the frequencies must rise from line to line"},
         {"# Hz S XY R 50\n", "line 1: the option \"XY\" is not one of a one-port file's"},
@@ -170,6 +189,70 @@ TEST(Touchstone, OnePortFilesAsOtherProgramsWriteThem)
     };
     for (const Bad& b : bad)
         EXPECT_EQ(rf::readTouchstone1Port(b.text).error, b.error) << b.text;
+}
+
+// The load each point stands for, normalised, straight from what the file
+// gives: none for an open, minus the reference where S11 has no bound.
+TEST(Touchstone, OnePortLoadsAsTheFileGivesThem)
+{
+    const double root3 = std::sqrt(3.0);
+    struct Case {
+        const char* name;
+        const char* text;
+        std::optional<Complex> z;
+        int digits; // the most significant digits of the data's numbers
+    };
+    const Case cases[] = {
+        // S = 1 at -60 degrees: (1 + S)/(1 - S) = (1.5 - j0.866)/(0.5 + j0.866) = -j sqrt(3).
+        {"on the rim", "# MHz S MA R 50\n14 1 -60\n", Complex(0, -root3), 2},
+        {"S of 1: an open", "# MHz S RI R 50\n14 1 0\n", std::nullopt, 1},
+        {"Y of nothing: an open", "# MHz Y RI R 50\n14 0 0\n", std::nullopt, 0},
+        {"Y of 2: half the reference", "# MHz Y RI R 50\n14 2.000 0\n", Complex(0.5, 0), 4},
+        {"Y of -1", "# MHz Y RI R 50\n14 -1 0\n", Complex(-1, 0), 1},
+        {"Z with a negative real part", "# MHz Z RI R 50\n14 -0.5 0.0250\n", Complex(-0.5, 0.025), 3},
+        {"digits of the data, not of the frequency", "# Hz Z RI R 50\n14000000.5 1.5e-3 2\n", Complex(1.5e-3, 2),
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const rf::OnePortFile f = rf::readTouchstone1Port(c.text);
+        ASSERT_TRUE(f.error.empty()) << f.error;
+        ASSERT_EQ(f.points.size(), 1u);
+        EXPECT_EQ(f.digits, c.digits);
+        ASSERT_EQ(f.points[0].z.has_value(), c.z.has_value());
+        if (c.z) {
+            EXPECT_LT(std::abs(*f.points[0].z - *c.z), 1e-12);
+        }
+    }
+    EXPECT_TRUE(std::isinf(rf::readTouchstone1Port("# MHz Z RI R 50\n14 -1 0\n").points.at(0).s11.real()))
+        << "a load of minus the reference reflects without bound";
+}
+
+// A line that never ends (a stream of one character) is refused once it is
+// longer than any line of a one-port file, without reading on.
+TEST(Touchstone, AnOverLongLineIsRefusedAsSoonAsItIsSeen)
+{
+    class Endless : public std::streambuf {
+    public:
+        std::size_t given = 0;
+
+    protected:
+        int_type underflow() override
+        {
+            one_ = '1';
+            setg(&one_, &one_, &one_ + 1);
+            ++given;
+            return traits_type::to_int_type(one_);
+        }
+
+    private:
+        char one_ = '1';
+    };
+    Endless endless;
+    std::istream in(&endless);
+    const rf::OnePortFile f = rf::readTouchstone1Port(in);
+    EXPECT_EQ(f.error, "line 1: longer than 4096 characters, which no line of a one-port file is");
+    EXPECT_LE(endless.given, rf::kLongestOnePortLine + 2);
 }
 
 } // namespace
