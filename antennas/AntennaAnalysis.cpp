@@ -19,7 +19,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -29,9 +31,11 @@ QString mhz(double hz)
     return numtext::fixed(m, numtext::decimalsForDigits(m, 5)) + QStringLiteral(" MHz");
 }
 
-QString groundText(nec::Ground g, double height)
+QString groundText(const std::optional<nec::Model>& model, double height)
 {
-    switch (g) {
+    if (!model)
+        return {};
+    switch (model->ground) {
     case nec::Ground::FreeSpace:
         return QStringLiteral("in free space");
     case nec::Ground::Perfect:
@@ -42,9 +46,69 @@ QString groundText(nec::Ground g, double height)
     return {};
 }
 
-// The band analysed around a single design frequency: +-10 % in 21 points.
-constexpr int kSweepPoints = 21;
-constexpr double kSweepHalfSpan = 0.1;
+// Enough digits to tell two edges of one window apart.
+QString mhzPair(double low, double high)
+{
+    const double span = std::fabs(high - low) / units::kMHz;
+    const int decimals = std::clamp(span > 0 ? 2 - static_cast<int>(std::floor(std::log10(span))) : 3, 3, 6);
+    return QStringLiteral("%1 to %2 MHz")
+        .arg(numtext::fixed(low / units::kMHz, decimals), numtext::fixed(high / units::kMHz, decimals));
+}
+
+QString windowText(const nec::Window& w)
+{
+    QString text = mhzPair(w.lowerHz, w.upperHz);
+    if (w.lowerOpen || w.upperOpen)
+        text += QStringLiteral(" (%1)").arg(w.lowerOpen && w.upperOpen ? QStringLiteral("the whole band analysed")
+                                            : w.lowerOpen              ? QStringLiteral("from the band's lower end")
+                                                                       : QStringLiteral("to the band's upper end"));
+    else
+        text += QStringLiteral(", %1 kHz").arg(numtext::general(std::round((w.upperHz - w.lowerHz) / 100) / 10));
+    return text;
+}
+
+QString bandwidthText(const nec::Summary& s, bool broadband)
+{
+    if (s.windows.empty())
+        return QStringLiteral("2:1 SWR bandwidth: none in the band analysed");
+    QStringList windows;
+    for (const nec::Window& w : s.windows)
+        windows << windowText(w);
+    QString text = QStringLiteral("2:1 SWR bandwidth: ") + windows.join(QStringLiteral("; "));
+    if (broadband || s.windows.size() > 1)
+        text += QStringLiteral(" (%1 % of the band analysed)").arg(numtext::fixed(100 * s.bandShare, 0));
+    return text;
+}
+
+QString gainText(const nec::Summary& s, bool hasFront)
+{
+    if (!s.peak)
+        return {};
+    if (!hasFront)
+        return QStringLiteral("Forward gain %1 dBi").arg(numtext::fixed(s.peak->gainDbi, 2));
+    if (s.forwardGain && s.backwardGain && *s.backwardGain > *s.forwardGain)
+        return QStringLiteral("The beam fires backwards: %1 dBi to the back, %2 dBi to the front (front-to-back %3 dB)")
+            .arg(numtext::fixed(*s.backwardGain, 2), numtext::fixed(*s.forwardGain, 2),
+                 numtext::fixed(*s.forwardGain - *s.backwardGain, 1));
+    QString text = QStringLiteral("Forward gain %1 dBi").arg(numtext::fixed(s.forwardGain.value_or(s.peak->gainDbi), 2));
+    if (s.forwardGain && s.backwardGain)
+        text += QStringLiteral(", front-to-back %1 dB").arg(numtext::fixed(*s.forwardGain - *s.backwardGain, 1));
+    return text;
+}
+
+// The SWR chart shows up to 10 where the antenna comes near a match; one
+// that never does is drawn as it is, so a flat line never reads as "10".
+std::vector<QPointF> swrPoints(const std::vector<nec::SwrPoint>& curve)
+{
+    double least = std::numeric_limits<double>::infinity();
+    for (const nec::SwrPoint& p : curve)
+        least = std::min(least, p.swr);
+    const double cap = least <= 5 ? 10 : 1000;
+    std::vector<QPointF> points;
+    for (const nec::SwrPoint& p : curve)
+        points.emplace_back(p.hertz / units::kMHz, std::min(p.swr, cap));
+    return points;
+}
 
 } // namespace
 
@@ -130,7 +194,7 @@ AntennaAnalysis::AntennaAnalysis(ModelSource model, double feedOhms, QWidget* pa
     connect(btnExportNec, &QPushButton::clicked, this, [this] { guarded([this] { exportDeck(); }); });
     connect(runner_, &NecRunner::finished, this, [this](const nec::Output& output) {
         setRunning(false);
-        guarded([&] { show(output); });
+        guarded([&] { received(output); });
     });
     connect(runner_, &NecRunner::failed, this, [this](const QString& message) {
         setRunning(false);
@@ -153,40 +217,100 @@ void AntennaAnalysis::setRunning(bool running)
     progress_->setVisible(running);
 }
 
-void AntennaAnalysis::analyse()
+void AntennaAnalysis::designChanged()
+{
+    runner_->cancel();
+    setRunning(false);
+    clearResults();
+    window_->hide();
+    if (const std::optional<nec::Model> model = model_())
+        chkAverageGround->setText(QStringLiteral("Over average ground, height of %1 (m)")
+                                      .arg(QString::fromStdString(model->heightMeaning)));
+}
+
+void AntennaAnalysis::clearResults()
+{
+    summary_.reset();
+    analysed_.reset();
+    samples_.clear();
+    pattern_.clear();
+    for (QLabel* l : {lblNecFeed, lblNecResonance, lblNecBandwidth, lblNecGain})
+        l->clear();
+    chartNecSwr->fillAll({{}});
+    polarAzimuth->clearTraces();
+    polarElevation->clearTraces();
+}
+
+std::optional<nec::Prepared> AntennaAnalysis::prepared()
 {
     std::optional<nec::Model> model = model_();
     if (!model) {
         ui().message(QStringLiteral("There is no design to analyse yet, compute one first"));
-        return;
+        return std::nullopt;
     }
+    nec::Placement placement;
     if (chkAverageGround->isChecked()) {
         double height = 0;
         if (!numtext::tryToDouble(edGroundHeight->text(), height) || !(height > 0) || !(height <= 1e4)) {
             ui().message(QStringLiteral("The height over ground must be a number of metres above 0 and at most 10000, "
                                         "try again"));
             edGroundHeight->setFocus(Qt::OtherFocusReason);
-            return;
+            return std::nullopt;
         }
-        model = nec::overAverageGround(std::move(*model), height);
-        height_ = height;
+        placement.heightOverGround = height;
     }
-    designHz_ = model->frequencies.patternHz;
-    ground_ = model->ground;
-    // The band around the design, the patterns at the design frequency;
-    // a design of a band of its own (the LPDA's) keeps its sweep.
-    if (model->frequencies.points <= 1) {
-        model->frequencies.firstHz = designHz_ * (1 - kSweepHalfSpan);
-        model->frequencies.stepHz = 2 * kSweepHalfSpan * designHz_ / (kSweepPoints - 1);
-        model->frequencies.points = kSweepPoints;
+    nec::Prepared p = nec::prepare(std::move(*model), placement, range_);
+    if (!p.model) {
+        ui().message(QString::fromStdString(p.problem));
+        return std::nullopt;
     }
-    setRunning(true);
-    runner_->analyse(nec::deck(*model));
+    height_ = placement.heightOverGround.value_or(0);
+    return p;
 }
 
-void AntennaAnalysis::show(const nec::Output& output)
+void AntennaAnalysis::analyse()
 {
-    const nec::Summary s = nec::summarise(output, designHz_, feedOhms_);
+    std::optional<nec::Prepared> p = prepared();
+    if (!p)
+        return;
+    clearResults();
+    designHz_ = p->designHz;
+    analysed_ = std::move(p->model);
+    round_ = 0;
+    setRunning(true);
+    runner_->analyse(nec::deck(*analysed_));
+}
+
+void AntennaAnalysis::received(const nec::Output& output)
+{
+    if (!analysed_)
+        return;
+    if (round_ == 0) {
+        for (const nec::FrequencyResult& f : output.frequencies)
+            if (!f.pattern.empty()) {
+                pattern_ = f.pattern;
+                break;
+            }
+    }
+    samples_ = nec::merged(std::move(samples_), nec::samplesOf(output));
+    // Narrow the SWR crossings and resonances with nec2c's own figures
+    // before showing them.
+    if (round_ < nec::kRefinementRounds) {
+        ++round_;
+        const std::vector<double> more = nec::refinementFrequencies(samples_, feedOhms_, nec::totalSegments(*analysed_));
+        if (!more.empty()) {
+            setRunning(true);
+            runner_->analyse(nec::impedanceDeck(*analysed_, more));
+            return;
+        }
+    }
+    show();
+}
+
+void AntennaAnalysis::show()
+{
+    const bool overGround = analysed_->ground != nec::Ground::FreeSpace;
+    const nec::Summary s = nec::summarise(samples_, pattern_, overGround, designHz_, feedOhms_);
     summary_ = s;
     if (s.feedImpedance) {
         const std::complex<double> z = *s.feedImpedance;
@@ -197,44 +321,22 @@ void AntennaAnalysis::show(const nec::Output& output)
                                      s.swr && std::isfinite(*s.swr) ? numtext::fixed(*s.swr, 2) : QStringLiteral("-"),
                                      numtext::general(feedOhms_)));
     }
-    lblNecResonance->setText(s.resonanceHz ? QStringLiteral("Resonant at %1 %2").arg(mhz(*s.resonanceHz), groundText(ground_, height_))
-                                           : QStringLiteral("Not resonant within the band analysed (%1)").arg(groundText(ground_, height_)));
-    if (s.lowerTwoToOneHz && s.upperTwoToOneHz)
-        lblNecBandwidth->setText(QStringLiteral("2:1 SWR bandwidth: %1 to %2").arg(mhz(*s.lowerTwoToOneHz), mhz(*s.upperTwoToOneHz)));
-    else if (s.swrCurve.empty() || !(s.swr && *s.swr <= 2))
-        lblNecBandwidth->setText(QStringLiteral("2:1 SWR bandwidth: none at the design frequency"));
-    else
-        lblNecBandwidth->setText(QStringLiteral("2:1 SWR bandwidth: beyond the band analysed"));
-    QString gain = s.peak ? QStringLiteral("Forward gain %1 dBi").arg(numtext::fixed(s.peak->gainDbi, 2)) : QString();
-    if (hasFront_ && s.frontToBack)
-        gain += QStringLiteral(", front-to-back %1 dB").arg(numtext::fixed(*s.frontToBack, 1));
-    lblNecGain->setText(gain);
+    const QString where = groundText(analysed_, height_);
+    lblNecResonance->setText(s.resonanceHz ? QStringLiteral("Resonant at %1 %2").arg(mhz(*s.resonanceHz), where)
+                                           : QStringLiteral("Not resonant within the band analysed (%1)").arg(where));
+    lblNecBandwidth->setText(bandwidthText(s, analysed_->frequencies.ratio > 1));
+    lblNecGain->setText(gainText(s, hasFront_));
+    chartNecSwr->fillAll({swrPoints(s.swrCurve)});
 
-    std::vector<QPointF> swr;
-    for (const nec::SwrPoint& p : s.swrCurve)
-        swr.emplace_back(p.hertz / units::kMHz, std::min(p.swr, 10.0));
-    chartNecSwr->fillAll({swr});
-
-    // The pattern cuts of the frequency that has them.
-    PolarPlot::Trace azimuth{QStringLiteral("Azimuth"), Qt::red, {}};
+    PolarPlot::Trace azimuth{overGround ? QStringLiteral("Azimuth at %1° elevation").arg(numtext::general(s.cuts.azimuthElevation))
+                                        : QStringLiteral("Azimuth"),
+                             Qt::red,
+                             {}};
     PolarPlot::Trace elevation{QStringLiteral("Elevation"), Qt::blue, {}};
-    for (const nec::FrequencyResult& f : output.frequencies) {
-        if (f.pattern.empty())
-            continue;
-        // The deck asks for the azimuth cut first, then the elevation cut;
-        // the elevation angle of theta is 90 - theta (negative theta lies
-        // beyond the zenith, behind).
-        const size_t azimuthRows = size_t(360 / nec::kPatternStepDegrees) + 1;
-        for (size_t i = 0; i < f.pattern.size(); ++i) {
-            const nec::PatternPoint& p = f.pattern[i];
-            const double dbi = p.gainDbi <= -999 ? std::nan("") : p.gainDbi;
-            if (i < azimuthRows)
-                azimuth.points.push_back({p.phi, dbi});
-            else
-                elevation.points.push_back({90 - p.theta, dbi});
-        }
-        break;
-    }
+    for (const auto& [angle, dbi] : s.cuts.azimuth)
+        azimuth.points.push_back({angle, dbi});
+    for (const auto& [angle, dbi] : s.cuts.elevation)
+        elevation.points.push_back({angle, dbi});
     polarAzimuth->setTrace(azimuth);
     polarElevation->setTrace(elevation);
     window_->show();
@@ -243,16 +345,14 @@ void AntennaAnalysis::show(const nec::Output& output)
 
 void AntennaAnalysis::exportDeck()
 {
-    const std::optional<nec::Model> model = model_();
-    if (!model) {
-        ui().message(QStringLiteral("There is no design to export yet, compute one first"));
+    const std::optional<nec::Prepared> p = prepared();
+    if (!p)
         return;
-    }
     const auto name = fileexport::askName(QStringLiteral("NEC-2 Deck"), QStringLiteral("Enter a name for the deck"),
                                           QStringLiteral("the deck"), {".nec"});
     if (!name)
         return;
     QDir().mkpath(folders::documentsFolder());
     fileexport::writeFile(folders::documentsFolder() + u'/' + *name + QStringLiteral(".nec"),
-                          QByteArray::fromStdString(nec::deck(*model)));
+                          QByteArray::fromStdString(nec::deck(*p->model)));
 }

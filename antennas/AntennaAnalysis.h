@@ -9,6 +9,7 @@
 // elevation patterns. "Export .nec" saves the deck into the Documents folder.
 // The design's own figures stay as they are: the analysis is the second
 // opinion.
+#include "NecAnalysis.h"
 #include "NecModel.h"
 #include "NecSummary.h"
 
@@ -48,21 +49,44 @@ public:
     // A beam has a front: its front-to-back is shown. Off unless set.
     void setHasFront(bool front) { hasFront_ = front; }
 
+    // The frequencies the design is made for; outside them it is not
+    // analysed.
+    void setDesignRange(const nec::DesignRange& range) { range_ = range; }
+
+    // The impedance the design is fed from, ohms; the ground choice stays.
+    void setFeedOhms(double ohms) { feedOhms_ = ohms; }
+
+    // The panel made a new design, or has none after a refused entry: the
+    // figures of the one before are taken away, and the height's caption
+    // names what it is measured to on this design.
+    void designChanged();
+
     // The last summary shown, for tests.
     const std::optional<nec::Summary>& summary() const { return summary_; }
 
 private:
+    // The model to run as the panel is set now: the design placed over
+    // ground when asked and checked; a message when it cannot be run.
+    std::optional<nec::Prepared> prepared();
     void analyse();
-    void show(const nec::Output& output);
+    void received(const nec::Output& output);
+    void show();
+    void clearResults();
     void exportDeck();
     void setRunning(bool running);
 
     ModelSource model_;
     double feedOhms_;
     bool hasFront_ = false;
+    std::optional<nec::DesignRange> range_;
+    // The analysis under way or shown: its model, what nec2c gave so far
+    // and how many rounds of narrowing are done.
+    std::optional<nec::Model> analysed_;
     double designHz_ = 0;
-    nec::Ground ground_ = nec::Ground::FreeSpace;
     double height_ = 0; // metres over average ground, when over it
+    std::vector<nec::Sample> samples_;
+    std::vector<nec::PatternPoint> pattern_;
+    int round_ = 0;
     NecRunner* runner_;
     std::optional<nec::Summary> summary_;
 

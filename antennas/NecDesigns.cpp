@@ -16,12 +16,17 @@ Frequencies at(double hertz)
     return {hertz, 0, 1, hertz};
 }
 
+// Segments per wavelength of a design made for one frequency: beams of
+// thick elements close together need twice the usual twentieth for their
+// feed impedance to settle within 2 %.
+constexpr int kSegmentsPerWavelength = 40;
+
 // Builds the wires of a model, each cut by the segmentation rule at one
 // wavelength, and remembers the tags.
 class Wires {
 public:
-    Wires(Model& model, double wavelength, double radius)
-        : m_model(model), m_wavelength(wavelength), m_radius(radius)
+    Wires(Model& model, double wavelength, double radius, int perWavelength = kSegmentsPerWavelength)
+        : m_model(model), m_wavelength(wavelength), m_radius(radius), m_perWavelength(perWavelength)
     {
     }
 
@@ -29,8 +34,21 @@ public:
     int add(Point a, Point b)
     {
         const double length = std::hypot(b.x - a.x, b.y - a.y, b.z - a.z);
-        m_model.wires.push_back({a, b, m_radius, segmentCount(length, m_wavelength)});
+        m_model.wires.push_back({a, b, m_radius, segmentCount(length, m_wavelength, m_radius, m_perWavelength)});
         return static_cast<int>(m_model.wires.size());
+    }
+
+    // Adds a wire fed or loaded at a, cut finest there; returns its tag.
+    int addFromBase(Point a, Point b)
+    {
+        m_model.wires.push_back(taperedFromBase(a, b, m_radius, m_wavelength));
+        return static_cast<int>(m_model.wires.size());
+    }
+
+    // The segment length a wire of this length is cut into.
+    double segmentOf(double length) const
+    {
+        return length / segmentCount(length, m_wavelength, m_radius, m_perWavelength);
     }
 
     // The centre segment of the wire with this tag (the counts are odd).
@@ -40,6 +58,7 @@ private:
     Model& m_model;
     double m_wavelength;
     double m_radius;
+    int m_perWavelength;
 };
 
 // Over average ground at a height, else in free space.
@@ -49,13 +68,24 @@ Ground groundFor(const std::optional<double>& height)
 }
 
 // A model solved at one frequency, over average ground at a height, else in
-// free space, with its wires still to come.
-Model begun(const char* comment, double hertz, const std::optional<double>& height)
+// free space, with its wires still to come. heightMeaning names the point a
+// height is measured to.
+Model begun(const char* comment, double hertz, const std::optional<double>& height, const char* heightMeaning)
 {
     Model m;
     m.comment = comment;
     m.frequencies = at(hertz);
     m.ground = groundFor(height);
+    m.heightMeaning = heightMeaning;
+    return m;
+}
+
+// The model with its junctions settled and the point its height is
+// measured to at z.
+Model finished(Model m, double datum)
+{
+    balanceJunctions(m);
+    m.heightDatum = datum;
     return m;
 }
 
@@ -69,23 +99,26 @@ std::pair<Point, Point> element(double x, double length, double z)
 
 Model invertedVee(double totalLength, double hertz, double wireDiameter, std::optional<double> height)
 {
-    Model m = begun("Inverted vee", hertz, height);
+    Model m = begun("Inverted vee", hertz, height, "the apex");
     const double z = height.value_or(0);
     Wires w(m, units::kC0 / hertz, wireDiameter / 2);
-    const double feed = totalLength / 50;
+    // The feed wire across the apex is one segment as long as those of the
+    // legs, so the current is alike on both sides of each bend.
+    const double feed = w.segmentOf(totalLength / 2);
     // Each leg 45 degrees below the horizontal.
     const double leg = (totalLength - feed) / 2;
     const double run = leg / std::sqrt(2.0);
-    const int fed = w.add({0, -feed / 2, z}, {0, feed / 2, z});
+    m.wires.push_back({{0, -feed / 2, z}, {0, feed / 2, z}, wireDiameter / 2, 1});
+    const int fed = static_cast<int>(m.wires.size());
     w.add({0, -feed / 2, z}, {0, -feed / 2 - run, z - run});
     w.add({0, feed / 2, z}, {0, feed / 2 + run, z - run});
     m.feed = w.centre(fed);
-    return m;
+    return finished(std::move(m), z);
 }
 
 Model fullWaveLoop(double totalLength, double hertz, double wireDiameter, std::optional<double> height)
 {
-    Model m = begun("Full-wave square loop", hertz, height);
+    Model m = begun("Full-wave square loop", hertz, height, "the lowest wire");
     const double side = totalLength / 4;
     const double bottom = height.value_or(-side / 2);
     const double top = bottom + side;
@@ -96,12 +129,12 @@ Model fullWaveLoop(double totalLength, double hertz, double wireDiameter, std::o
     w.add({0, y, top}, {0, -y, top});
     w.add({0, -y, top}, {0, -y, bottom});
     m.feed = w.centre(fed);
-    return m;
+    return finished(std::move(m), bottom);
 }
 
 Model moxonRectangle(const moxon::Values& outline, double hertz, double wireDiameter, std::optional<double> height)
 {
-    Model m = begun("Moxon rectangle", hertz, height);
+    Model m = begun("Moxon rectangle", hertz, height, "the rectangle");
     const double a = static_cast<double>(outline.metres[0]);
     const double b = static_cast<double>(outline.metres[1]);
     const double d = static_cast<double>(outline.metres[3]);
@@ -118,12 +151,12 @@ Model moxonRectangle(const moxon::Values& outline, double hertz, double wireDiam
     w.add({back, y, z}, {back + d, y, z});
     w.add({back, -y, z}, {back + d, -y, z});
     m.feed = w.centre(driven);
-    return m;
+    return finished(std::move(m), z);
 }
 
 Model hentenna(const hentenna::Values& design, double hertz, double wireDiameter, std::optional<double> height)
 {
-    Model m = begun("Hentenna", hertz, height);
+    Model m = begun("Hentenna", hertz, height, "the lowest wire");
     const double bottom = height.value_or(-design.height / 2);
     const double top = bottom + design.height;
     const double bar = bottom + design.match;
@@ -137,12 +170,12 @@ Model hentenna(const hentenna::Values& design, double hertz, double wireDiameter
     w.add({0, -y, bar}, {0, -y, bottom});
     const int fed = w.add({0, -y, bar}, {0, y, bar});
     m.feed = w.centre(fed);
-    return m;
+    return finished(std::move(m), bottom);
 }
 
 Model yagi(const yagi::Values& design, double hertz, double wireDiameter, std::optional<double> height)
 {
-    Model m = begun("Four-element Yagi", hertz, height);
+    Model m = begun("Four-element Yagi", hertz, height, "the boom");
     const double z = height.value_or(0);
     Wires w(m, units::kC0 / hertz, wireDiameter / 2);
     const double xs[] = {0, design.d1, design.d1 + design.d2, design.boom()};
@@ -155,18 +188,28 @@ Model yagi(const yagi::Values& design, double hertz, double wireDiameter, std::o
             driven = tag;
     }
     m.feed = w.centre(driven);
-    return m;
+    return finished(std::move(m), z);
 }
 
 Model lpda(const lpda::Design& design, double f1, double fn, double wireDiameter, std::optional<double> height, int points)
 {
     Model m;
     m.comment = "Log-periodic dipole array";
+    m.heightMeaning = "the boom";
+    if (points <= 0) {
+        const double tau = design.elements.size() > 1 ? design.elements[1].length / design.elements[0].length : 0.9;
+        const double periods = std::log(fn / f1) / std::log(1 / std::clamp(tau, 0.5, 0.99));
+        points = std::max(11, static_cast<int>(std::ceil(periods * kLpdaPointsPerPeriod)) + 1);
+    }
     const int steps = std::max(points, 2) - 1;
-    m.frequencies = {f1, (fn - f1) / steps, steps + 1, std::sqrt(f1 * fn)};
+    // Equal ratios: the array repeats itself in the logarithm of the
+    // frequency, so each period gets as many points.
+    m.frequencies = {f1, 0, steps + 1, std::sqrt(f1 * fn), std::pow(fn / f1, 1.0 / steps)};
     m.ground = groundFor(height);
     const double z = height.value_or(0);
-    Wires w(m, units::kC0 / fn, wireDiameter / 2);
+    // A twentieth of the shortest wavelength: the array's elements are at
+    // most half a wave long at the top of the band, where that settles.
+    Wires w(m, units::kC0 / fn, wireDiameter / 2, 20);
     double x = 0;
     for (size_t i = 0; i < design.elements.size(); ++i) {
         const lpda::Element& e = design.elements[i];
@@ -187,6 +230,7 @@ Model lpda(const lpda::Design& design, double f1, double fn, double wireDiameter
         const int anchor = w.add({-away, -piece / 2, z}, {-away, piece / 2, z});
         m.lines.push_back({w.centre(1), w.centre(anchor), design.feederImpedance, design.stub, false, kShortedEnd});
     }
+    m.heightDatum = z;
     return m;
 }
 
@@ -194,11 +238,12 @@ Model mobileWhip(const mobile::Input& entry, const mobile::Values& design, doubl
 {
     Model m;
     m.comment = "Base-loaded mobile whip over perfect ground";
+    m.heightMeaning = "the base of the whip";
     const double hertz = entry.frequencyHz;
     m.frequencies = at(hertz);
     m.ground = Ground::Perfect;
     Wires w(m, units::kC0 / hertz, entry.radiatorDiameterMetres / 2);
-    const int whip = w.add({0, 0, 0}, {0, 0, entry.heightMetres});
+    const int whip = w.addFromBase({0, 0, 0}, {0, 0, entry.heightMetres});
     m.feed = {whip, 1};
     const double reactance = units::kTwoPi * hertz * design.inductance;
     m.loads.push_back({m.feed, reactance / coilQ, design.inductance, 0});

@@ -4,6 +4,10 @@
 // metres, hertz, henries. Each wire is cut into segments by segmentCount at
 // the design frequency (the top of the band for the LPDA).
 //
+// Each model names the point a height over ground is measured to (the feed
+// point of a horizontal antenna, the lowest wire of a loop, the base of a
+// vertical), and stands clear of the ground only from some height on.
+//
 // The axes are the same for every model: a horizontal antenna lies in the
 // x-y plane with its elements along y, and a beam fires along +x (phi 0);
 // a loop stands in the y-z plane, radiating along x. Without a height the
@@ -51,14 +55,15 @@ Model yagi(const yagi::Values& design, double hertz, double wireDiameter, std::o
 // The LPDA: its elements along y, the longest at x = 0 and each shorter one
 // its spacing further along +x; consecutive element centres joined by a
 // crossed line of the design's feeder impedance, fed at the shortest
-// element. The model solves the band from f1 to fn in `points` steps, with
-// the patterns at the geometric mean of the two.
-//
-// The terminating stub is left out: a shorted stub needs a line whose far end
-// carries a shunt admittance (a short), which these models cannot yet
-// write; the longest element's centre is left open.
+// element. The model solves the band from f1 to fn in equal ratios, with
+// the patterns at the geometric mean of the two: in `points` steps, or,
+// without a count, kLpdaPointsPerPeriod in each period of the array (the
+// band over which its pattern of impedance repeats, a factor of 1/tau).
+// The terminating stub runs from the longest element's centre, shorted at
+// its far end.
+inline constexpr int kLpdaPointsPerPeriod = 8;
 Model lpda(const lpda::Design& design, double f1, double fn, double wireDiameter,
-           std::optional<double> height = std::nullopt, int points = 11);
+           std::optional<double> height = std::nullopt, int points = 0);
 
 // The coil Q a mobile whip is modelled with unless told otherwise: a good
 // air-wound loading coil.

@@ -52,6 +52,21 @@ std::optional<PatternPoint> patternRow(const std::string& line)
     return p;
 }
 
+// The first line of nec2c's own that reports an error, trimmed.
+std::optional<std::string> errorLine(const std::string& text)
+{
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!contains(line, "ERROR"))
+            continue;
+        const auto first = line.find_first_not_of(" \t");
+        const auto last = line.find_last_not_of(" \t\r");
+        return line.substr(first, last - first + 1);
+    }
+    return std::nullopt;
+}
+
 double wrapDegrees(double degrees)
 {
     double d = std::fmod(degrees, 360.0);
@@ -81,6 +96,9 @@ Reading readOutput(const std::string& text)
 {
     if (!contains(text, "NUMERICAL ELECTROMAGNETICS CODE"))
         return {std::nullopt, "This is not nec2c output: its heading is missing"};
+    // nec2c stops at a fault in the model with one line naming it.
+    if (const auto error = errorLine(text))
+        return {std::nullopt, "nec2c reports: " + *error};
     Output output;
     std::istringstream in(text);
     std::string line;

@@ -148,6 +148,7 @@ void TUserMoxon::Button1Click()
     // The wire back in metres from its size in wavelengths.
     designWireMetres_ =
         static_cast<double>(moxon::wavelengthMetres(in.frequencyHz) * std::pow(10.0L, result->d1));
+    analysis_->designChanged();
     // A caution, not a refusal: the outline follows once it is read.
     if (!result->warning.empty())
         ui().message(QString::fromStdString(result->warning));
@@ -162,6 +163,8 @@ void TUserMoxon::Button1Click()
 void TUserMoxon::clearResults()
 {
     design_.reset();
+    if (analysis_)
+        analysis_->designChanged();
     for (const auto& row : results_)
         for (QLabel* label : row)
             label->setText(QStringLiteral("00"));

@@ -20,6 +20,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <tuple>
 
 using namespace wireantenna;
@@ -179,11 +181,19 @@ void TUserAntenna2::btnAnt2ComputeClick()
                                 },
                                 [this] {
                                     design_.reset();
+                                    analysis_->designChanged();
                                     edAnt2Results->clear();
                                 });
     if (!rows)
         return;
-    design_ = Shown{rgAnt2Type->itemIndex(), static_cast<double>((lower + upper) / 2 * units::kMHz)};
+    // The analysis takes the row of the table nearest the band's middle, so
+    // that what it models is a length the table shows.
+    const long double middle = (lower + upper) / 2 * units::kMHz;
+    const auto row = std::min_element(rows->begin(), rows->end(), [&](const SweepRow& a, const SweepRow& b) {
+        return std::fabs(a.hertz - middle) < std::fabs(b.hertz - middle);
+    });
+    design_ = Shown{rgAnt2Type->itemIndex(), static_cast<double>(row->hertz)};
+    analysis_->designChanged();
     reportbox::setLines(edAnt2Results, sweepTable(antenna, unit, lower, upper, *rows));
 }
 

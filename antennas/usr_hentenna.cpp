@@ -170,6 +170,7 @@ void TUserHentenna::ComputeHentenna()
         return;
     design_ = *v;
     designHz_ = hertz;
+    analysis_->designChanged();
     showResults({{lblLength, numtext::significant(v->length / unit, 4) + unitText_},
                  {lblHeight, numtext::significant(v->height / unit, 4) + unitText_},
                  {lblWidth, numtext::significant(v->width / unit, 4) + unitText_},
@@ -179,6 +180,8 @@ void TUserHentenna::ComputeHentenna()
 void TUserHentenna::clearResults()
 {
     design_.reset();
+    if (analysis_)
+        analysis_->designChanged();
     for (QLabel* label : {lblLength, lblHeight, lblWidth, lblMatch})
         label->setText(QStringLiteral("   "));
 }

@@ -240,14 +240,8 @@ void TUserLPDA::placeAnalysis(double feedOhms)
         },
         feedOhms, GridPanel1->parentWidget());
     made->setHasFront(true);
-    if (analysis_) {
-        delete designColumn_->replaceWidget(analysis_, made);
-        delete analysis_;
-    } else {
-        designColumn_->addWidget(made);
-    }
+    designColumn_->addWidget(made);
     analysis_ = made;
-    analysisOhms_ = feedOhms;
 }
 
 bool TUserLPDA::edF1Exit()
@@ -353,8 +347,8 @@ void TUserLPDA::MakeDesign()
     if (!d)
         return;
     design_ = Shown{*d, F1, Fn, diameter()};
-    if (Zo != analysisOhms_)
-        placeAnalysis(Zo);
+    analysis_->setFeedOhms(Zo);
+    analysis_->designChanged();
 
     // The report and both lists, all made before anything is shown.
     QStringList lengths;
@@ -426,6 +420,8 @@ void TUserLPDA::MakeDesign()
 void TUserLPDA::clearResults()
 {
     design_.reset();
+    if (analysis_)
+        analysis_->designChanged();
     for (QLabel* label : {lbl_B, lbl_opt, lbl_apex, lbl_bar, lbl_bs, lbl_n, lbl_l, lbl_zterm, lbl_zcn, lbl_zcfeed})
         label->clear();
     cbo_l->clear();

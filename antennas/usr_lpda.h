@@ -39,8 +39,8 @@ private:
     void setTaper(double value);
     void setSpacing(double value);
     void setOptimalSpacing(double value);
-    // The analysis, fed from the design's input impedance: made anew in the
-    // same place when a design names another.
+    // The analysis, fed from the design's input impedance (which each
+    // design sets again, keeping the ground chosen).
     void placeAnalysis(double feedOhms);
 
     double Taper = 0;
@@ -81,7 +81,6 @@ private:
     QPlainTextEdit* Memo1;
     QVBoxLayout* designColumn_;
     AntennaAnalysis* analysis_ = nullptr;
-    double analysisOhms_ = 0;
 
     // The design on screen, for its NEC-2 analysis; none while none is.
     struct Shown {

@@ -77,9 +77,11 @@ TUserMobile::TUserMobile(QWidget* owner)
             if (!design_)
                 return std::nullopt;
             return nec::mobileWhip(design_->first, design_->second, nec::kDefaultCoilQ);
-    analysis_->setGroundChoice(false);
         },
         50, this);
+    // The whip stands on the car body of the picture, which the model takes
+    // as a perfect ground: no height over real ground to offer.
+    analysis_->setGroundChoice(false);
     left->addWidget(analysis_);
     left->addStretch(1);
 
@@ -139,6 +141,7 @@ void TUserMobile::btnComputeClick()
     if (!result)
         return;
     design_.emplace(in, *result);
+    analysis_->designChanged();
     const QString inches = QStringLiteral(" in");
     showResults({
         {lblC, numtext::significant(result->capacitance / units::kPicofarad, 2) + QStringLiteral(" pf")},
@@ -154,6 +157,8 @@ void TUserMobile::btnComputeClick()
 void TUserMobile::clearResults()
 {
     design_.reset();
+    if (analysis_)
+        analysis_->designChanged();
     for (QLabel* label : {lblC, lblxc, lbll, lblLength, lblDiameter, lblTurns, lblR})
         label->setText(QStringLiteral("  "));
 }

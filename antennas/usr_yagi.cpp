@@ -100,6 +100,7 @@ TUserYagi::TUserYagi(QWidget* owner)
         },
         50, this);
     analysis_->setHasFront(true);
+    analysis_->setDesignRange({yagi::kLowestHz, yagi::kHighestHz});
     column->addWidget(analysis_);
     column->addStretch(1);
 
@@ -157,6 +158,7 @@ void TUserYagi::calculateYagi()
     }
     design_ = *v;
     designHz_ = hertz;
+    analysis_->designChanged();
     const auto shown = [this](double metres) {
         return numtext::significant(static_cast<double>(metres * U), 3) + unitText_;
     };
@@ -173,6 +175,8 @@ void TUserYagi::calculateYagi()
 void TUserYagi::clearResults()
 {
     design_.reset();
+    if (analysis_)
+        analysis_->designChanged();
     for (QLabel* label : {lblRef, lblDri, lblDir1, lblDir2, LBLd1, LBLd2, lblD3, lblBoom})
         label->setText(QStringLiteral("   "));
 }

@@ -35,16 +35,19 @@ std::vector<Gw> wiresOf(const QString& deck)
 }
 
 // The feed impedance as nec2c prints it under "ANTENNA INPUT PARAMETERS":
-// the seventh and eighth numbers of the row after the two heading lines.
+// the seventh and eighth numbers of the row after the two heading lines, of
+// the last frequency solved (the deck sweeps the band, then solves the
+// design frequency for the patterns).
 std::pair<double, double> feedImpedance(const QString& output)
 {
     const QStringList lines = output.split(u'\n');
+    std::pair<double, double> last{NAN, NAN};
     for (qsizetype i = 0; i + 3 < lines.size(); ++i)
         if (lines[i].contains(QStringLiteral("ANTENNA INPUT PARAMETERS"))) {
             const QStringList f = lines[i + 3].split(u' ', Qt::SkipEmptyParts);
-            return {f[6].toDouble(), f[7].toDouble()};
+            last = {f[6].toDouble(), f[7].toDouble()};
         }
-    return {NAN, NAN};
+    return last;
 }
 
 double feet(const QString& shown)

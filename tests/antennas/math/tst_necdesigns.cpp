@@ -6,8 +6,10 @@
 // (2.15 dBi free space) and a front-to-back of well over 10 dB (Moxon,
 // Cebik: 20 dB and more); an LPDA holds its design impedance across its
 // band (Carrel); a coil that cancels the whip's reactance makes it resonant.
+#include "DesignFixtures.h"
 #include "NecDesigns.h"
 #include "NecOutput.h"
+#include "NecRun.h"
 #include "NecSummary.h"
 #include "Units.h"
 #include "WireAntennaMath.h"
@@ -87,91 +89,12 @@ int centre(const GwCard& w)
 // a few ulps of the metres).
 constexpr double kRounding = 1e-9;
 
-// nec2c's output for the deck, read; fails the test when nec2c does not
-// run or its output is not read.
-nec::Output solve(const nec::Model& model)
-{
-    const auto folder = std::filesystem::temp_directory_path();
-    const std::string stem = "rigbench-necdesign-" + std::to_string(::getpid());
-    const auto input = folder / (stem + ".nec");
-    const auto output = folder / (stem + ".out");
-    std::ofstream(input) << nec::deck(model);
-    const std::string command = "nec2c -i " + input.string() + " -o " + output.string() + " >/dev/null 2>&1";
-    const int status = std::system(command.c_str());
-    EXPECT_EQ(status, 0) << model.comment;
-    std::ostringstream text;
-    text << std::ifstream(output).rdbuf();
-    std::filesystem::remove(input);
-    std::filesystem::remove(output);
-    const nec::Reading reading = nec::readOutput(text.str());
-    if (!reading.output)
-        ADD_FAILURE() << model.comment << ": " << reading.problem;
-    return reading.output.value_or(nec::Output{});
-}
+using necrun::solve;
 
 // A sweep from lo to hi in `points` steps with the patterns at `pattern`.
 nec::Frequencies sweep(double lo, double hi, int points, double pattern)
 {
     return {lo, (hi - lo) / (points - 1), points, pattern};
-}
-
-// ---- the designs the tests model ----
-
-constexpr double kLoopMHz = 14.2;
-
-double loopLength()
-{
-    // The "Full Wave Loop" of the wire antennas: 1005 / f feet.
-    const auto& loop = wireantenna::kAntennas[3];
-    EXPECT_STREQ(loop.item, "Full Wave Loop");
-    return wireantenna::lengthMetres(loop.k, kLoopMHz * kMHz);
-}
-
-moxon::Values moxonOutline(double mhz, double diameterMm)
-{
-    const auto v = moxon::compute({mhz * kMHz, diameterMm, moxon::DiameterUnit::Millimeters});
-    EXPECT_TRUE(v.ok());
-    return v.value();
-}
-
-yagi::Values yagiDesign(double hertz)
-{
-    const auto v = yagi::compute(hertz, 1);
-    EXPECT_TRUE(v.ok());
-    return v.value();
-}
-
-hentenna::Values hentennaDesign(double hertz)
-{
-    const auto v = hentenna::compute(hertz, 1);
-    EXPECT_TRUE(v.ok());
-    return v.value();
-}
-
-lpda::Input lpdaEntry()
-{
-    // 14 to 30 MHz, 50 ohms, 12 mm shortest element, tau 0.9, sigma 0.05.
-    lpda::Input in;
-    in.f1 = 14 * kMHz;
-    in.fn = 30 * kMHz;
-    in.zo = 50;
-    in.diameter = 0.012;
-    in.taper = 0.9;
-    in.spacing = 0.05;
-    return in;
-}
-
-lpda::Design lpdaDesign(const lpda::Input& in)
-{
-    const auto d = lpda::design(in);
-    EXPECT_TRUE(d.ok());
-    return d.value();
-}
-
-mobile::Input whipEntry()
-{
-    // An 8 ft whip of 1/2 in tubing on 20 m, a 2 in by 4 in coil.
-    return {14.2 * kMHz, 8 * units::kFoot, 0.5 * units::kInch, 2 * units::kInch, 4 * units::kInch};
 }
 
 // ---- the decks carry the designs' geometry ----
@@ -329,7 +252,7 @@ TEST(NecDesigns, LpdaHasItsElementsAndACrossedFeederBetweenTheirCentres)
     EXPECT_EQ(excitation(deck), std::make_pair(static_cast<int>(w.size()), centre(w.back())));
     // The band from f1 to fn is solved.
     EXPECT_DOUBLE_EQ(model.frequencies.firstHz, in.f1);
-    EXPECT_NEAR(model.frequencies.firstHz + model.frequencies.stepHz * (model.frequencies.points - 1), in.fn, 1e-6);
+    EXPECT_NEAR(model.frequencies.lastHz(), in.fn, 1e-6);
 }
 
 TEST(NecDesigns, MobileWhipIsItsHeightOverPerfectGroundWithTheCoilAtItsBase)
@@ -342,7 +265,11 @@ TEST(NecDesigns, MobileWhipIsItsHeightOverPerfectGroundWithTheCoilAtItsBase)
     ASSERT_EQ(w.size(), 1u);
     EXPECT_NEAR(w[0].length(), 8 * 0.3048, kRounding);
     EXPECT_DOUBLE_EQ(w[0].a.z, 0);
-    EXPECT_NEAR(w[0].radius, 0.25 * 0.0254, kRounding);
+    // Cut finest at its base, where the feed and the coil are: the radius
+    // goes on the GC card that tapers it.
+    const auto gc = cards(deck, "GC");
+    ASSERT_EQ(gc.size(), 1u);
+    EXPECT_NEAR(gc[0][3], 0.25 * 0.0254, kRounding);
     EXPECT_EQ(cards(deck, "GN"), (std::vector<std::vector<double>>{{1}}));
     EXPECT_EQ(excitation(deck), std::make_pair(1, 1));
     const auto ld = cards(deck, "LD");

@@ -80,10 +80,10 @@ TEST(NecDeck, DipoleInFreeSpaceHasItsCardsInOrderWithItsGeometry)
     EXPECT_EQ(fr.numbers[1], 1);
     EXPECT_DOUBLE_EQ(fr.numbers[4], 14.2); // MHz
 
-    // Azimuth cut: one theta (90) by 73 phi (0..360 in 5); elevation cut:
-    // 37 theta (-90..90 in 5) at phi 0.
-    EXPECT_EQ(find(cards, "RP", 0).numbers, (std::vector<double>{0, 1, 73, 1000, 90, 0, 0, 5}));
-    EXPECT_EQ(find(cards, "RP", 1).numbers, (std::vector<double>{0, 37, 1, 1000, -90, 0, 5, 0}));
+    // Elevation cut: 37 theta (-90..90 in 5) at phi 0; azimuth cut in free
+    // space: one theta (90) by 73 phi (0..360 in 5).
+    EXPECT_EQ(find(cards, "RP", 0).numbers, (std::vector<double>{0, 37, 1, 1000, -90, 0, 5, 0}));
+    EXPECT_EQ(find(cards, "RP", 1).numbers, (std::vector<double>{0, 1, 73, 1000, 90, 0, 0, 5}));
 }
 
 TEST(NecDeck, GroundLoadsLinesAndSweepHaveTheirCards)
@@ -111,6 +111,9 @@ TEST(NecDeck, GroundLoadsLinesAndSweepHaveTheirCards)
     EXPECT_DOUBLE_EQ(sweep.numbers[4], 13.9);
     EXPECT_DOUBLE_EQ(sweep.numbers[5], 0.05);
     EXPECT_DOUBLE_EQ(find(cards, "FR", 1).numbers[4], 14.2);
+    // Over ground the horizon has no field: azimuth cuts at every elevation
+    // from 5 to 90 degrees (theta 5..90), so the main lobe's can be shown.
+    EXPECT_EQ(find(cards, "RP", 1).numbers, (std::vector<double>{0, 18, 73, 1000, 5, 0, 5, 5}));
 }
 
 TEST(NecDeck, VerticalStandsOnAPerfectGroundFedAtItsBase)
@@ -122,51 +125,103 @@ TEST(NecDeck, VerticalStandsOnAPerfectGroundFedAtItsBase)
     EXPECT_EQ(find(cards, "EX").numbers[2], 1);
 }
 
-TEST(NecSegments, NoSegmentLongerThanATwentiethOfAWavelengthAndAnOddCount)
+TEST(NecSegments, NoSegmentLongerThanATwentiethOfAWavelengthAtLeastFiveAndAnOddCount)
 {
     struct Row {
         const char* name;
-        double length, wavelength;
+        double length, wavelength, radius;
         int segments;
     };
     const Row rows[] = {
-        {"half wave: exactly 10 twentieths, made odd", 10, 20, 11},
-        {"a little over 9 twentieths", 9.2, 20, 11},
-        {"exactly 9 twentieths", 9, 20, 9},
-        {"quarter wave", 5, 20, 5},
-        {"short stub, at least one", 0.01, 20, 1},
-        {"just over one twentieth", 1.01, 20, 3},
-        {"full wave loop side", 20.0, 20, 21},
+        {"half wave: exactly 10 twentieths, made odd", 10, 20, 0.001, 11},
+        {"a little over 9 twentieths", 9.2, 20, 0.001, 11},
+        {"exactly 9 twentieths", 9, 20, 0.001, 9},
+        {"quarter wave: the minimum", 5, 20, 0.001, 5},
+        {"a short wire still gets the minimum", 1.01, 20, 0.001, 5},
+        {"full wave loop side", 20.0, 20, 0.001, 21},
+        // The minimum gives way where its segments would be under eight radii.
+        {"short stub of fat tube: three segments of 8.3 radii", 0.25, 20, 0.01, 3},
+        {"shorter than eight radii: one", 0.05, 20, 0.01, 1},
     };
     for (const Row& r : rows) {
-        const int n = nec::segmentCount(r.length, r.wavelength);
+        const int n = nec::segmentCount(r.length, r.wavelength, r.radius);
         EXPECT_EQ(n, r.segments) << r.name;
         EXPECT_LE(r.length / n, r.wavelength / 20 + 1e-12) << r.name;
     }
 }
 
-TEST(NecSegments, SegmentsShorterThanThreeRadiiAreNamed)
+TEST(NecSegments, ABaseFedWireIsCutFinestAtItsBase)
+{
+    // The 8 ft whip at 7.1 MHz (lambda 42.2 m): first segment about 1.27 cm
+    // (four radii, more than a two-hundredth of the wire; the whole count
+    // makes it a little shorter), each next at most 1.2 times longer, none
+    // over lambda / 20.
+    const double lambda = units::kC0 / (7.1 * kMHz);
+    const nec::Wire w = nec::taperedFromBase({0, 0, 0}, {0, 0, 2.4384}, 0.003175, lambda);
+    EXPECT_GT(w.taper, 1);
+    EXPECT_LE(w.taper, 1.2);
+    EXPECT_GT(nec::endSegment(w, true), 3 * 0.003175);
+    EXPECT_LE(nec::endSegment(w, true), 4 * 0.003175);
+    EXPECT_LE(nec::endSegment(w, false), lambda / 20);
+    // The segments add up to the wire.
+    double sum = 0;
+    for (int k = 0; k < w.segments; ++k)
+        sum += nec::endSegment(w, true) * std::pow(w.taper, k);
+    EXPECT_NEAR(sum, 2.4384, 1e-9);
+    // Its GW carries no radius; the GC that follows it does, and the ratio.
+    nec::Model m;
+    m.wires.push_back(w);
+    const auto cards = parseDeck(nec::deck(m));
+    EXPECT_EQ(find(cards, "GW").numbers[8], 0);
+    EXPECT_EQ(find(cards, "GC").numbers, (std::vector<double>{0, 0, w.taper, 0.003175, 0.003175}));
+}
+
+TEST(NecSegments, JunctionsAreBalancedAndTheFeedStaysAtTheCentre)
+{
+    // A long wire meeting a short one of five segments of 0.2 m is cut
+    // finer, to segments no longer than 0.4 m; its centre feed stays its
+    // centre.
+    nec::Model m;
+    m.wires.push_back({{0, 0, 0}, {10, 0, 0}, 0.001, 11});
+    m.wires.push_back({{10, 0, 0}, {10, 1, 0}, 0.001, 5});
+    m.feed = {1, 6};
+    m.loads.push_back({{2, 1}, 1, 0, 0});
+    nec::balanceJunctions(m);
+    EXPECT_EQ(m.wires[0].segments, 25);
+    EXPECT_EQ(m.wires[1].segments, 5);
+    EXPECT_EQ(m.feed.segment, 13);
+    EXPECT_EQ(m.loads[0].at.segment, 1);
+}
+
+TEST(NecSegments, ThinWireLimitsAndWiresTooClose)
 {
     struct Row {
         const char* name;
         double length, radius;
         int segments;
-        bool problem;
+        double apart; // between the two parallel wires
+        bool extendedKernel;
+        const char* problem; // the start of the sentence, or none
     };
     const Row rows[] = {
-        {"thin wire, long segments", 10, 0.001, 11, false},
-        {"exactly three radii", 0.3, 0.01, 10, false},
-        {"just under three radii", 0.299, 0.01, 10, true},
-        {"fat tube, many segments", 1, 0.05, 21, true},
+        {"thin wire, long segments", 10, 0.001, 11, 1, false, nullptr},
+        {"eight radii: the ordinary kernel", 0.8, 0.01, 10, 1, false, nullptr},
+        {"under eight radii: the extended kernel", 0.79, 0.01, 10, 1, true, nullptr},
+        {"exactly two radii", 0.2, 0.01, 10, 1, true, nullptr},
+        {"just under two radii", 0.199, 0.01, 10, 1, true, "Wire 2"},
+        {"wires closer than twice their radii", 10, 0.01, 11, 0.021, false, "Wires 1 and 2"},
     };
     for (const Row& r : rows) {
         nec::Model model;
         model.wires.push_back({{0, 0, 0}, {r.length, 0, 0}, 0.001, 1});
-        model.wires.push_back({{0, 0, 1}, {r.length, 0, 1}, r.radius, r.segments});
+        model.wires.push_back({{0, 0, r.apart}, {r.length, 0, r.apart}, r.radius, r.segments});
+        EXPECT_EQ(nec::needsExtendedKernel(model), r.extendedKernel) << r.name;
+        const bool ek = nec::deck(model).find("\nEK\n") != std::string::npos;
+        EXPECT_EQ(ek, r.extendedKernel) << r.name;
         const auto problems = nec::thinWireProblems(model);
         ASSERT_EQ(problems.size(), r.problem ? 1u : 0u) << r.name;
         if (r.problem) {
-            EXPECT_NE(problems[0].find("Wire 2"), std::string::npos) << problems[0];
+            EXPECT_EQ(problems[0].rfind(r.problem, 0), 0u) << problems[0];
         }
     }
 }

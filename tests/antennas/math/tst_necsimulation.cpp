@@ -4,6 +4,7 @@
 // perfect ground half of that, 36.5 ohms, and 3 dB more gain, 5.15 dBi).
 #include "NecModel.h"
 #include "NecOutput.h"
+#include "NecRun.h"
 #include "Units.h"
 
 #include <gtest/gtest.h>
@@ -20,33 +21,8 @@ using units::kMHz;
 
 namespace {
 
-// nec2c's output file for the deck, as text; empty when nec2c did not run.
-std::string runNec(const std::string& deck)
-{
-    const auto folder = std::filesystem::temp_directory_path();
-    const std::string stem = "rigbench-nec-" + std::to_string(::getpid());
-    const auto input = folder / (stem + ".nec");
-    const auto output = folder / (stem + ".out");
-    std::ofstream(input) << deck;
-    const std::string command = "nec2c -i " + input.string() + " -o " + output.string() + " >/dev/null 2>&1";
-    std::string text;
-    if (std::system(command.c_str()) == 0) {
-        std::ostringstream read;
-        read << std::ifstream(output).rdbuf();
-        text = read.str();
-    }
-    std::filesystem::remove(input);
-    std::filesystem::remove(output);
-    return text;
-}
-
-nec::Output solve(const nec::Model& model)
-{
-    const nec::Reading reading = nec::readOutput(runNec(nec::deck(model)));
-    if (!reading.output)
-        ADD_FAILURE() << reading.problem;
-    return reading.output.value_or(nec::Output{});
-}
+using necrun::outputText;
+using necrun::solve;
 
 struct Resonance {
     double hertz = 0;
@@ -92,8 +68,9 @@ TEST(NecSimulation, HalfWaveDipoleInFreeSpace)
     ASSERT_TRUE(peak);
     EXPECT_GT(peak->gainDbi, 2.0);
     EXPECT_LT(peak->gainDbi, 2.25);
-    // Broadside to the wire (along y): theta 90, phi 0 or 180.
-    EXPECT_DOUBLE_EQ(peak->theta, 90);
+    // Broadside to the wire (along y): at the horizon (theta 90, or -90 on
+    // the elevation cut's far side), phi 0 or 180.
+    EXPECT_DOUBLE_EQ(std::fabs(peak->theta), 90);
     EXPECT_NEAR(std::fabs(std::sin(peak->phi / units::kDegreesPerRadian)), 0, 1e-9);
     // A dipole radiates alike both ways.
     const auto fb = nec::frontToBack(patterns.pattern);
@@ -114,7 +91,7 @@ TEST(NecSimulation, QuarterWaveVerticalOverPerfectGround)
     ASSERT_TRUE(peak);
     EXPECT_GT(peak->gainDbi, 4.9);
     EXPECT_LT(peak->gainDbi, 5.3);
-    EXPECT_DOUBLE_EQ(peak->theta, 90); // along the ground
+    EXPECT_DOUBLE_EQ(std::fabs(peak->theta), 90); // along the ground
 }
 
 TEST(NecSimulation, SeriesLoadAtTheFeedAddsItsImpedance)

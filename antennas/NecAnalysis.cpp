@@ -1,0 +1,131 @@
+#include "NecAnalysis.h"
+
+#include "ExactText.h"
+#include "Units.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace nec {
+
+namespace {
+
+std::string metres(double value)
+{
+    std::ostringstream text;
+    text.precision(3);
+    text << std::fixed << value;
+    std::string s = text.str();
+    while (s.back() == '0')
+        s.pop_back();
+    if (s.back() == '.')
+        s.pop_back();
+    return s + " m";
+}
+
+std::string megahertz(double hertz)
+{
+    std::ostringstream text;
+    text << exactText(hertz / units::kMHz) << " MHz";
+    return text.str();
+}
+
+// The least height, in whole centimetres, that keeps the model clear of
+// the ground.
+double leastHeight(const Model& placed, double height)
+{
+    const double needed = height + kGroundClearance - lowestPoint(placed);
+    return std::ceil(needed * 100 - 1e-9) / 100;
+}
+
+int frequenciesSolved(const Frequencies& f)
+{
+    return f.points > 1 ? f.points + 1 : 1;
+}
+
+} // namespace
+
+double estimatedSeconds(int segments, int frequencies)
+{
+    return kSecondsPerCubedSegment * std::pow(double(segments), 3) * frequencies;
+}
+
+Prepared prepare(Model model, const Placement& placement, std::optional<DesignRange> range)
+{
+    Prepared result;
+    const double designHz = model.frequencies.patternHz;
+    result.designHz = designHz;
+    if (range && (designHz < range->lowestHz * (1 - 1e-9) || designHz > range->highestHz * (1 + 1e-9))) {
+        result.problem = "The design is made for " + megahertz(range->lowestHz) + " to " + megahertz(range->highestHz)
+                         + "; at " + megahertz(designHz) + " its dimensions are not an antenna of this kind, so it is not analysed";
+        return result;
+    }
+    if (placement.heightOverGround) {
+        const double height = *placement.heightOverGround;
+        model = overAverageGround(std::move(model), height);
+        if (lowestPoint(model) < kGroundClearance) {
+            result.problem = "At " + metres(height) + " (the height of " + model.heightMeaning + ") this antenna reaches "
+                             + metres(lowestPoint(model)) + " above ground, into or onto it; the least height that works is "
+                             + metres(leastHeight(model, height));
+            return result;
+        }
+    }
+    // The band around a single design frequency; a design of a band of its
+    // own (the LPDA's) keeps its sweep.
+    if (model.frequencies.points <= 1) {
+        model.frequencies.firstHz = designHz * (1 - kSweepHalfSpan);
+        model.frequencies.stepHz = 2 * kSweepHalfSpan * designHz / (kSweepPoints - 1);
+        model.frequencies.points = kSweepPoints;
+        model.frequencies.ratio = 0;
+    }
+    if (const std::vector<std::string> problems = thinWireProblems(model); !problems.empty()) {
+        std::string text = "NEC-2 cannot model this design's wires at " + megahertz(designHz) + ":";
+        for (const std::string& p : problems)
+            text += "\n" + p;
+        result.problem = text;
+        return result;
+    }
+    const int segments = totalSegments(model);
+    const double seconds = estimatedSeconds(segments, frequenciesSolved(model.frequencies));
+    if (seconds > kRunBudgetSeconds) {
+        const int most = static_cast<int>(
+            std::cbrt(kRunBudgetSeconds / (kSecondsPerCubedSegment * frequenciesSolved(model.frequencies))));
+        std::ostringstream text;
+        text << "This model has " << segments << " segments; nec2c would take about " << std::lround(seconds)
+             << " s to solve its " << frequenciesSolved(model.frequencies) << " frequencies on this machine, more than the "
+             << std::lround(kRunBudgetSeconds) << " s an analysis may take (at most about " << most
+             << " segments). A narrower band or a lower top frequency makes a smaller model";
+        result.problem = text.str();
+        return result;
+    }
+    result.model = std::move(model);
+    return result;
+}
+
+std::vector<double> refinementFrequencies(const std::vector<Sample>& samples, double feedOhms, int segments)
+{
+    // Intervals to narrow, most promising first is not needed: every one
+    // gets its points while the time allows.
+    std::vector<std::pair<double, double>> intervals;
+    for (size_t i = 0; i + 1 < samples.size(); ++i) {
+        const Sample& a = samples[i];
+        const Sample& b = samples[i + 1];
+        const bool swrCrossing = (swrAgainst(a.impedance, feedOhms) <= 2) != (swrAgainst(b.impedance, feedOhms) <= 2);
+        const bool resonance = a.impedance.imag() < 0 && b.impedance.imag() >= 0;
+        // Already as close as the numbers tell apart.
+        if ((swrCrossing || resonance) && b.hertz - a.hertz > 1e-6 * b.hertz)
+            intervals.emplace_back(a.hertz, b.hertz);
+    }
+    const double perSolve = std::max(estimatedSeconds(segments, 1), 1e-9);
+    const auto affordable = static_cast<size_t>(kRunBudgetSeconds / perSolve / kRefinementPoints);
+    if (intervals.size() > affordable)
+        intervals.resize(affordable);
+    std::vector<double> hertz;
+    for (const auto& [low, high] : intervals)
+        for (int k = 1; k <= kRefinementPoints; ++k)
+            hertz.push_back(low + (high - low) * k / (kRefinementPoints + 1));
+    return hertz;
+}
+
+} // namespace nec
