@@ -16,10 +16,14 @@ rf::Ladder builtLadder(const rf::Ladder& ideal, const BuildChoice& choice, const
     rf::Ladder built = rf::withQ(ideal, choice.inductorQ, choice.capacitorQ);
     for (rf::Branch& b : built.branches) {
         for (rf::Component& c : b.parts) {
-            if (c.part == rf::Part::Capacitor && !choice.exactCapacitors)
-                c.value = snapCapacitor(c.value, choice.capacitors, standardPF);
-            else if (choice.inductors)
+            // Each kind of part follows its own choice: exact capacitors stay
+            // exact whatever series the inductors come from.
+            if (c.part == rf::Part::Capacitor) {
+                if (!choice.exactCapacitors)
+                    c.value = snapCapacitor(c.value, choice.capacitors, standardPF);
+            } else if (choice.inductors) {
                 c.value = rf::nearestInDecade(c.value, rf::mantissas(*choice.inductors));
+            }
         }
     }
     return built;

@@ -7,12 +7,14 @@
 
 class QLineEdit;
 
+enum class ComponentKind { Capacitor, Inductor };
+
 // The value in SI units, or nothing once the refusal is shown and the box
-// holds keptText again. A bare number is in `unit` (picofarads, microhenries);
-// a value not above zero, or one outside what the designer can show, is
-// refused naming `subject` ("C1", "Capacitance"). Text that is no number
-// raises the conversion error after the box is restored.
-std::optional<double> readComponentBox(QLineEdit* box, double unit, const QString& subject, const QString& keptText);
+// holds keptText again. A bare number is in the unit the box shows
+// (picofarads, microhenries). Text that is no number, a value of the other
+// kind ("1.5uH" for a capacitor), a value not above zero or one outside what
+// the designer can show is refused naming the part ("C1") and what it takes.
+std::optional<double> readComponentBox(QLineEdit* box, ComponentKind kind, const QString& part, const QString& keptText);
 
 // Shows a value's text in its box whole: a box too narrow for this text
 // grows to its width (it never shrinks below the width it was given), and

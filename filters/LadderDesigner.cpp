@@ -25,6 +25,11 @@ constexpr std::array<rf::Series, 6> kSeries{rf::Series::E6,  rf::Series::E12, rf
                                             rf::Series::E48, rf::Series::E96, rf::Series::E192};
 const char* const kSeriesNames[] = {"E6", "E12", "E24", "E48", "E96", "E192"};
 
+// The built filter's loss curve, and a darker shade of it for the built
+// parts' values, which must read as text.
+const QColor kBuiltCurveColour(0xe0, 0x8a, 0x00);
+const QColor kBuiltPartColour(0xa0, 0x58, 0x00);
+
 struct Row {
     const char* key; // the readout labels are lblIdeal<key> and lblBuilt<key>
     const char* caption;
@@ -42,10 +47,40 @@ QString frequency(const std::optional<double>& hz)
     return numtext::rounded(*hz / units::kMHz, 5) + QStringLiteral(" MHz");
 }
 
+// The band the return losses are read over: from 0 Hz for a low-pass, whose
+// band starts as good as there.
+QString bandText(const rf::Band& band, bool fromZero)
+{
+    const bool mhz = band.highHz >= units::kMHz;
+    const double unit = mhz ? units::kMHz : units::kKHz;
+    const QString low = fromZero ? QStringLiteral("0") : numtext::rounded(band.lowHz / unit, 5);
+    return QStringLiteral("Return loss over ") + low + QStringLiteral("\u2013")
+           + numtext::rounded(band.highHz / unit, 5) + (mhz ? QStringLiteral(" MHz") : QStringLiteral(" kHz"));
+}
+
 QString decibels(double db)
 {
     // A lossless ladder's -1e-15 dB is no loss, not "-0.00".
     return numtext::fixed(std::fabs(db) < 0.005 ? 0.0 : db, 2) + QStringLiteral(" dB");
+}
+
+// A built part's value in four digits at most, so the text stays as short as
+// the part's box: an inductor under 0.1 uH in nH, a capacitor of 10 nF or
+// more in nF and of 10 uF or more in uF.
+QString builtValue(const rf::Component& c)
+{
+    struct Unit {
+        double scale;
+        const char* name;
+    };
+    Unit u{units::kMicrohenry, " uH"};
+    if (c.part == rf::Part::Capacitor)
+        u = c.value >= 10 * units::kMicrofarad  ? Unit{units::kMicrofarad, " uF"}
+            : c.value >= 10 * units::kNanofarad ? Unit{units::kNanofarad, " nF"}
+                                                : Unit{units::kPicofarad, " pF"};
+    else if (c.value < 0.1 * units::kMicrohenry)
+        u = {units::kNanohenry, " nH"};
+    return numtext::rounded(c.value / u.scale, 4) + QString::fromLatin1(u.name);
 }
 
 const Row kLowPassRows[] = {
@@ -110,7 +145,9 @@ TLadderDesigner::TLadderDesigner(QWidget* owner, FiltersSession& session, Shape 
     column->addWidget(buildChoices());
     column->addWidget(buildReadouts());
     column->addStretch(1);
+    // Its full height too: the readouts are not squeezed below their text.
     builtColumn_->setFixedWidth(builtColumn_->sizeHint().width());
+    builtColumn_->setMinimumHeight(builtColumn_->sizeHint().height());
 }
 
 void TLadderDesigner::buildChart(const Chart::Range& bottom, const Chart::Range& left, const Chart::Range& right)
@@ -124,7 +161,7 @@ void TLadderDesigner::buildChart(const Chart::Range& bottom, const Chart::Range&
         Chart1->addSeries(QString::fromLatin1(title), side);
     Chart1->setSeriesColor(0, Qt::red, 1);
     Chart1->setSeriesColor(1, Qt::blue, 1);
-    Chart1->setSeriesColor(2, QColor(0xe0, 0x8a, 0x00), 1);
+    Chart1->setSeriesColor(2, kBuiltCurveColour, 1);
     Chart1->setSeriesColor(3, QColor(0x00, 0x99, 0x99), 1);
     Chart1->setAxisTitles(QStringLiteral("Frequency (MHZ)"), QStringLiteral("Frequency Response : dB"),
                           QStringLiteral("SWR"));
@@ -212,6 +249,10 @@ QWidget* TLadderDesigner::buildReadouts()
     else
         for (const Row& r : kBandPassRows)
             add(r, at++);
+    // Both columns' return loss is read over the designed pass band.
+    lblReturnLossBand = resultLabel(QStringLiteral("lblReturnLossBand"), QString());
+    lblReturnLossBand->setParent(group);
+    grid->addWidget(lblReturnLossBand, at, 0, 1, 3);
     return group;
 }
 
@@ -224,12 +265,14 @@ std::vector<filters::TFrec> TLadderDesigner::showLadder(const rf::Ladder& ideal,
 {
     const FloatingPointCheck fp;
     const rf::Ladder built = filters::builtLadder(ideal, choice_, session_.standardCapacitorValues);
-    const auto figuresOf = [&](const rf::Ladder& l) {
-        return shape_ == Shape::LowPass ? rf::lowPassFigures(l, frame.designHz)
-                                        : rf::bandPassFigures(l, frame.designHz, frame.bandwidthHz);
+    const auto figuresOf = [&](const rf::Ladder& l, const std::optional<rf::Band>& returnLossBand) {
+        return shape_ == Shape::LowPass ? rf::lowPassFigures(l, frame.designHz, returnLossBand)
+                                        : rf::bandPassFigures(l, frame.designHz, frame.bandwidthHz, returnLossBand);
     };
-    const rf::FilterFigures idealFigures = figuresOf(ideal);
-    const rf::FilterFigures builtFigures = figuresOf(built);
+    const rf::FilterFigures idealFigures = figuresOf(ideal, std::nullopt);
+    // Both return losses over the designed pass band, so that the columns
+    // compare the two filters and not two bands.
+    const rf::FilterFigures builtFigures = figuresOf(built, idealFigures.passBand);
     const rf::FrequencyGrid grid = shape_ == Shape::LowPass
                                        ? rf::lowPassGrid(frame.designHz, idealFigures.cutoffHz.value_or(frame.designHz))
                                        : rf::bandPassGrid(frame.designHz, frame.bandwidthHz);
@@ -249,6 +292,8 @@ std::vector<filters::TFrec> TLadderDesigner::showLadder(const rf::Ladder& ideal,
                      curve(builtSamples, &filters::TFrec::loss), curve(builtSamples, &filters::TFrec::swr)});
     showFigures(ideal_.data(), idealFigures);
     showFigures(built_.data(), builtFigures);
+    lblReturnLossBand->setText(bandText(idealFigures.passBand, shape_ == Shape::LowPass));
+    showBuiltParts(built);
     return idealSamples;
 }
 
@@ -258,6 +303,51 @@ void TLadderDesigner::showFigures(QLabel* const* column, const rf::FilterFigures
     for (size_t i = 0; i < readings_.size(); ++i)
         texts.emplace_back(column[i], readings_[i](f));
     showResults(texts);
+}
+
+QLabel* TLadderDesigner::builtPartLabel(const QString& part, QWidget* parent, bool prefixed)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QStringLiteral("lblBuilt") + part);
+    QFont small = label->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    label->setFont(small);
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(kBuiltPartColour.name()));
+    builtParts_[part.toStdString()] = {label, prefixed};
+    return label;
+}
+
+QLabel* TLadderDesigner::builtPartKey(QWidget* parent)
+{
+    QLabel* key = builtPartLabel(QStringLiteral("Key"), parent);
+    key->setText(QStringLiteral("Built values in this colour"));
+    builtParts_.erase("Key");
+    return key;
+}
+
+void TLadderDesigner::showBuiltParts(const rf::Ladder& built)
+{
+    std::vector<std::pair<QLabel*, QString>> texts;
+    for (const rf::Component& c : rf::componentsOf(built)) {
+        const auto at = builtParts_.find(c.name);
+        if (at == builtParts_.end())
+            continue;
+        texts.emplace_back(at->second.label, (at->second.prefixed ? QStringLiteral("built ") : QString())
+                                                 + builtValue(c));
+    }
+    showResults(texts);
+}
+
+void TLadderDesigner::clearLadder()
+{
+    designed_.reset();
+    Chart1->fillAll({{}, {}, {}, {}});
+    for (auto* column : {&ideal_, &built_})
+        for (QLabel* l : *column)
+            l->setText(QStringLiteral("-"));
+    lblReturnLossBand->clear();
+    for (const auto& [name, part] : builtParts_)
+        part.label->clear();
 }
 
 double TLadderDesigner::standardCapacitor(double farads) const

@@ -56,6 +56,17 @@ protected:
     // the ideal ladder's samples.
     std::vector<filters::TFrec> showLadder(const rf::Ladder& ideal, const Frame& frame);
 
+    // No design any more: the chart, the readouts and the built parts empty.
+    void clearLadder();
+
+    // A label that shows the built value of one part ("C1", "L2") after each
+    // sweep, in the built curve's colour ("built 430 pF", or "430 pF" where a
+    // key says what the colour means); the design places it beside the
+    // part's designed value. Named lblBuilt<part>.
+    QLabel* builtPartLabel(const QString& part, QWidget* parent, bool prefixed = true);
+    // The key for labels without the prefix.
+    QLabel* builtPartKey(QWidget* parent);
+
     // A capacitance snapped to the chosen capacitor series ("Std Caps").
     double standardCapacitor(double farads) const;
 
@@ -75,6 +86,7 @@ private:
     void qExit(QLineEdit* edit, const QString& name, double filters::BuildChoice::*q);
     void redraw();
     void showFigures(QLabel* const* column, const rf::FilterFigures& f) const;
+    void showBuiltParts(const rf::Ladder& built);
 
     Shape shape_;
     double swrCeiling_;
@@ -89,6 +101,12 @@ private:
     std::vector<Reading> readings_;
     std::vector<QLabel*> ideal_;
     std::vector<QLabel*> built_;
+    QLabel* lblReturnLossBand = nullptr;
+    struct BuiltPart {
+        QLabel* label;
+        bool prefixed;
+    };
+    std::map<std::string, BuiltPart> builtParts_; // by part name
 
     std::optional<rf::Ladder> designed_; // the last ideal ladder shown
     Frame frame_;

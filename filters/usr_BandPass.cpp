@@ -52,6 +52,7 @@ constexpr int kSeriesRoom = 140;
 constexpr int kShuntInductorRoom = 84;
 constexpr int kShuntCapacitorRoom = 106;
 constexpr int kRowHeight = 24;
+constexpr int kBuiltHeight = 15;
 
 QString capacitorText(long double farads)
 {
@@ -135,20 +136,32 @@ QWidget* TUserBandPass::buildSchematic()
         label->setGeometry(x + kCaptionWidth, y, width - kCaptionWidth, 20);
         return label;
     };
+    // Under each field the part's built value.
+    const auto built = [&](const QString& part, int x, int y, int width) {
+        QLabel* l = builtPartLabel(part, area);
+        l->setGeometry(x + kCaptionWidth, y, width, kBuiltHeight);
+    };
     // Series arms: the inductor's field above the line, the capacitor's and
     // the resonance below it.
     for (int i = 0; i < 3; ++i) {
         const int arm = 2 * i, x = kSeriesArmX[i] + 3;
-        edL[arm] = field(QStringLiteral("L%1").arg(arm + 1), x, 14, QStringLiteral(" uH"), kSeriesRoom);
-        edC[arm] = field(QStringLiteral("C%1").arg(arm + 1), x, 80, QStringLiteral(" pF"), kSeriesRoom);
-        lblFO[arm] = resonance(arm, x, 110, 110);
+        const QString l = QStringLiteral("L%1").arg(arm + 1), c = QStringLiteral("C%1").arg(arm + 1);
+        edL[arm] = field(l, x, 14, QStringLiteral(" uH"), kSeriesRoom);
+        built(l, x, 14 + kRowHeight, kSeriesRoom);
+        edC[arm] = field(c, x, 80, QStringLiteral(" pF"), kSeriesRoom);
+        built(c, x, 80 + kRowHeight, kSeriesRoom);
+        lblFO[arm] = resonance(arm, x, 80 + kRowHeight + kBuiltHeight, 110);
     }
     // Shunt arms: the fields beside the parallel pair.
     for (int i = 0; i < 2; ++i) {
         const int arm = 2 * i + 1, x = kShuntArmX[i] + 60;
-        edL[arm] = field(QStringLiteral("L%1").arg(arm + 1), x, 76, QStringLiteral(" uH"), kShuntInductorRoom);
-        edC[arm] = field(QStringLiteral("C%1").arg(arm + 1), x, 108, QStringLiteral(" pF"), kShuntCapacitorRoom);
-        lblFO[arm] = resonance(arm, x, 140, 102);
+        const QString l = QStringLiteral("L%1").arg(arm + 1), c = QStringLiteral("C%1").arg(arm + 1);
+        edL[arm] = field(l, x, 76, QStringLiteral(" uH"), kShuntInductorRoom);
+        built(l, x, 76 + kRowHeight, kShuntInductorRoom);
+        const int cy = 76 + kRowHeight + kBuiltHeight;
+        edC[arm] = field(c, x, cy, QStringLiteral(" pF"), kShuntCapacitorRoom);
+        built(c, x, cy + kRowHeight, kShuntCapacitorRoom);
+        lblFO[arm] = resonance(arm, x, cy + kRowHeight + kBuiltHeight, 102);
     }
     lblZimpIn = new QLabel(QStringLiteral("0"), area);
     lblZimpIn->setObjectName(QStringLiteral("lblZimpIn"));
@@ -316,22 +329,30 @@ void TUserBandPass::componentExit(bool inductor, int arm)
     // The text the panel wrote stands for the exact value behind it; reading
     // the rounded text back would detune the arm a little on every visit.
     if (kept > 0 && edit->text() == keptText) {
-        CalcResponse();
+        if (complete())
+            CalcResponse();
         return;
     }
     const QString name = (inductor ? QStringLiteral("L%1") : QStringLiteral("C%1")).arg(arm + 1);
-    const auto value = readComponentBox(edit, inductor ? units::kMicrohenry : units::kPicofarad, name, keptText);
+    const auto value =
+        readComponentBox(edit, inductor ? ComponentKind::Inductor : ComponentKind::Capacitor, name, keptText);
     if (!value)
         return;
     if (inductor)
         setL(arm, *value);
     else
         setC(arm, *value);
-    CalcResponse();
+    // Parts typed before any design wait for the rest of it.
+    if (complete())
+        CalcResponse();
 }
 
 void TUserBandPass::btnStdCapsClick()
 {
+    if (!complete()) {
+        ui().message(QStringLiteral("There is no filter yet, compute one first"));
+        return;
+    }
     for (int k = 0; k < 5; ++k)
         setC(k, standardCapacitor(double(values_.c[k])));
     for (int k = 0; k < 5; ++k)
@@ -339,12 +360,17 @@ void TUserBandPass::btnStdCapsClick()
     CalcResponse();
 }
 
-void TUserBandPass::btnExportClick()
+bool TUserBandPass::complete() const
 {
     const auto allSet = [](const std::array<long double, 5>& a) {
         return std::all_of(a.begin(), a.end(), [](long double x) { return x > 0; });
     };
-    if (!(fc_ > 0) || !(zimp_ > 0) || !allSet(values_.c) || !allSet(values_.l)) {
+    return fc_ > 0 && zimp_ > 0 && allSet(values_.c) && allSet(values_.l);
+}
+
+void TUserBandPass::btnExportClick()
+{
+    if (!complete()) {
         ui().message(QStringLiteral("There is no filter to export yet, compute one first"));
         return;
     }

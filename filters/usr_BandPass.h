@@ -39,6 +39,8 @@ private:
     void setFO(int arm, long double hertz);
     void setZimp(long double ohms);
     void CalcResponse();
+    // A design with every part, its centre and its impedance.
+    bool complete() const;
 
     bandpass::Values values_; // arms 1 ... 5 at indices 0 ... 4
     long double fc_ = 0;

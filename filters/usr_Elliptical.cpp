@@ -214,6 +214,25 @@ TUserElliptical::TUserElliptical(QWidget* owner, FiltersSession& session)
     lbF2 = notchLabel("lbF2");
     Panel2->pin(lbF1, {350, 182});
     Panel2->pin(lbF2, {690, 182});
+    // Each part's built value beside its box, in the built curve's colour.
+    const auto builtAt = [&](const char* part, QPointF point, Pin pin) {
+        QLabel* l = builtPartLabel(QString::fromLatin1(part), Panel2, false);
+        // The board sizes its controls once: room for four digits and the unit.
+        l->setFixedSize(l->fontMetrics().horizontalAdvance(QStringLiteral("888.8 nF")) + 2,
+                        l->fontMetrics().height() + 2);
+        l->setAlignment((pin == Pin::RightEdge ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        Panel2->pin(l, point, pin);
+    };
+    // Right of the boxes, C3's over its box's right end, up to the C3 symbol, and
+    // C5's left of its box.
+    builtAt("C2", {401, 22}, Pin::LeftEdge);
+    builtAt("C4", {741, 22}, Pin::LeftEdge);
+    builtAt("L1", {401, 150}, Pin::LeftEdge);
+    builtAt("L2", {741, 150}, Pin::LeftEdge);
+    builtAt("C1", {423, 252}, Pin::LeftEdge);
+    builtAt("C3", {515, 190}, Pin::RightEdge);
+    builtAt("C5", {669, 215}, Pin::RightEdge);
+    Panel2->pin(builtPartKey(Panel2), {4, 40}, Pin::LeftEdge);
     lbFC = resultLabel(QStringLiteral("lbFC"));
     lbFC->setStyleSheet(QStringLiteral("color: red;"));
     lbFC->setFixedWidth(240);
@@ -318,9 +337,9 @@ void TUserElliptical::componentExit(const Component& c)
     // The text the panel wrote stands for the exact value behind it.
     if (kept > 0 && c.edit->text() == keptText)
         return;
-    const auto value = readComponentBox(c.edit, c.inductor ? units::kMicrohenry : units::kPicofarad,
-                                        c.inductor ? QStringLiteral("Inductance") : QStringLiteral("Capacitance"),
-                                        keptText);
+    static const char* const kNames[] = {"C1", "L1", "C2", "C3", "L2", "C4", "C5"};
+    const auto value = readComponentBox(c.edit, c.inductor ? ComponentKind::Inductor : ComponentKind::Capacitor,
+                                        QString::fromLatin1(kNames[int(c.part)]), keptText);
     if (!value)
         return;
     elliptic::Values trial = values_;

@@ -45,6 +45,8 @@ constexpr double kScale = kPictureWidth / 760.0;
 // A value label spans two components' spacing, less a gap.
 constexpr int kLabelWidth = 160;
 constexpr int kLabelHeight = 22;
+// The built value's line under each designed value.
+constexpr int kBuiltHeight = 16;
 
 } // namespace
 
@@ -56,17 +58,22 @@ TUserLowPass::TUserLowPass(QWidget* owner, FiltersSession& session)
     // longest value.
     auto* schematic = new QWidget(this);
     schematic->setObjectName(QStringLiteral("Panel1"));
-    schematic->setFixedSize(kPictureWidth, kPictureHeight + 2 * kLabelHeight);
+    const int row = kLabelHeight + kBuiltHeight;
+    schematic->setFixedSize(kPictureWidth, kPictureHeight + 2 * row);
     auto* picture = new Picture(QStringLiteral("Image1"), QStringLiteral(":/pictures/lowpass.svg"), schematic);
-    picture->setGeometry(0, kLabelHeight, kPictureWidth, kPictureHeight);
+    picture->setGeometry(0, row, kPictureWidth, kPictureHeight);
+    // Each designed value with the built one under it.
     const auto valueLabel = [&](const char* name, const char* caption, int x, int y) {
         QLabel* l = captionLabel(QString::fromLatin1(caption), QString::fromLatin1(name));
         l->setParent(schematic);
         l->setAlignment(Qt::AlignCenter);
         l->setGeometry(int(x * kScale) - kLabelWidth / 2, y, kLabelWidth, kLabelHeight);
+        QLabel* built = builtPartLabel(QString::fromLatin1(caption).left(2).toUpper(), schematic);
+        built->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        built->setGeometry(int(x * kScale) - kLabelWidth / 2, y + kLabelHeight - 2, kLabelWidth, kBuiltHeight);
         return l;
     };
-    const int below = kLabelHeight + kPictureHeight;
+    const int below = row + kPictureHeight;
     lblC1 = valueLabel("lblC1", "C1:", 160, below);
     lblL1 = valueLabel("lblL1", "L1:", 250, 0);
     lblC2 = valueLabel("lblC2", "C2:", 340, below);
@@ -156,6 +163,12 @@ void TUserLowPass::edFreqChange()
     if (!readNumber(edFreq, QStringLiteral("Frequency is not a numerical value, try again"), mhz))
         return;
     const auto control = [this](Entry) { return edFreq; };
+    // The design on screen was made for another frequency: it goes with
+    // the refusal, so that no family picked next is shown with its values.
+    if (const auto problem = firstNotPositive<Entry>({{mhz, "Frequency", Entry::Frequency}})) {
+        clearDesign();
+        return complain(*problem, control);
+    }
     if (const auto problem = shownrange::firstEntryOutside<Entry>({{mhz, "Frequency", Entry::Frequency}}))
         return complain(*problem, control);
     LowPassDesign& d = session_.lowPass;
@@ -189,6 +202,20 @@ void TUserLowPass::designAndShow()
     CalcResponse();
 }
 
+void TUserLowPass::clearDesign()
+{
+    LowPassDesign& d = session_.lowPass;
+    d.frequency = 0;
+    d.values = {};
+    fc_ = 0;
+    showResults({{lblC1, QStringLiteral("C1:")},
+                 {lblC2, QStringLiteral("C2:")},
+                 {lblC3, QStringLiteral("c3:")},
+                 {lblL1, QStringLiteral("L1:")},
+                 {lblL2, QStringLiteral("L2:")}});
+    clearLadder();
+}
+
 void TUserLowPass::showValues()
 {
     const lowpass::Values& v = session_.lowPass.values;
@@ -211,6 +238,10 @@ void TUserLowPass::CalcResponse()
 
 void TUserLowPass::btnPlotClick()
 {
+    if (!designed(session_.lowPass)) {
+        ui().message(QStringLiteral("There is no filter yet, design one first"));
+        return;
+    }
     lowpass::Values& v = session_.lowPass.values;
     for (double* c : {&v.c1, &v.c2, &v.c3})
         *c = standardCapacitor(*c);

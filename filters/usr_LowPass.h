@@ -27,6 +27,8 @@ private:
     void btnPlotClick();
     void btnExportClick();
     void designAndShow();
+    // A frequency refused: nothing of the last design stays on screen.
+    void clearDesign();
     void showValues();
     void CalcResponse();
 

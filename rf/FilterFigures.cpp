@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace rf {
@@ -17,7 +18,10 @@ double transmission(const Ladder& ladder, double hz)
 
 double returnLoss(const Ladder& ladder, double hz)
 {
-    return -decibels(sParameters(ladder, hz).s11);
+    // A lossless design can be matched exactly at a sample: no reflection
+    // is an endless return loss, which is never the worst of a band.
+    const Complex s11 = sParameters(ladder, hz).s11;
+    return s11 == Complex(0) ? std::numeric_limits<double>::infinity() : -decibels(s11);
 }
 
 // Points per decade of the scans, close enough to tell the ripples of a
@@ -25,9 +29,17 @@ double returnLoss(const Ladder& ladder, double hz)
 // refined far below what any figure shows.
 constexpr int kPerDecade = 500;
 
-std::vector<double> logGrid(double lowHz, double highHz)
+// A band narrower than the scan's step is sampled at a fiftieth of its
+// width instead.
+int perDecadeFor(double centreHz, double bandwidthHz)
 {
-    const int steps = std::max(8, int(std::ceil(kPerDecade * std::log10(highHz / lowHz))));
+    const double wanted = std::log(10.0) * 50 * centreHz / bandwidthHz;
+    return int(std::clamp(std::ceil(wanted), double(kPerDecade), 200000.0));
+}
+
+std::vector<double> logGrid(double lowHz, double highHz, int perDecade = kPerDecade, int minSteps = 8)
+{
+    const int steps = std::max(minSteps, int(std::ceil(perDecade * std::log10(highHz / lowHz))));
     std::vector<double> hz(steps + 1);
     for (int n = 0; n <= steps; ++n)
         hz[n] = lowHz * std::pow(highHz / lowHz, double(n) / steps);
@@ -69,71 +81,111 @@ struct Peak {
     double db;
 };
 
+// The best transmission among samples, refined between the best one's
+// neighbours.
+template <class F>
+Peak bestOf(F s21, const std::vector<double>& hz, const std::vector<double>& db)
+{
+    const std::size_t best = std::size_t(std::max_element(db.begin(), db.end()) - db.begin());
+    if (best == 0 || best + 1 == hz.size())
+        return {hz[best], db[best]};
+    const double at = refineExtreme(s21, hz[best - 1], hz[best + 1], true);
+    const double refined = s21(at);
+    return refined >= db[best] ? Peak{at, refined} : Peak{hz[best], db[best]};
+}
+
+template <class F>
+std::vector<double> sampled(F f, const std::vector<double>& hz)
+{
+    std::vector<double> out(hz.size());
+    for (std::size_t i = 0; i < hz.size(); ++i)
+        out[i] = f(hz[i]);
+    return out;
+}
+
 Peak peakOf(const Ladder& ladder, double lowHz, double highHz)
 {
     const auto s21 = [&](double hz) { return transmission(ladder, hz); };
     const std::vector<double> hz = logGrid(lowHz, highHz);
-    std::size_t best = 0;
-    std::vector<double> db(hz.size());
-    for (std::size_t i = 0; i < hz.size(); ++i) {
-        db[i] = s21(hz[i]);
-        if (db[i] > db[best])
-            best = i;
-    }
-    if (best == 0 || best + 1 == hz.size())
-        return {hz[best], db[best]};
-    const double at = refineExtreme(s21, hz[best - 1], hz[best + 1], true);
-    return {at, s21(at)};
+    return bestOf(s21, hz, sampled(s21, hz));
 }
 
-// Ripple and return loss over the band between two edges: the valleys of
-// the transmission inside it against its peak, and the worst return loss
-// where the loss is within the ripple of the peak (0.1 dB for a flat one).
-void passBand(const Ladder& ladder, double lowHz, double highHz, const Peak& peak, FilterFigures& out)
+// A band-pass's best transmission wherever it lies, from two decades below
+// the centre to two above: a coarse scan finds where the band went, a scan at
+// a fiftieth of the bandwidth over the samples within 20 dB of the best one
+// (and one more either side) finds the peak however narrow the band.
+Peak bandPeakOf(const Ladder& ladder, double centreHz, double bandwidthHz)
 {
     const auto s21 = [&](double hz) { return transmission(ladder, hz); };
-    const std::vector<double> hz = logGrid(lowHz, highHz);
-    std::vector<double> db(hz.size());
-    std::vector<double> reflected(hz.size());
-    for (std::size_t i = 0; i < hz.size(); ++i) {
-        const SParameters s = sParameters(ladder, hz[i]);
-        db[i] = decibels(s.s21);
-        reflected[i] = -decibels(s.s11);
-    }
+    const std::vector<double> coarse = logGrid(centreHz / 100, centreHz * 100);
+    const std::vector<double> db = sampled(s21, coarse);
+    const std::size_t best = std::size_t(std::max_element(db.begin(), db.end()) - db.begin());
+    std::size_t lo = best, hi = best;
+    while (lo > 0 && db[lo - 1] > db[best] - 20)
+        --lo;
+    while (hi + 1 < coarse.size() && db[hi + 1] > db[best] - 20)
+        ++hi;
+    lo = lo > 0 ? lo - 1 : 0;
+    hi = std::min(hi + 1, coarse.size() - 1);
+    const std::vector<double> fine = logGrid(coarse[lo], coarse[hi], perDecadeFor(centreHz, bandwidthHz));
+    return bestOf(s21, fine, sampled(s21, fine));
+}
+
+// The deepest valley of the transmission between two frequencies, against
+// the peak: 0 for a response without valleys.
+double rippleBetween(const Ladder& ladder, double lowHz, double highHz, const Peak& peak, int perDecade)
+{
+    const auto s21 = [&](double hz) { return transmission(ladder, hz); };
+    const std::vector<double> hz = logGrid(lowHz, highHz, perDecade);
+    const std::vector<double> db = sampled(s21, hz);
     double deepest = peak.db;
     for (std::size_t i = 1; i + 1 < hz.size(); ++i)
         if (db[i] < db[i - 1] && db[i] <= db[i + 1])
             deepest = std::min(deepest, s21(refineExtreme(s21, hz[i - 1], hz[i + 1], false)));
-    out.rippleDb = peak.db - deepest;
+    return peak.db - deepest;
+}
 
+// The span between two frequencies where the transmission is at or above
+// level: from its first such sample to its last, each end refined to where
+// the transmission crosses the level.
+Band bandAbove(const Ladder& ladder, double lowHz, double highHz, double level, int perDecade)
+{
+    const auto s21 = [&](double hz) { return transmission(ladder, hz); };
+    const std::vector<double> hz = logGrid(lowHz, highHz, perDecade);
+    const std::vector<double> db = sampled(s21, hz);
+    std::size_t first = 0;
+    while (first + 1 < hz.size() && db[first] < level)
+        ++first;
+    std::size_t last = hz.size() - 1;
+    while (last > first && db[last] < level)
+        --last;
+    Band band{hz[first], hz[last]};
+    if (first > 0)
+        band.lowHz = refineCrossing(s21, hz[first], hz[first - 1], level);
+    if (last + 1 < hz.size())
+        band.highHz = refineCrossing(s21, hz[last], hz[last + 1], level);
+    return band;
+}
+
+// The ripple, the pass band (unless one is given) and the return loss over it.
+void passBand(const Ladder& ladder, double lowHz, double highHz, const Peak& peak, int perDecade,
+              const std::optional<Band>& given, FilterFigures& out)
+{
+    out.rippleDb = rippleBetween(ladder, lowHz, highHz, peak, perDecade);
     // A response with ripple is matched best within it; a flat one within
     // a tenth of a dB.
     const double within = peak.db - (out.rippleDb > 1e-3 ? out.rippleDb : 0.1) - 1e-9;
-    const auto rl = [&](double f) { return returnLoss(ladder, f); };
-    double worst = rl(peak.hz);
-    for (std::size_t i = 0; i < hz.size(); ++i) {
-        if (db[i] < within)
-            continue;
-        worst = std::min(worst, reflected[i]);
-        // The band's own edges, between a sample in it and one outside.
-        for (std::size_t j : {i - 1, i + 1})
-            if (j < hz.size() && db[j] < within)
-                worst = std::min(worst, rl(refineCrossing(s21, hz[i], hz[j], within)));
-        // A reflection peak between two samples in the band.
-        const bool inner = i > 0 && i + 1 < hz.size() && db[i - 1] >= within && db[i + 1] >= within;
-        if (inner && reflected[i] <= reflected[i - 1] && reflected[i] <= reflected[i + 1])
-            worst = std::min(worst, rl(refineExtreme(rl, hz[i - 1], hz[i + 1], false)));
-    }
-    out.returnLossDb = worst;
+    out.passBand = given ? *given : bandAbove(ladder, lowHz, highHz, within, perDecade);
+    out.returnLossDb = worstReturnLoss(ladder, out.passBand);
 }
 
-} // namespace
-
-std::optional<double> firstBelow(const Ladder& ladder, double fromHz, double toHz, double level)
+// Where the transmission first falls to level going from fromHz toward
+// toHz, at perDecade samples a decade.
+std::optional<double> firstBelowAt(const Ladder& ladder, double fromHz, double toHz, double level, int perDecade)
 {
     const auto s21 = [&](double hz) { return transmission(ladder, hz); };
     const bool upward = toHz > fromHz;
-    std::vector<double> hz = logGrid(std::min(fromHz, toHz), std::max(fromHz, toHz));
+    std::vector<double> hz = logGrid(std::min(fromHz, toHz), std::max(fromHz, toHz), perDecade);
     if (!upward)
         std::reverse(hz.begin(), hz.end());
     for (std::size_t i = 1; i < hz.size(); ++i)
@@ -142,34 +194,58 @@ std::optional<double> firstBelow(const Ladder& ladder, double fromHz, double toH
     return std::nullopt;
 }
 
-FilterFigures lowPassFigures(const Ladder& ladder, double designHz)
+} // namespace
+
+double worstReturnLoss(const Ladder& ladder, const Band& band)
+{
+    const auto rl = [&](double f) { return returnLoss(ladder, f); };
+    if (!(band.highHz > band.lowHz))
+        return rl(band.lowHz);
+    // Four hundred samples at least, so a narrow band's dips are told apart.
+    const std::vector<double> hz = logGrid(band.lowHz, band.highHz, kPerDecade, 400);
+    const std::vector<double> reflected = sampled(rl, hz);
+    double worst = *std::min_element(reflected.begin(), reflected.end());
+    for (std::size_t i = 1; i + 1 < hz.size(); ++i)
+        if (reflected[i] <= reflected[i - 1] && reflected[i] <= reflected[i + 1])
+            worst = std::min(worst, rl(refineExtreme(rl, hz[i - 1], hz[i + 1], false)));
+    return worst;
+}
+
+std::optional<double> firstBelow(const Ladder& ladder, double fromHz, double toHz, double level)
+{
+    return firstBelowAt(ladder, fromHz, toHz, level, kPerDecade);
+}
+
+FilterFigures lowPassFigures(const Ladder& ladder, double designHz, const std::optional<Band>& returnLossBand)
 {
     FilterFigures out;
     const double low = designHz / 100;
     const Peak peak = peakOf(ladder, low, designHz);
     out.peakHz = peak.hz;
     out.cutoffHz = firstBelow(ladder, low, designHz * 100, peak.db - 3);
-    passBand(ladder, low, out.cutoffHz.value_or(designHz), peak, out);
+    passBand(ladder, low, out.cutoffHz.value_or(designHz), peak, kPerDecade, returnLossBand, out);
     out.insertionLossDb = -transmission(ladder, designHz / 2);
     out.at2Db = -transmission(ladder, 2 * designHz);
     out.at3Db = -transmission(ladder, 3 * designHz);
     return out;
 }
 
-FilterFigures bandPassFigures(const Ladder& ladder, double centreHz, double bandwidthHz)
+FilterFigures bandPassFigures(const Ladder& ladder, double centreHz, double bandwidthHz,
+                              const std::optional<Band>& returnLossBand)
 {
     FilterFigures out;
-    const double upper = std::sqrt(centreHz * centreHz + bandwidthHz * bandwidthHz / 4) + bandwidthHz / 2;
-    const double lower = centreHz * (centreHz / upper);
-    // Snapped values can move the best transmission a little outside the
-    // band designed for.
-    const Peak peak = peakOf(ladder, std::max(lower - bandwidthHz / 2, lower / 2), upper + bandwidthHz / 2);
+    const int perDecade = perDecadeFor(centreHz, bandwidthHz);
+    const Peak peak = bandPeakOf(ladder, centreHz, bandwidthHz);
     out.peakHz = peak.hz;
-    out.lowerEdgeHz = firstBelow(ladder, peak.hz, peak.hz / 100, peak.db - 3);
-    out.upperEdgeHz = firstBelow(ladder, peak.hz, peak.hz * 100, peak.db - 3);
+    out.lowerEdgeHz = firstBelowAt(ladder, peak.hz, peak.hz / 100, peak.db - 3, perDecade);
+    out.upperEdgeHz = firstBelowAt(ladder, peak.hz, peak.hz * 100, peak.db - 3, perDecade);
     if (out.lowerEdgeHz && out.upperEdgeHz)
         out.bandwidthHz = *out.upperEdgeHz - *out.lowerEdgeHz;
-    passBand(ladder, out.lowerEdgeHz.value_or(lower), out.upperEdgeHz.value_or(upper), peak, out);
+    // Without an edge the band designed for stands in for it.
+    const double upper = std::sqrt(centreHz * centreHz + bandwidthHz * bandwidthHz / 4) + bandwidthHz / 2;
+    const double lower = centreHz * (centreHz / upper);
+    passBand(ladder, out.lowerEdgeHz.value_or(lower), out.upperEdgeHz.value_or(upper), peak, perDecade,
+             returnLossBand, out);
     out.insertionLossDb = -transmission(ladder, centreHz);
     out.at2Db = -transmission(ladder, 2 * centreHz);
     out.at3Db = -transmission(ladder, 3 * centreHz);

@@ -10,6 +10,12 @@
 
 namespace rf {
 
+// A span of frequencies, Hz.
+struct Band {
+    double lowHz = 0;
+    double highHz = 0;
+};
+
 struct FilterFigures {
     std::optional<double> cutoffHz;    // low-pass: -3 dB below the peak
     std::optional<double> lowerEdgeHz; // band-pass: -3 dB either side of the peak
@@ -20,20 +26,34 @@ struct FilterFigures {
     double insertionLossDb = 0; // at half the design frequency (low-pass) or the centre (band-pass)
     double at2Db = 0;           // attenuation at twice the design (or centre) frequency
     double at3Db = 0;           // and at three times it
-    // The worst return loss where the loss lies within the ripple of the
-    // peak, or within 0.1 dB of it for a response without ripple.
+    // The worst return loss over passBand.
     double returnLossDb = 0;
+    // Where the return loss was read: the band given, or else the ladder's
+    // own pass band, where its loss lies within its ripple of the peak (0.1
+    // dB for a response without ripple). A low-pass's starts a hundredth of
+    // its design frequency up, as good as at 0 Hz.
+    Band passBand;
 };
+
+// The worst return loss (dB) between two frequencies, found on a
+// logarithmic scan and refined at each dip.
+double worstReturnLoss(const Ladder& ladder, const Band& band);
 
 // The first frequency from fromHz toward toHz (either way) where the
 // transmission (S21, dB) is at or below levelDb, found on a logarithmic scan
 // and refined by bisection; none within the span.
 std::optional<double> firstBelow(const Ladder& ladder, double fromHz, double toHz, double levelDb);
 
-// A low-pass designed for designHz (its ripple edge or its cut-off).
-FilterFigures lowPassFigures(const Ladder& ladder, double designHz);
+// A low-pass designed for designHz (its ripple edge or its cut-off). Two
+// ladders compared (the designed one and the one built) are fair only when
+// their return loss is read over one band: returnLossBand, the designed
+// one's pass band.
+FilterFigures lowPassFigures(const Ladder& ladder, double designHz, const std::optional<Band>& returnLossBand = {});
 
-// A band-pass designed for a centre and a bandwidth, Hz.
-FilterFigures bandPassFigures(const Ladder& ladder, double centreHz, double bandwidthHz);
+// A band-pass designed for a centre and a bandwidth, Hz. Its peak and band
+// edges are searched over the whole response, so a built filter whose
+// rounded parts moved its band is read where its band went.
+FilterFigures bandPassFigures(const Ladder& ladder, double centreHz, double bandwidthHz,
+                              const std::optional<Band>& returnLossBand = {});
 
 } // namespace rf

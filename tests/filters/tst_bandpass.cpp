@@ -307,9 +307,18 @@ TEST(BandPassFields, LeavingAFieldReadsItBackAndSweeps)
         {"edC1", "-5", "C1 must be greater than zero, try again", nullptr},
         {"edC1", "1e-300", "C1 is too small, try again", nullptr},
         {"edL3", "1e300", "L3 is too large, try again", nullptr},
-        {"edC4", "", nullptr, "'' is not a valid floating point value"},
-        {"edL5", "abc u", nullptr, "'abc ' is not a valid floating point value"},
-        {"edC1", "abc", nullptr, "'abc' is not a valid floating point value"},
+        {"edC4", "", "C4 is not a capacitance: type its value in pF, or with a scale letter such as 4.7n, try again",
+         nullptr},
+        {"edL5", "abc u", "L5 is not an inductance: type its value in uH, or with a scale letter such as 470n, try again",
+         nullptr},
+        {"edC1", "abc", "C1 is not a capacitance: type its value in pF, or with a scale letter such as 4.7n, try again",
+         nullptr},
+        {"edL2", "nan", "L2 is not an inductance: type its value in uH, or with a scale letter such as 470n, try again",
+         nullptr},
+        // 1.5 uH typed for a capacitor is not 1,500,000 pF.
+        {"edC3", "1.5µH",
+         "C3 is a capacitor, not an inductor: type its value in pF, or with a scale letter such as 4.7n, try again",
+         nullptr},
     };
     const auto kept = texts(h);
     const auto curve = points(h, 0);
@@ -333,6 +342,19 @@ TEST(BandPassFields, LeavingAFieldReadsItBackAndSweeps)
         h.step("leave");
     }
     EXPECT_EQ(texts(h), kept);
+}
+
+TEST(BandPassFields, PartsTypedBeforeADesignWaitForIt)
+{
+    PanelHarness h(QStringLiteral("Band Pass Filter"));
+    h.steps({"pick:rgFamily=Butterworth", "set:edL2=1", "leave", "set:edQL=100", "leave", "click:btnStdCaps"});
+    EXPECT_TRUE(h.errors().empty()) << h.errors().front().toStdString();
+    EXPECT_EQ(h.messages(), std::vector<QString>{"There is no filter yet, compute one first"});
+    EXPECT_EQ(h.text("edL2"), "1.00 uH");
+    h.steps({"set:edFC=14", "set:edBW=1", "set:edZimp=50", "click:btnCompute", "click:btnStdCaps"});
+    EXPECT_TRUE(h.errors().empty());
+    EXPECT_EQ(h.messages().size(), 1u);
+    EXPECT_EQ(h.text("edC1"), "27.00 pF");
 }
 
 TEST(BandPassFields, StandardCapacitorsKeepTheInductorsAndThePassBand)

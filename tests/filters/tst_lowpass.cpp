@@ -65,12 +65,44 @@ TEST(LowPassPanel, BadFrequencyKeepsTheDesignAndSmallValuesKeepTheirDigits)
     EXPECT_EQ(h.messages(), std::vector<QString>{"Frequency is not a numerical value, try again"});
     EXPECT_EQ(h.focus(), "edFreq");
     EXPECT_EQ(h.text("lblC1"), "C1: 281.02 pf");
-    h.step("set:edFreq=0");
-    EXPECT_EQ(h.text("lblC1"), "C1: 281.02 pf") << "no design for 0 MHz";
     // 0.618 x 50 / (2 pi 500 MHz) is 0.0098 uH: "0.01 uh" would lose two digits.
     h.step("set:edFreq=500");
     EXPECT_EQ(h.text("lblL1"), "L1: 0.0258 uh");
     EXPECT_EQ(h.text("lblC1"), "C1: 3.93 pf");
+}
+
+TEST(LowPassPanel, AFrequencyNotAboveZeroIsRefusedAndTakesTheDesignAway)
+{
+    for (const char* typed : {"-3", "0"}) {
+        SimulatorFolder sim;
+        PanelHarness h(QStringLiteral("Low Pass Filter"));
+        h.steps({"pick:gbFilter=Chebyshev", "set:edFreq=7"});
+        ASSERT_EQ(h.text("lblC1"), "C1: 443.22 pf");
+        h.step(QStringLiteral("set:edFreq=%1").arg(QString::fromLatin1(typed)));
+        EXPECT_EQ(h.messages(), std::vector<QString>{"Frequency must be greater than zero, try again"}) << typed;
+        EXPECT_EQ(h.focus(), "edFreq");
+        // Nothing of the 7 MHz design stays beside the refused entry, and a
+        // family picked now shows no values under its name.
+        h.step("pick:gbFilter=Butterworth");
+        for (const char* label : {"lblC1", "lblL1", "lblC2", "lblL2", "lblC3"}) {
+            EXPECT_EQ(h.text(label).size(), 3) << typed << " " << label;
+            EXPECT_EQ(h.text(QStringLiteral("lblBuilt") + QString::fromLatin1(label + 3)), "") << typed << " " << label;
+        }
+        EXPECT_EQ(h.text("lblIdealCutoff"), "-") << typed;
+        EXPECT_EQ(h.text("lblBuiltReturnLoss"), "-") << typed;
+        const auto* chart = h.form().findChild<Chart*>(QStringLiteral("Chart1"));
+        ASSERT_TRUE(chart);
+        for (int series = 0; series < 4; ++series)
+            EXPECT_EQ(chart->series(series)->count(), 0) << typed;
+        // Nothing to snap or export either; a frequency again designs again.
+        h.steps({"click:btnPlot", "answer:x", "click:btnExport"});
+        EXPECT_EQ(h.messages().size(), 3u);
+        EXPECT_EQ(h.messages()[1], "There is no filter yet, design one first");
+        EXPECT_EQ(h.messages()[2], "There is no filter to export yet, compute one first");
+        EXPECT_TRUE(h.errors().empty());
+        h.step("set:edFreq=7");
+        EXPECT_EQ(h.text("lblC1"), "C1: 281.02 pf") << typed;
+    }
 }
 
 TEST(LowPassPanel, StandardCapacitorsAndTheDesignOutliveThePanel)
