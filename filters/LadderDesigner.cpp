@@ -261,7 +261,7 @@ rf::Ladder TLadderDesigner::builtLadder() const
     return designed_ ? filters::builtLadder(*designed_, choice_, session_.standardCapacitorValues) : rf::Ladder{};
 }
 
-std::vector<filters::TFrec> TLadderDesigner::showLadder(const rf::Ladder& ideal, const Frame& frame)
+rf::FilterFigures TLadderDesigner::showLadder(const rf::Ladder& ideal, const Frame& frame)
 {
     const FloatingPointCheck fp;
     const rf::Ladder built = filters::builtLadder(ideal, choice_, session_.standardCapacitorValues);
@@ -277,7 +277,7 @@ std::vector<filters::TFrec> TLadderDesigner::showLadder(const rf::Ladder& ideal,
                                        ? rf::lowPassGrid(frame.designHz, idealFigures.cutoffHz.value_or(frame.designHz))
                                        : rf::bandPassGrid(frame.designHz, frame.bandwidthHz);
     const std::vector<double> hz = rf::frequencies(grid);
-    std::vector<filters::TFrec> idealSamples = filters::sweep(ideal, hz, swrCeiling_);
+    const std::vector<filters::TFrec> idealSamples = filters::sweep(ideal, hz, swrCeiling_);
     const std::vector<filters::TFrec> builtSamples = filters::sweep(built, hz, swrCeiling_);
     fp.raiseIfAny(idealFigures, builtFigures, idealSamples, builtSamples);
 
@@ -294,7 +294,7 @@ std::vector<filters::TFrec> TLadderDesigner::showLadder(const rf::Ladder& ideal,
     showFigures(built_.data(), builtFigures);
     lblReturnLossBand->setText(bandText(idealFigures.passBand, shape_ == Shape::LowPass));
     showBuiltParts(built);
-    return idealSamples;
+    return idealFigures;
 }
 
 void TLadderDesigner::showFigures(QLabel* const* column, const rf::FilterFigures& f) const

@@ -53,8 +53,9 @@ protected:
     // Sweeps both ladders over the range that follows the design, fills the
     // chart and the readouts. Everything is worked out before anything is
     // shown: a floating-point error raises with the chart as it was. Returns
-    // the ideal ladder's samples.
-    std::vector<filters::TFrec> showLadder(const rf::Ladder& ideal, const Frame& frame);
+    // the ideal ladder's figures, the ones its readouts show, so that a
+    // design that shows a figure elsewhere shows the same one.
+    rf::FilterFigures showLadder(const rf::Ladder& ideal, const Frame& frame);
 
     // No design any more: the chart, the readouts and the built parts empty.
     void clearLadder();

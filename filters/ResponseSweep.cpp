@@ -60,9 +60,4 @@ std::optional<double> cutoff(const Circuit& circuit, double lowHz, double highHz
     return rf::firstBelow(circuit, lowHz, highHz, edgeDb);
 }
 
-std::optional<double> lowPassCutoff(const Circuit& circuit, double designHz)
-{
-    return cutoff(circuit, designHz / 1000, designHz * 1000);
-}
-
 } // namespace filters

@@ -40,8 +40,4 @@ double lossAt(const Circuit& circuit, double hz);
 // Independent of any chart's range or sampling.
 std::optional<double> cutoff(const Circuit& circuit, double lowHz, double highHz, double edgeDb = -3.0);
 
-// A low-pass ladder's 3 dB cut-off (Hz), searched three decades either side
-// of the frequency it was designed for, so hand-edited values are found too.
-std::optional<double> lowPassCutoff(const Circuit& circuit, double designHz);
-
 } // namespace filters

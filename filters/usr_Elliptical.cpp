@@ -104,11 +104,10 @@ bool sweepable(const elliptic::Values& v, double impedance)
 
 enum class Entry { Frequency, Impedance };
 
-// The 3 dB cut-off of the ladder itself, MHz; 0 when it has none.
-double cutoffOf(const elliptic::Values& v, double impedance, double designHz)
+// The 3 dB cut-off the readouts show, MHz; 0 when the ladder has none.
+double cutoffOf(const rf::FilterFigures& figures)
 {
-    const auto hz = filters::lowPassCutoff(elliptic::circuit(v, impedance), designHz);
-    return hz ? *hz / units::kMHz : 0;
+    return figures.cutoffHz ? *figures.cutoffHz / units::kMHz : 0;
 }
 
 } // namespace
@@ -299,13 +298,14 @@ void TUserElliptical::btnComputeClick()
         return complain(*problem, control);
     const double notch1 = elliptic::notch(values.l1, values.c2);
     const double notch2 = elliptic::notch(values.l2, values.c4);
-    const double cutoff = cutoffOf(values, impedance, hz);
-    fp.raiseIfAny(hz, values, notch1, notch2, cutoff);
-    // The chart raises before anything else changes.
-    showLadder(elliptic::circuit(values, impedance), {hz});
+    fp.raiseIfAny(hz, values, notch1, notch2);
+    // The chart raises before anything else changes; its cut-off is the one
+    // the red label shows.
+    const double cutoff = cutoffOf(showLadder(elliptic::circuit(values, impedance), {hz}));
 
-    filterNameStore() =
-        QStringLiteral("5th Order Elliptical Low Pass Filter for ") + numtext::general(frequency) + QStringLiteral(" MHz");
+    // Written into the exported files only, whose numbers all have a point.
+    filterNameStore() = QStringLiteral("5th Order Elliptical Low Pass Filter for ") + numtext::generalPoint(frequency)
+                        + QStringLiteral(" MHz");
     fFreq = hz;
     fZR = impedance;
     setValues(values);
@@ -349,12 +349,13 @@ void TUserElliptical::componentExit(const Component& c)
         const double notch1 = elliptic::notch(trial.l1, trial.c2);
         const double notch2 = elliptic::notch(trial.l2, trial.c4);
         fp.raiseIfAny(notch1, notch2);
+        std::optional<rf::FilterFigures> figures;
         if (sweepable(trial, fZR))
-            showLadder(elliptic::circuit(trial, fZR), {fFreq});
+            figures = showLadder(elliptic::circuit(trial, fZR), {fFreq});
 
         setComponent(c, *value);
-        if (sweepable(values_, fZR))
-            setFC(cutoffOf(values_, fZR, fFreq));
+        if (figures)
+            setFC(cutoffOf(*figures));
     } catch (...) {
         c.edit->setText(keptText);
         throw;
@@ -430,6 +431,5 @@ void TUserElliptical::CalcResponse()
 {
     if (!sweepable(values_, fZR))
         return;
-    showLadder(elliptic::circuit(values_, fZR), {fFreq});
-    setFC(cutoffOf(values_, fZR, fFreq));
+    setFC(cutoffOf(showLadder(elliptic::circuit(values_, fZR), {fFreq})));
 }

@@ -33,9 +33,10 @@ bool designed(const LowPassDesign& d)
     return d.frequency > 0 && v.c1 > 0 && v.l1 > 0 && v.c2 > 0 && v.l2 > 0 && v.c3 > 0;
 }
 
+// The name goes into the exported files only, whose numbers all have a point.
 QString nameFor(const LowPassDesign& d)
 {
-    return d.prefix + numtext::general(d.frequency / units::kMHz) + QStringLiteral(" MHz");
+    return d.prefix + numtext::generalPoint(d.frequency / units::kMHz) + QStringLiteral(" MHz");
 }
 
 // The schematic is drawn 760 wide; the value labels sit under its components.
@@ -231,8 +232,7 @@ void TUserLowPass::showValues()
 void TUserLowPass::CalcResponse()
 {
     const filters::Circuit ladder = lowpass::circuit(session_.lowPass.values);
-    showLadder(ladder, {session_.lowPass.frequency});
-    if (const auto fc = filters::lowPassCutoff(ladder, session_.lowPass.frequency))
+    if (const auto fc = showLadder(ladder, {session_.lowPass.frequency}).cutoffHz)
         fc_ = *fc / units::kMHz;
 }
 

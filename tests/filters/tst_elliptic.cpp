@@ -293,6 +293,27 @@ TEST(EllipticPanel, RefusesEntriesItCannotDesignAndChangesNothing)
     }
 }
 
+TEST(EllipticPanel, TheRedLabelAndTheTableShowOneCutoff)
+{
+    // The optimal set does not reach 0 dB in its pass band: its cut-off is
+    // 3 dB below its best transmission, in the label as in the table.
+    for (const char* f : {"7", "8.1", "14", "0.475"}) {
+        for (bool optimal : {true, false}) {
+            PanelHarness h(QStringLiteral("Elliptic Filter"));
+            h.step(QStringLiteral("set:edFreq=%1").arg(QString::fromLatin1(f)));
+            h.step("set:edRF1=50");
+            if (optimal)
+                h.step("check:CheckBox1");
+            h.step("click:btnCompute");
+            const QString label = h.text("lbFC").section(u' ', 3, 3);
+            const QString table = h.text("lblIdealCutoff");
+            const double scale = table.endsWith(QStringLiteral("kHz")) ? 1e-3 : 1;
+            EXPECT_EQ(label.toDouble(), table.section(u' ', 0, 0).toDouble() * scale)
+                << f << (optimal ? " optimal: " : ": ") << label.toStdString() << " against " << table.toStdString();
+        }
+    }
+}
+
 TEST(EllipticPanel, CutoffIsFoundOnTheLadderOutsideTheChartToo)
 {
     // The ripple band's edge is the design frequency; the 3 dB point lies a

@@ -29,6 +29,7 @@ struct Design {
 
 const Design kDesigns[] = {
     {"lowpass-475k", "Low Pass Filter", {"pick:gbFilter=Butterworth", "set:edFreq=0,475"}, false, 0.475e6},
+    {"lowpass-7M15", "Low Pass Filter", {"pick:gbFilter=Chebyshev", "set:edFreq=7,15"}, false, 7.15e6},
     {"lowpass-50M", "Low Pass Filter", {"pick:gbFilter=Butterworth", "set:edFreq=50"}, false, 50e6},
     {"elliptic-475k", "Elliptic Filter", {"set:edFreq=0,475", "set:edRF1=50", "click:btnCompute"}, false, 0.475e6},
     {"elliptic-40M", "Elliptic Filter", {"set:edFreq=40", "set:edRF1=50", "click:btnCompute"}, false, 40e6},
@@ -59,22 +60,23 @@ TEST(PassiveExport, CommaLocaleWritesPointsAndTheSweepShowsTheDesign)
         ASSERT_TRUE(h.messages().empty()) << h.messages().front().toStdString();
         ASSERT_TRUE(h.errors().empty()) << h.errors().front().toStdString();
 
-        // No number in either file has a decimal comma.
+        // No number in the schematic, the netlist or the Touchstone file has
+        // a decimal comma, the title in their comment lines (";5th Order ...
+        // for 7.15 MHz") included: one convention a file. (The plot
+        // settings separate their fields with commas.)
         const QString asc = sim.read(QString::fromLatin1(d.name) + QStringLiteral(".asc"));
         const QString cir = sim.read(QString::fromLatin1(d.name) + QStringLiteral(".cir"));
         ASSERT_FALSE(asc.isEmpty());
         ASSERT_FALSE(cir.isEmpty());
         static const QRegularExpression decimalComma(QStringLiteral("\\d,\\d"));
-        for (const QString& line : asc.split(u'\n')) {
-            if (line.startsWith(QStringLiteral("SYMATTR Value")) || line.contains(QStringLiteral(".ac "))) {
-                EXPECT_FALSE(line.contains(decimalComma)) << line.toStdString();
+        for (const char* ext : {".asc", ".cir", ".s2p"}) {
+            for (const QString& line : sim.read(QString::fromLatin1(d.name) + QString::fromLatin1(ext)).split(u'\n')) {
+                EXPECT_FALSE(line.contains(decimalComma)) << ext << ": " << line.toStdString();
             }
         }
-        // Only the title, a comment the user reads, follows the locale.
-        for (const QString& line : cir.split(u'\n')) {
-            if (!line.startsWith(u'*')) {
-                EXPECT_FALSE(line.contains(decimalComma)) << line.toStdString();
-            }
+        if (QByteArray(d.name) == "lowpass-7M15") {
+            EXPECT_TRUE(asc.contains(QStringLiteral(";5th Order Chebyshev Lowpass Filter for 7.15 MHz")));
+            EXPECT_TRUE(cir.startsWith(QStringLiteral("* 5th Order Chebyshev Lowpass Filter for 7.15 MHz\n")));
         }
 
         // The schematic's analysis starts above 0 Hz and before the key frequency.
