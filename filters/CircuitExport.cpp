@@ -29,11 +29,16 @@ void ExportCircuit(const CircuitExport& job)
         return;
     const QString base = job.folder + *name;
 
-    QString text = QString::fromUtf8(readTemplate(job.schematicTemplate));
-    for (const auto& [placeholder, value] : job.replacements)
-        text.replace(placeholder, value);
-    std::vector<fileexport::File> files{{base + QStringLiteral(".asc"), text.toUtf8()},
-                                        {base + QStringLiteral(".plt"), readTemplate(job.plotTemplate)},
+    // The plot settings take the same values, so that they plot the range
+    // the schematic analyses.
+    const auto filled = [&job](const QString& templateName) {
+        QString text = QString::fromUtf8(readTemplate(templateName));
+        for (const auto& [placeholder, value] : job.replacements)
+            text.replace(placeholder, value);
+        return text.toUtf8();
+    };
+    std::vector<fileexport::File> files{{base + QStringLiteral(".asc"), filled(job.schematicTemplate)},
+                                        {base + QStringLiteral(".plt"), filled(job.plotTemplate)},
                                         {base + QStringLiteral(".cir"), QByteArray::fromStdString(job.netlist)}};
     if (!job.touchstone.empty())
         files.push_back({base + QStringLiteral(".s2p"), QByteArray::fromStdString(job.touchstone)});

@@ -14,7 +14,7 @@
 struct CircuitExport {
     QString schematicTemplate; // "PassiveLP.asc"
     QString plotTemplate;      // "Elliptical.plt"
-    std::vector<std::pair<QString, QString>> replacements; // applied in order
+    std::vector<std::pair<QString, QString>> replacements; // applied in order, to both templates
     std::string netlist;       // the same circuit as a SPICE netlist, written as <name>.cir
     QString folder;            // the simulator's folder, ending with a slash
     std::string touchstone;    // the built filter's S-parameters, written as <name>.s2p when given

@@ -25,7 +25,8 @@ std::string analysisLine(const rf::FrequencyGrid& grid);
 // The analysis directive sweeps from "%START%" to "%STOP%".
 std::string schematicTemplate(const Circuit& circuit);
 
-// The plot settings that show the output in dB over the analysis range.
+// The plot settings that show the output in dB over the analysis range:
+// the frequency axis spans the schematic's "%START%" to "%STOP%".
 std::string plotSettings();
 
 // The frequencies an exported analysis sweeps, Hz: always above zero, and

@@ -31,6 +31,7 @@ const Design kDesigns[] = {
     {"lowpass-475k", "Low Pass Filter", {"pick:gbFilter=Butterworth", "set:edFreq=0,475"}, false, 0.475e6},
     {"lowpass-7M15", "Low Pass Filter", {"pick:gbFilter=Chebyshev", "set:edFreq=7,15"}, false, 7.15e6},
     {"lowpass-50M", "Low Pass Filter", {"pick:gbFilter=Butterworth", "set:edFreq=50"}, false, 50e6},
+    {"lowpass-1296M", "Low Pass Filter", {"pick:gbFilter=Butterworth", "set:edFreq=1296"}, false, 1296e6},
     {"elliptic-475k", "Elliptic Filter", {"set:edFreq=0,475", "set:edRF1=50", "click:btnCompute"}, false, 0.475e6},
     {"elliptic-40M", "Elliptic Filter", {"set:edFreq=40", "set:edRF1=50", "click:btnCompute"}, false, 40e6},
     {"bandpass-3M65",
@@ -88,6 +89,13 @@ TEST(PassiveExport, CommaLocaleWritesPointsAndTheSweepShowsTheDesign)
         EXPECT_GT(start, 0);
         EXPECT_LT(start, d.keyHz);
         EXPECT_GT(stop, d.keyHz);
+        // The plot settings plot what the schematic analyses.
+        const QString plt = sim.read(QString::fromLatin1(d.name) + QStringLiteral(".plt"));
+        static const QRegularExpression x(QStringLiteral("X: \\('M',0,([0-9.]+)(E6)?,0,([0-9.]+)(E6)?\\)"));
+        const auto px = x.match(plt);
+        ASSERT_TRUE(px.hasMatch()) << plt.toStdString();
+        EXPECT_EQ(px.captured(1).toDouble() * (px.captured(2).isEmpty() ? 1 : 1e6), start);
+        EXPECT_EQ(px.captured(3).toDouble() * (px.captured(4).isEmpty() ? 1 : 1e6), stop);
 
         // ngspice runs the netlist as written; its sweep holds the pass band
         // and falls past the 3 dB point on the side(s) of the design.
