@@ -55,25 +55,28 @@ QString mhzPair(double low, double high)
         .arg(numtext::fixed(low / units::kMHz, decimals), numtext::fixed(high / units::kMHz, decimals));
 }
 
-QString windowText(const nec::Window& w)
+// One window; a narrow design's with its width, an open end named.
+QString windowText(const nec::Window& w, bool withWidth)
 {
     QString text = mhzPair(w.lowerHz, w.upperHz);
     if (w.lowerOpen || w.upperOpen)
         text += QStringLiteral(" (%1)").arg(w.lowerOpen && w.upperOpen ? QStringLiteral("the whole band analysed")
                                             : w.lowerOpen              ? QStringLiteral("from the band's lower end")
                                                                        : QStringLiteral("to the band's upper end"));
-    else
-        text += QStringLiteral(", %1 kHz").arg(numtext::general(std::round((w.upperHz - w.lowerHz) / 100) / 10));
+    else if (withWidth)
+        text += QStringLiteral(", %1 kHz").arg(numtext::fixed((w.upperHz - w.lowerHz) / 1e3, 1));
     return text;
 }
 
+// Every window where the SWR is under 2; a broadband design's, or several,
+// with the share of the band they cover.
 QString bandwidthText(const nec::Summary& s, bool broadband)
 {
     if (s.windows.empty())
         return QStringLiteral("2:1 SWR bandwidth: none in the band analysed");
     QStringList windows;
     for (const nec::Window& w : s.windows)
-        windows << windowText(w);
+        windows << windowText(w, !broadband);
     QString text = QStringLiteral("2:1 SWR bandwidth: ") + windows.join(QStringLiteral("; "));
     if (broadband || s.windows.size() > 1)
         text += QStringLiteral(" (%1 % of the band analysed)").arg(numtext::fixed(100 * s.bandShare, 0));
@@ -164,6 +167,7 @@ AntennaAnalysis::AntennaAnalysis(ModelSource model, double feedOhms, QWidget* pa
     lblNecFeed = label("lblNecFeed");
     lblNecResonance = label("lblNecResonance");
     lblNecBandwidth = label("lblNecBandwidth");
+    lblNecBandwidth->setWordWrap(true);
     lblNecGain = label("lblNecGain");
     chartNecSwr = new Chart(QStringLiteral("chartNecSwr"), QString(), window_);
     chartNecSwr->addSeries(QStringLiteral("SWR"), Chart::Side::Left);

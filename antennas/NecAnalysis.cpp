@@ -117,14 +117,17 @@ std::vector<double> refinementFrequencies(const std::vector<Sample>& samples, do
         if ((swrCrossing || resonance) && b.hertz - a.hertz > 1e-6 * b.hertz)
             intervals.emplace_back(a.hertz, b.hertz);
     }
+    if (intervals.empty())
+        return {};
     const double perSolve = std::max(estimatedSeconds(segments, 1), 1e-9);
-    const auto affordable = static_cast<size_t>(kRunBudgetSeconds / perSolve / kRefinementPoints);
+    const auto affordable = std::max<size_t>(1, static_cast<size_t>(kRefinementBudgetSeconds / perSolve));
     if (intervals.size() > affordable)
         intervals.resize(affordable);
+    const int points = std::clamp(static_cast<int>(affordable / intervals.size()), 1, kRefinementPoints);
     std::vector<double> hertz;
     for (const auto& [low, high] : intervals)
-        for (int k = 1; k <= kRefinementPoints; ++k)
-            hertz.push_back(low + (high - low) * k / (kRefinementPoints + 1));
+        for (int k = 1; k <= points; ++k)
+            hertz.push_back(low + (high - low) * k / (points + 1));
     return hertz;
 }
 

@@ -53,14 +53,16 @@ double estimatedSeconds(int segments, int frequencies);
 
 Prepared prepare(Model design, const Placement& placement, std::optional<DesignRange> range = std::nullopt);
 
-// Rounds of narrowing after the first run, and the frequencies each round
-// places evenly inside each interval it narrows.
+// Rounds of narrowing after the first run, the most frequencies each round
+// places evenly inside each interval it narrows, and the time a round may
+// take: a model of many intervals or segments gets fewer points in each.
 inline constexpr int kRefinementRounds = 3;
 inline constexpr int kRefinementPoints = 7;
+inline constexpr double kRefinementBudgetSeconds = 2;
 
 // The frequencies of the next round: inside each pair of neighbouring
 // samples between which the SWR crosses 2 or the reactance rises through
-// zero, as many as the time left for this model allows.
+// zero, as many as the round's time allows.
 std::vector<double> refinementFrequencies(const std::vector<Sample>& samples, double feedOhms, int segments);
 
 } // namespace nec

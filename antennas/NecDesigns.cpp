@@ -30,11 +30,13 @@ public:
     {
     }
 
-    // Adds the wire from a to b; returns its tag.
-    int add(Point a, Point b)
+    // Adds the wire from a to b, cut for the model's wavelength or a longer
+    // one; returns its tag.
+    int add(Point a, Point b, double wavelength = 0)
     {
         const double length = std::hypot(b.x - a.x, b.y - a.y, b.z - a.z);
-        m_model.wires.push_back({a, b, m_radius, segmentCount(length, m_wavelength, m_radius, m_perWavelength)});
+        m_model.wires.push_back({a, b, m_radius,
+                                 segmentCount(length, std::max(wavelength, m_wavelength), m_radius, m_perWavelength)});
         return static_cast<int>(m_model.wires.size());
     }
 
@@ -207,15 +209,19 @@ Model lpda(const lpda::Design& design, double f1, double fn, double wireDiameter
     m.frequencies = {f1, 0, steps + 1, std::sqrt(f1 * fn), std::pow(fn / f1, 1.0 / steps)};
     m.ground = groundFor(height);
     const double z = height.value_or(0);
-    // A twentieth of the shortest wavelength: the array's elements are at
-    // most half a wave long at the top of the band, where that settles.
+    // Each element is cut into twentieths of the wavelength at twice its
+    // own half-wave frequency (or the top of the band, if lower): above
+    // that it lies behind the active region, carrying little current, and
+    // the array's feed impedance settles (within 2 % when cut twice as
+    // finely) with a third of the segments a cut for the top of the band
+    // takes, and a twenty-seventh of the time.
     Wires w(m, units::kC0 / fn, wireDiameter / 2, 20);
     double x = 0;
     for (size_t i = 0; i < design.elements.size(); ++i) {
         const lpda::Element& e = design.elements[i];
         x += e.spacing;
         const auto [a, b] = element(x, e.length, z);
-        const int tag = w.add(a, b);
+        const int tag = w.add(a, b, 2 * e.length / kLpdaActiveFactor);
         if (i > 0)
             m.lines.push_back({w.centre(tag - 1), w.centre(tag), design.feederImpedance, e.spacing, true});
     }

@@ -62,6 +62,7 @@ Model yagi(const yagi::Values& design, double hertz, double wireDiameter, std::o
 // The terminating stub runs from the longest element's centre, shorted at
 // its far end.
 inline constexpr int kLpdaPointsPerPeriod = 8;
+inline constexpr double kLpdaActiveFactor = 2;
 Model lpda(const lpda::Design& design, double f1, double fn, double wireDiameter,
            std::optional<double> height = std::nullopt, int points = 0);
 

@@ -20,12 +20,13 @@ struct Values {
     double boom() const { return d1 + d2 + d3; }
 };
 
-// The band the design holds in: its 12.5 mm elements stay thin beside the
-// wavelength (under about 1 %) up to the 70 cm band; above, NEC-2 finds the
-// beam firing backwards (at 1296 MHz) and the scaled lengths no longer make
-// this antenna. The 160 m band is its lowest.
+// The bands the design holds in: its 12.5 mm elements stay thin beside the
+// wavelength (0.6 % of it at 148 MHz) up to the 2 m band, where NEC-2 finds
+// SWR 1.4 and 14 dB front-to-back. Above it the scaled lengths no longer make
+// this antenna: SWR 4 at 222 MHz, 38 at 435 MHz, and at 1296 MHz a beam
+// firing backwards. The 160 m band is its lowest.
 inline constexpr double kLowestHz = 1.8e6;
-inline constexpr double kHighestHz = 450e6;
+inline constexpr double kHighestHz = 148e6;
 
 // unit: the length the results are shown in, in metres (a foot, a metre),
 // so that a dimension too large or too small to show is refused.

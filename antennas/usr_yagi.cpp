@@ -154,6 +154,7 @@ void TUserYagi::calculateYagi()
                              [this] { clearResults(); });
     if (!v) {
         design_.reset();
+        analysis_->designChanged();
         return;
     }
     design_ = *v;

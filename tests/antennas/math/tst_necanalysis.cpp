@@ -234,7 +234,7 @@ TEST(NecPrepare, AFrequencyOutsideTheDesignIsRefused)
     const nec::Prepared p = nec::prepare(beam, {}, nec::DesignRange{yagi::kLowestHz, yagi::kHighestHz});
     EXPECT_FALSE(p.model);
     EXPECT_NE(p.problem.find("1296 MHz"), std::string::npos) << p.problem;
-    EXPECT_TRUE(nec::prepare(nec::yagi(yagiDesign(432 * kMHz), 432 * kMHz, 0.0125), {},
+    EXPECT_TRUE(nec::prepare(nec::yagi(yagiDesign(144 * kMHz), 144 * kMHz, 0.0125), {},
                              nec::DesignRange{yagi::kLowestHz, yagi::kHighestHz})
                     .model);
 }
