@@ -3,6 +3,7 @@
 #include "NumberText.h"
 #include "Units.h"
 
+#include <algorithm>
 #include <array>
 
 namespace smithtraces {
@@ -14,11 +15,17 @@ const std::array<QColor, 4> kArcColours{QColor(0xd0, 0x30, 0x30), QColor(0x20, 0
                                         QColor(0xc0, 0x70, 0x00)};
 const QColor kBandColour(0x80, 0x40, 0xa0);
 
-// Five significant digits, trailing zeros kept so that both edges read alike.
-QString megahertz(double hz)
+// A number and its unit never part where a line wraps.
+const QString kMHz = QStringLiteral("\u00a0MHz");
+
+// Five significant digits, trailing zeros kept so that both edges read
+// alike, and more where the band is narrow: enough for three digits of its
+// width, so that the two edges never read the same.
+QString megahertz(double hz, double widthHz = 0)
 {
     const double mhz = hz / units::kMHz;
-    return numtext::fixed(mhz, numtext::decimalsForDigits(mhz, 5));
+    const int decimals = std::max(numtext::decimalsForDigits(mhz, 5), numtext::decimalsForDigits(widthHz / units::kMHz, 3));
+    return numtext::fixed(mhz, decimals);
 }
 
 QString bandwidthText(const std::vector<rf::MatchElement>& elements, const rf::Load& load, double hz, double reference)
@@ -26,13 +33,15 @@ QString bandwidthText(const std::vector<rf::MatchElement>& elements, const rf::L
     const auto band = rf::swrBandwidth(elements, load, reference, hz);
     if (!band)
         return QStringLiteral("2:1 SWR bandwidth: none, the SWR is above 2:1 at the design frequency");
-    if (band->lowerHz && band->upperHz)
-        return QStringLiteral("2:1 SWR bandwidth: %1 to %2 MHz (%3 MHz)")
-            .arg(megahertz(*band->lowerHz), megahertz(*band->upperHz), megahertz(*band->upperHz - *band->lowerHz));
+    if (band->lowerHz && band->upperHz) {
+        const double width = *band->upperHz - *band->lowerHz;
+        return QStringLiteral("2:1 SWR bandwidth: %1 to %2%4 (%3%4)")
+            .arg(megahertz(*band->lowerHz, width), megahertz(*band->upperHz, width), megahertz(width), kMHz);
+    }
     if (band->upperHz)
-        return QStringLiteral("2:1 SWR bandwidth: up to %1 MHz").arg(megahertz(*band->upperHz));
+        return QStringLiteral("2:1 SWR bandwidth: up to %1%2").arg(megahertz(*band->upperHz), kMHz);
     if (band->lowerHz)
-        return QStringLiteral("2:1 SWR bandwidth: from %1 MHz").arg(megahertz(*band->lowerHz));
+        return QStringLiteral("2:1 SWR bandwidth: from %1%2").arg(megahertz(*band->lowerHz), kMHz);
     return QStringLiteral("2:1 SWR bandwidth: a decade either side and more");
 }
 

@@ -80,13 +80,11 @@ TUserTLM::TUserTLM(QWidget* owner)
           std::tuple{"lblTLM_L2Deg", "Length of matching section (degrees)", &lblTLM_L2Deg, numtext::fixed(888.88, 2)}}) {
         *label = resultLabel(QString::fromLatin1(name), QStringLiteral("0"));
         shownwidth::reserve(*label, widest);
-        // Two columns of results keep room for the sketch below.
-        outGrid->addWidget(captionLabel(QString::fromLatin1(caption)), row % 3, row / 3 * 3);
-        outGrid->addWidget(*label, row % 3, row / 3 * 3 + 1);
+        outGrid->addWidget(captionLabel(QString::fromLatin1(caption)), row, 0);
+        outGrid->addWidget(*label, row, 1);
         ++row;
     }
-    outGrid->setColumnMinimumWidth(2, 24);
-    outGrid->setColumnStretch(4, 1);
+    outGrid->setColumnStretch(2, 1);
 
     auto* top = new QHBoxLayout;
     top->addWidget(inputs);
@@ -100,18 +98,23 @@ TUserTLM::TUserTLM(QWidget* owner)
         "transformer.  It will also calculate the distance from the load that the transmission line transformer "
         "must be for proper operation.")));
     v->addLayout(top);
-    v->addWidget(results);
-    // The sketch beside the section's path on the Smith chart.
+    // The results over the sketch, beside the section's path on the Smith
+    // chart, which takes the height of both.
     smithChart = new SmithChart(QStringLiteral("smithChart"), this);
     lblBandwidth = resultLabel(QStringLiteral("lblBandwidth"));
     lblBandwidth->setMaximumWidth(QWIDGETSIZE_MAX);
     lblBandwidth->setWordWrap(true);
+    auto* resultColumn = new QVBoxLayout;
+    resultColumn->addWidget(results);
+    resultColumn->addWidget(new Picture(QStringLiteral("imgSketch"), QStringLiteral(":/pictures/linematching.svg"), this),
+                            1);
     auto* chartColumn = new QVBoxLayout;
     chartColumn->addWidget(smithChart, 1);
     chartColumn->addWidget(lblBandwidth);
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(new Picture(QStringLiteral("imgSketch"), QStringLiteral(":/pictures/linematching.svg"), this), 3);
-    bottom->addLayout(chartColumn, 2);
+    bottom->addLayout(resultColumn, 1);
+    bottom->addSpacing(12);
+    bottom->addLayout(chartColumn, 1);
     v->addLayout(bottom, 1);
 
     onPick(rgtlm_linetype, [this] { rgtlm_linetypeClick(); });

@@ -1,5 +1,6 @@
 #include "SmithChart.h"
 
+#include "ChartLabels.h"
 #include "DrawnPicture.h"
 #include "NumberText.h"
 
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace {
 
@@ -94,18 +96,53 @@ QPainterPath impedanceGrid()
     return path;
 }
 
-// Text beside a point, pushed out along a direction (pixels, y down) so that
-// it never covers the point.
-void drawBeside(QPainter& painter, QPointF at, QPointF direction, const QString& text)
+using Pixels = std::vector<std::optional<QPointF>>;
+
+// How close, in pixels, a later trace runs to a point of an earlier one
+// when it covers it.
+constexpr double kCovering = 2.5;
+// Where a later arc covers an earlier one, the earlier is drawn this much
+// wider underneath, so that it shows as a border on both sides.
+constexpr double kTraceWidth = 2;
+constexpr double kCoveredWidth = 6;
+// The ends of a path's arcs.
+constexpr double kDotRadius = 3.5;
+
+double distanceToSegment(QPointF p, QPointF a, QPointF b)
 {
-    const double length = std::hypot(direction.x(), direction.y());
-    const QPointF d = length > 0 ? direction / length : QPointF(1, -1) / std::numbers::sqrt2;
-    const QFontMetricsF fm(painter.font());
-    const QSizeF size(fm.horizontalAdvance(text), fm.height());
-    constexpr double gap = 4;
-    const QPointF centre = at + d * gap + QPointF(d.x() * size.width() / 2, d.y() * size.height() / 2);
-    const QRectF box(centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(), size.height());
-    painter.drawText(box, Qt::AlignCenter, text);
+    const QPointF ab = b - a;
+    const double length2 = QPointF::dotProduct(ab, ab);
+    const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0) : 0.0;
+    const QPointF d = p - (a + t * ab);
+    return std::hypot(d.x(), d.y());
+}
+
+// The points of an earlier trace that a later one runs over (the same
+// circle walked twice, as a series C and a series L from one resistance do).
+void markCovered(const Pixels& over, const Pixels& under, std::vector<bool>& covered)
+{
+    for (size_t i = 0; i < under.size(); ++i) {
+        if (!under[i] || covered[i])
+            continue;
+        for (size_t k = 1; k < over.size() && !covered[i]; ++k)
+            covered[i] = over[k - 1] && over[k] && distanceToSegment(*under[i], *over[k - 1], *over[k]) < kCovering;
+    }
+}
+
+// Points along a trace no more than a few pixels apart, for labels to keep off.
+void avoidTrace(chartlabels::Placer& placer, const Pixels& at)
+{
+    for (size_t k = 0; k < at.size(); ++k) {
+        if (!at[k])
+            continue;
+        placer.avoid(*at[k]);
+        if (k + 1 < at.size() && at[k + 1]) {
+            const QPointF step = *at[k + 1] - *at[k];
+            const int pieces = int(std::hypot(step.x(), step.y()) / 4);
+            for (int m = 1; m < pieces; ++m)
+                placer.avoid(*at[k] + step * (double(m) / pieces));
+        }
+    }
 }
 
 // a + jb as "25.0 - j40.0".
@@ -223,6 +260,92 @@ QString SmithChart::readout(Complex gamma) const
     }.join(u'\n');
 }
 
+std::vector<std::vector<std::optional<QPointF>>> SmithChart::pixelsOf(const QTransform& t) const
+{
+    std::vector<Pixels> out;
+    for (const Trace& trace : traces_) {
+        Pixels at(trace.z.size());
+        for (size_t i = 0; i < trace.z.size(); ++i)
+            if (const Complex gamma = gammaOf(trace.z[i]); drawable(gamma))
+                at[i] = t.map(asPoint(gamma));
+        out.push_back(std::move(at));
+    }
+    return out;
+}
+
+std::vector<SmithChart::PlacedLabel> SmithChart::labelLayout(QSizeF size) const
+{
+    return labelLayout(size, pixelsOf(view(size)));
+}
+
+std::vector<SmithChart::PlacedLabel> SmithChart::labelLayout(QSizeF size, const std::vector<Pixels>& pixels) const
+{
+    const QFontMetricsF fm(drawnpicture::labelFont(font()));
+    const auto extent = [&](const QString& text) { return QSizeF(fm.horizontalAdvance(text), fm.height()); };
+    const QTransform t = view(size);
+    const QPointF origin = t.map(QPointF(0, 0));
+    chartlabels::Placer placer(QRectF(QPointF(0, 0), size));
+    std::vector<PlacedLabel> out;
+    const auto fixed = [&](const QString& text, QRectF box) {
+        placer.occupy(box);
+        out.push_back({text, box, -1});
+    };
+
+    // The circles' values stay where a reader looks for them.
+    for (double r : kCircles) {
+        // On the real axis where the circle crosses it nearest the short.
+        const QString text = numtext::general(r);
+        fixed(text, chartlabels::besideBox(t.map(QPointF((r - 1) / (r + 1), 0)) + QPointF(2, 0), {1, -1}, extent(text)));
+    }
+    for (double magnitude : kCircles)
+        for (double x : {magnitude, -magnitude}) {
+            const Complex rim = gammaOf({0, x});
+            const QString text = (x < 0 ? QStringLiteral("-j") : QStringLiteral("j")) + numtext::general(magnitude);
+            fixed(text, chartlabels::besideBox(t.map(asPoint(rim)), {rim.real(), -rim.imag()}, extent(text)));
+        }
+
+    for (size_t i = 0; i < traces_.size(); ++i) {
+        const Pixels& at = pixels[i];
+        avoidTrace(placer, at);
+        if (!traces_[i].markEnds)
+            continue;
+        const auto first = std::find_if(at.begin(), at.end(), [](const auto& p) { return p.has_value(); });
+        const auto last = std::find_if(at.rbegin(), at.rend(), [](const auto& p) { return p.has_value(); });
+        for (const auto& dot : {first == at.end() ? std::nullopt : *first, last == at.rend() ? std::nullopt : *last})
+            if (dot)
+                placer.occupy({dot->x() - kDotRadius, dot->y() - kDotRadius, 2 * kDotRadius, 2 * kDotRadius});
+    }
+
+    // Each element's name beside its arc: at the middle, pushed away from
+    // the centre, or else to another side of it or further along the arc.
+    for (size_t i = 0; i < traces_.size(); ++i) {
+        const Pixels& at = pixels[i];
+        const int n = int(at.size());
+        if (n == 0)
+            continue;
+        for (const auto& [index, text] : traces_[i].labels) {
+            std::vector<QRectF> candidates;
+            for (int shift : {0, -n / 6, n / 6, -n / 3, n / 3, -n / 2, n / 2}) {
+                const int k = std::clamp(index + shift, 0, n - 1);
+                if (!at[size_t(k)])
+                    continue;
+                const QPointF p = *at[size_t(k)];
+                const QPointF outward = p == origin ? QPointF(1, -1) : p - origin;
+                // Away from the centre first, then turning round by eighths.
+                for (double turn : {0.0, 45.0, -45.0, 90.0, -90.0, 135.0, -135.0, 180.0}) {
+                    const double a = turn * std::numbers::pi / 180;
+                    const QPointF direction(outward.x() * std::cos(a) - outward.y() * std::sin(a),
+                                            outward.x() * std::sin(a) + outward.y() * std::cos(a));
+                    candidates.push_back(chartlabels::besideBox(p, direction, extent(text)));
+                }
+            }
+            if (!candidates.empty())
+                out.push_back({text, placer.place(candidates), int(i)});
+        }
+    }
+    return out;
+}
+
 void SmithChart::paintChart(QPainter& painter, QSizeF size) const
 {
     painter.fillRect(QRectF(QPointF(0, 0), size), kBackground);
@@ -242,19 +365,6 @@ void SmithChart::paintChart(QPainter& painter, QSizeF size) const
     painter.setPen(QPen(kRim, 1.5));
     painter.drawEllipse(origin, scale, scale);
 
-    painter.setPen(kLabel);
-    for (double r : kCircles) {
-        // On the real axis where the circle crosses it nearest the short.
-        const QPointF at = t.map(QPointF((r - 1) / (r + 1), 0));
-        drawBeside(painter, at + QPointF(2, 0), {1, -1}, numtext::general(r));
-    }
-    for (double magnitude : kCircles)
-        for (double x : {magnitude, -magnitude}) {
-            const Complex rim = gammaOf({0, x});
-            const QString text = (x < 0 ? QStringLiteral("-j") : QStringLiteral("j")) + numtext::general(magnitude);
-            drawBeside(painter, t.map(asPoint(rim)), {rim.real(), -rim.imag()}, text);
-        }
-
     if (swrPoint_) {
         const Complex gamma = gammaOf(*swrPoint_);
         if (drawable(gamma)) {
@@ -264,21 +374,49 @@ void SmithChart::paintChart(QPainter& painter, QSizeF size) const
         }
     }
 
-    for (const Trace& trace : traces_) {
+    const std::vector<Pixels> pixels = pixelsOf(t);
+    // The arcs of a path over the other traces (the band), each arc over
+    // the ones before it.
+    std::vector<size_t> order;
+    for (bool arcs : {false, true})
+        for (size_t i = 0; i < traces_.size(); ++i)
+            if (traces_[i].markEnds == arcs)
+                order.push_back(i);
+    for (size_t o = 0; o < order.size(); ++o) {
+        const size_t i = order[o];
+        const Trace& trace = traces_[i];
+        const Pixels& at = pixels[i];
         // Broken where a point cannot be drawn.
         std::vector<QPolygonF> pieces(1);
-        std::vector<std::optional<QPointF>> at(trace.z.size());
-        for (size_t i = 0; i < trace.z.size(); ++i) {
-            const Complex gamma = gammaOf(trace.z[i]);
-            if (!drawable(gamma)) {
-                if (!pieces.back().isEmpty())
-                    pieces.emplace_back();
-                continue;
-            }
-            at[i] = t.map(asPoint(gamma));
-            pieces.back() << *at[i];
+        for (const auto& p : at) {
+            if (p)
+                pieces.back() << *p;
+            else if (!pieces.back().isEmpty())
+                pieces.emplace_back();
         }
-        QPen pen(trace.color, 2);
+        // Where an arc drawn later runs over this trace, this one is drawn
+        // wider underneath, a border on both sides of the arc.
+        {
+            std::vector<bool> covered(at.size(), false);
+            for (size_t later = o + 1; later < order.size(); ++later)
+                if (traces_[order[later]].markEnds)
+                    markCovered(pixels[order[later]], at, covered);
+            QPen under(trace.color, kCoveredWidth);
+            under.setCapStyle(Qt::FlatCap);
+            under.setJoinStyle(Qt::RoundJoin);
+            painter.setPen(under);
+            QPolygonF run;
+            for (size_t k = 0; k <= at.size(); ++k) {
+                if (k < at.size() && covered[k]) {
+                    run << *at[k];
+                    continue;
+                }
+                if (run.size() > 1)
+                    painter.drawPolyline(run);
+                run.clear();
+            }
+        }
+        QPen pen(trace.color, kTraceWidth);
         pen.setJoinStyle(Qt::RoundJoin);
         pen.setCapStyle(Qt::RoundCap);
         painter.setPen(pen);
@@ -290,15 +428,17 @@ void SmithChart::paintChart(QPainter& painter, QSizeF size) const
             if (first != at.end()) {
                 painter.setBrush(trace.color);
                 painter.setPen(Qt::NoPen);
-                painter.drawEllipse(**first, 3.5, 3.5);
-                painter.drawEllipse(**last, 3.5, 3.5);
+                painter.drawEllipse(**first, kDotRadius, kDotRadius);
+                painter.drawEllipse(**last, kDotRadius, kDotRadius);
                 painter.setBrush(Qt::NoBrush);
             }
         }
-        painter.setPen(trace.color.darker(130));
-        for (const auto& [index, text] : trace.labels)
-            if (index >= 0 && size_t(index) < at.size() && at[size_t(index)])
-                drawBeside(painter, *at[size_t(index)], *at[size_t(index)] - origin, text);
+    }
+
+    // The labels over every curve.
+    for (const PlacedLabel& label : labelLayout(size, pixels)) {
+        painter.setPen(label.trace < 0 ? kLabel : traces_[size_t(label.trace)].color.darker(130));
+        painter.drawText(label.box, Qt::AlignCenter, label.text);
     }
 }
 

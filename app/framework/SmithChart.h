@@ -10,6 +10,7 @@
 
 #include <QColor>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QTransform>
 #include <QWidget>
@@ -62,6 +63,15 @@ public:
     // empty outside the chart.
     QString readout(Complex gamma) const;
 
+    // Every label of the picture at a size and where it goes: the circles'
+    // values (trace -1), then each trace's labels, none over another.
+    struct PlacedLabel {
+        QString text;
+        QRectF box;
+        int trace; // index into traces(), -1 for the grid
+    };
+    std::vector<PlacedLabel> labelLayout(QSizeF size) const;
+
     bool savePng(const QString& path) const;
     bool saveSvg(const QString& path) const;
     // On the default printer, through the program's print service.
@@ -93,6 +103,9 @@ private:
     drawnpicture::Paint fixedPicture() const;
     // Reflection coefficients to pixels for a picture of the given size.
     QTransform view(QSizeF size) const;
+    // Each trace's points in pixels; none where a point cannot be drawn.
+    std::vector<std::vector<std::optional<QPointF>>> pixelsOf(const QTransform& t) const;
+    std::vector<PlacedLabel> labelLayout(QSizeF size, const std::vector<std::vector<std::optional<QPointF>>>& pixels) const;
     // The whole chart as the widget shows it, on any device of that size.
     void paintChart(QPainter& painter, QSizeF size) const;
     // The chart at 800 x 800 into a painter begun on a device of that size.
