@@ -245,7 +245,8 @@ TEST(NecPrepare, AModelTooLargeToSolveInTheTimeIsRefusedBeforeNec2cStarts)
     in.f1 = 1.8 * kMHz;
     in.fn = 435 * kMHz;
     const nec::Model huge = nec::lpda(lpdaDesign(in), in.f1, in.fn, in.diameter);
-    EXPECT_GT(nec::totalSegments(huge), 10000);
+    // Over a thousand segments, even cut for each element's own band.
+    EXPECT_GT(nec::totalSegments(huge), 1000);
     const nec::Prepared p = nec::prepare(huge, {});
     EXPECT_FALSE(p.model);
     EXPECT_NE(p.problem.find("segments"), std::string::npos) << p.problem;

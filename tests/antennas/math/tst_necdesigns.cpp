@@ -222,8 +222,10 @@ TEST(NecDesigns, LpdaHasItsElementsAndACrossedFeederBetweenTheirCentres)
     ASSERT_EQ(lines.size(), w.size());
     for (size_t i = 0; i < w.size(); ++i) {
         EXPECT_NEAR(w[i].length(), d.elements[i].length, kRounding) << "element " << i + 1;
-        // No segment longer than a twentieth of the wavelength at the top.
-        EXPECT_LE(w[i].length() / w[i].segments, units::kC0 / in.fn / 20);
+        // No segment longer than a twentieth of the wavelength at the top
+        // of the band, or at twice the element's own half-wave frequency.
+        const double own = units::kC0 / (2 * w[i].length());
+        EXPECT_LE(w[i].length() / w[i].segments, units::kC0 / std::min(in.fn, 2 * own) / 20 * (1 + 1e-12));
         if (i == 0)
             continue;
         EXPECT_NEAR(w[i].a.x - w[i - 1].a.x, d.elements[i].spacing, kRounding) << "spacing " << i;
