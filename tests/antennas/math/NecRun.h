@@ -16,7 +16,8 @@
 
 namespace necrun {
 
-// nec2c's output file for the deck, as text; empty when nec2c did not run.
+// nec2c's output file for the deck, as text, whether nec2c finished or
+// stopped at a fault (it writes the fault there); empty when it did not run.
 inline std::string outputText(const std::string& deck)
 {
     static std::atomic<int> counter{0};
@@ -27,7 +28,8 @@ inline std::string outputText(const std::string& deck)
     std::ofstream(input) << deck;
     const std::string command = "nec2c -i " + input.string() + " -o " + output.string() + " >/dev/null 2>&1";
     std::string text;
-    if (std::system(command.c_str()) == 0) {
+    std::system(command.c_str());
+    if (std::filesystem::exists(output)) {
         std::ostringstream read;
         read << std::ifstream(output).rdbuf();
         text = read.str();

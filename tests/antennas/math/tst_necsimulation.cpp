@@ -184,6 +184,17 @@ TEST(NecOutputReader, RefusesWhatIsNotNec2cOutput)
     }
 }
 
+TEST(NecOutputReader, Nec2csOwnReasonIsPassedOn)
+{
+    // A dipole half under average ground: nec2c stops with its geometry
+    // error, and that is what the user is told.
+    nec::Model model = nec::halfWaveDipole(10.0, 14.2 * kMHz, 0.002, 1.0);
+    model.wires[0].a.z = -1;
+    const nec::Reading reading = nec::readOutput(outputText(nec::deck(model)));
+    EXPECT_FALSE(reading.output);
+    EXPECT_NE(reading.problem.find("EXTENDS BELOW GROUND"), std::string::npos) << reading.problem;
+}
+
 TEST(NecOutputReader, PeakAndFrontToBack)
 {
     // Hand-made cuts of a beam pointing along phi 90 at theta 80: 7 dBi
