@@ -10,16 +10,14 @@ namespace {
 
 // Labels closer than this read as one.
 constexpr double kGap = 1.5;
-// How far a label stands off its point.
-constexpr double kStandOff = 4;
 
 } // namespace
 
-QRectF besideBox(QPointF at, QPointF direction, QSizeF text)
+QRectF besideBox(QPointF at, QPointF direction, QSizeF text, double standOff)
 {
     const double length = std::hypot(direction.x(), direction.y());
     const QPointF d = length > 0 ? direction / length : QPointF(1, -1) / std::numbers::sqrt2;
-    const QPointF centre = at + d * kStandOff + QPointF(d.x() * text.width() / 2, d.y() * text.height() / 2);
+    const QPointF centre = at + d * standOff + QPointF(d.x() * text.width() / 2, d.y() * text.height() / 2);
     return {centre.x() - text.width() / 2, centre.y() - text.height() / 2, text.width(), text.height()};
 }
 

@@ -11,10 +11,13 @@
 
 namespace chartlabels {
 
+// How far a label stands off its point, pixels.
+inline constexpr double kStandOff = 4;
+
 // The box of a text of this size beside a point, pushed out along a
-// direction (pixels, y down) so that it never covers the point; up and to
-// the right when the direction has no length.
-QRectF besideBox(QPointF at, QPointF direction, QSizeF text);
+// direction (pixels, y down) so that it never covers the point, standing
+// off it by `standOff`; up and to the right when the direction has no length.
+QRectF besideBox(QPointF at, QPointF direction, QSizeF text, double standOff = kStandOff);
 
 class Placer {
 public:

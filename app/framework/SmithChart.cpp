@@ -325,20 +325,23 @@ std::vector<SmithChart::PlacedLabel> SmithChart::labelLayout(QSizeF size, const 
             continue;
         for (const auto& [index, text] : traces_[i].labels) {
             std::vector<QRectF> candidates;
-            for (int shift : {0, -n / 6, n / 6, -n / 3, n / 3, -n / 2, n / 2}) {
-                const int k = std::clamp(index + shift, 0, n - 1);
-                if (!at[size_t(k)])
-                    continue;
-                const QPointF p = *at[size_t(k)];
-                const QPointF outward = p == origin ? QPointF(1, -1) : p - origin;
-                // Away from the centre first, then turning round by eighths.
-                for (double turn : {0.0, 45.0, -45.0, 90.0, -90.0, 135.0, -135.0, 180.0}) {
-                    const double a = turn * std::numbers::pi / 180;
-                    const QPointF direction(outward.x() * std::cos(a) - outward.y() * std::sin(a),
-                                            outward.x() * std::sin(a) + outward.y() * std::cos(a));
-                    candidates.push_back(chartlabels::besideBox(p, direction, extent(text)));
+            // A short arc among its neighbours' dots and names may need its
+            // name a little further off.
+            for (double standOff : {chartlabels::kStandOff, 3 * chartlabels::kStandOff})
+                for (int shift : {0, -n / 6, n / 6, -n / 3, n / 3, -n / 2, n / 2}) {
+                    const int k = std::clamp(index + shift, 0, n - 1);
+                    if (!at[size_t(k)])
+                        continue;
+                    const QPointF p = *at[size_t(k)];
+                    const QPointF outward = p == origin ? QPointF(1, -1) : p - origin;
+                    // Away from the centre first, then turning round by eighths.
+                    for (double turn : {0.0, 45.0, -45.0, 90.0, -90.0, 135.0, -135.0, 180.0}) {
+                        const double a = turn * std::numbers::pi / 180;
+                        const QPointF direction(outward.x() * std::cos(a) - outward.y() * std::sin(a),
+                                                outward.x() * std::sin(a) + outward.y() * std::cos(a));
+                        candidates.push_back(chartlabels::besideBox(p, direction, extent(text), standOff));
+                    }
                 }
-            }
             if (!candidates.empty())
                 out.push_back({text, placer.place(candidates), int(i)});
         }

@@ -39,6 +39,8 @@ const Case kCases[] = {
      {"C2", "C1", "L"}},
     {"Three Element Network", {"set:edR1=50", "set:edR2=450", "set:edQ=5", "set:EdFreq=7", "click:btnCompute"},
      {"C1", "L", "C2"}},
+    // Two short arcs by the centre, one over the other.
+    {"L Network", {"set:edln_r1=50", "set:edln_r2=51", "set:edln_freq=1296", "click:btnln_compute"}, {"L", "C1"}},
     // The worked examples, whose names sit close to the rim's values.
     {"Pi Network",
      {"set:edpi_r1=2000", "set:edpi_r2=50", "set:edpi_q=12", "set:edpi_freq=7.1", "click:btnswr_compute"},
