@@ -167,6 +167,8 @@ TEST(SmithPaths, ANarrowBandShowsEdgesThatDiffer)
 {
     PanelHarness h(QStringLiteral("L Network"));
     h.steps({"set:edln_r1=1", "set:edln_r2=1e9", "set:edln_freq=14", "click:btnln_compute"});
+    // A wrapped line never parts a figure from its unit.
+    EXPECT_FALSE(h.text("lblBandwidth").contains(QStringLiteral(" MHz"))) << h.text("lblBandwidth").toStdString();
     const QString text = h.text("lblBandwidth").replace(QChar(0xa0), u' ');
     const QStringList words = text.split(u' ');
     ASSERT_GE(words.size(), 8) << text.toStdString();
