@@ -9,6 +9,7 @@
 
 #include <QAbstractAxis>
 #include <QComboBox>
+#include <QSignalBlocker>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -144,6 +145,7 @@ TLadderDesigner::TLadderDesigner(QWidget* owner, FiltersSession& session, Shape 
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(buildChoices());
     column->addWidget(buildReadouts());
+    column->addLayout(buildViewChoice());
     column->addStretch(1);
     // Its full height too: the readouts are not squeezed below their text.
     builtColumn_->setFixedWidth(builtColumn_->sizeHint().width());
@@ -218,6 +220,23 @@ QWidget* TLadderDesigner::buildChoices()
     return group;
 }
 
+QLayout* TLadderDesigner::buildViewChoice()
+{
+    cbChartView = new QComboBox(this);
+    cbChartView->setObjectName(QStringLiteral("cbChartView"));
+    cbChartView->addItems({QStringLiteral("1\u201330 MHz"), QStringLiteral("Around the design")});
+    QGridLayout* grid = formGrid();
+    grid->setContentsMargins(6, 0, 0, 0);
+    addCaptionedRows(grid, 0, {{"Chart", cbChartView}});
+    grid->setColumnStretch(1, 1);
+    on(cbChartView, &QComboBox::currentIndexChanged, [this] {
+        viewPicked_ = true;
+        view_ = View(cbChartView->currentIndex());
+        redraw();
+    });
+    return grid;
+}
+
 QWidget* TLadderDesigner::buildReadouts()
 {
     auto* group = new QGroupBox(QStringLiteral("Response"), this);
@@ -263,6 +282,11 @@ rf::Ladder TLadderDesigner::builtLadder() const
 
 rf::FilterFigures TLadderDesigner::showLadder(const rf::Ladder& ideal, const Frame& frame)
 {
+    return draw(ideal, frame, true);
+}
+
+rf::FilterFigures TLadderDesigner::draw(const rf::Ladder& ideal, const Frame& frame, bool newDesign)
+{
     const FloatingPointCheck fp;
     const rf::Ladder built = filters::builtLadder(ideal, choice_, session_.standardCapacitorValues);
     const auto figuresOf = [&](const rf::Ladder& l, const std::optional<rf::Band>& returnLossBand) {
@@ -273,9 +297,24 @@ rf::FilterFigures TLadderDesigner::showLadder(const rf::Ladder& ideal, const Fra
     // Both return losses over the designed pass band, so that the columns
     // compare the two filters and not two bands.
     const rf::FilterFigures builtFigures = figuresOf(built, idealFigures.passBand);
-    const rf::FrequencyGrid grid = shape_ == Shape::LowPass
-                                       ? rf::lowPassGrid(frame.designHz, idealFigures.cutoffHz.value_or(frame.designHz))
-                                       : rf::bandPassGrid(frame.designHz, frame.bandwidthHz);
+    // The band-pass's view around the design holds both ladders' bands.
+    const rf::Band designed = rf::prototypeEdges(frame.designHz, frame.bandwidthHz);
+    const rf::Band edges{std::min(idealFigures.lowerEdgeHz.value_or(designed.lowHz),
+                                  builtFigures.lowerEdgeHz.value_or(designed.lowHz)),
+                         std::max(idealFigures.upperEdgeHz.value_or(designed.highHz),
+                                  builtFigures.upperEdgeHz.value_or(designed.highHz))};
+    const double cutoff = idealFigures.cutoffHz.value_or(frame.designHz);
+    // A new design is charted where it can be seen, unless the user chose
+    // the view.
+    View view = view_;
+    if (newDesign && !viewPicked_) {
+        const bool onHf = shape_ == Shape::LowPass ? rf::hfChartShowsLowPass(frame.designHz, cutoff)
+                                                   : rf::hfChartShowsBandPass(edges);
+        view = onHf ? View::Hf : View::AroundDesign;
+    }
+    const rf::FrequencyGrid grid = view == View::Hf            ? rf::kHfGrid
+                                   : shape_ == Shape::LowPass ? rf::aroundLowPass(frame.designHz, cutoff)
+                                                               : rf::aroundBandPass(frame.designHz, frame.bandwidthHz, edges);
     const std::vector<double> hz = rf::frequencies(grid);
     const std::vector<filters::TFrec> idealSamples = filters::sweep(ideal, hz, swrCeiling_);
     const std::vector<filters::TFrec> builtSamples = filters::sweep(built, hz, swrCeiling_);
@@ -284,6 +323,11 @@ rf::FilterFigures TLadderDesigner::showLadder(const rf::Ladder& ideal, const Fra
     designed_ = ideal;
     frame_ = frame;
     grid_ = grid;
+    view_ = view;
+    {
+        const QSignalBlocker quiet(cbChartView);
+        cbChartView->setCurrentIndex(int(view));
+    }
     if (grid.startHz == rf::kHfGrid.startHz && grid.stopHz == rf::kHfGrid.stopHz && !grid.logarithmic)
         Chart1->setBottomAxis(hfBottom_, false);
     else
@@ -390,7 +434,7 @@ void TLadderDesigner::seriesPicked()
 void TLadderDesigner::redraw()
 {
     if (designed_)
-        showLadder(*designed_, frame_);
+        draw(*designed_, frame_, false);
 }
 
 void TLadderDesigner::exportLadder(CircuitExport job, const std::string& title)

@@ -21,6 +21,7 @@
 
 class QComboBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 
 class TLadderDesigner : public TUserPanel {
@@ -79,7 +80,14 @@ protected:
     Chart* Chart1;
 
 private:
+    // The chart's two views, as the view list orders them.
+    enum class View { Hf, AroundDesign };
+
     void buildChart(const Chart::Range& bottom, const Chart::Range& left, const Chart::Range& right);
+    QLayout* buildViewChoice();
+    // A new design is charted in the view that shows it, unless the user
+    // picked one; a redraw of the same design keeps the view.
+    rf::FilterFigures draw(const rf::Ladder& ideal, const Frame& frame, bool newDesign);
     QWidget* buildChoices();
     QWidget* buildReadouts();
     // A series picked or a Q entered: the last design drawn again.
@@ -97,6 +105,9 @@ private:
     QComboBox* cbIndSeries = nullptr;
     QLineEdit* edQL = nullptr;
     QLineEdit* edQC = nullptr;
+    QComboBox* cbChartView = nullptr;
+    View view_ = View::Hf;
+    bool viewPicked_ = false;
     filters::BuildChoice choice_;
     // Readouts by row: what each shows, and its labels, ideal and built.
     std::vector<Reading> readings_;

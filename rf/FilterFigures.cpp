@@ -1,5 +1,6 @@
 #include "FilterFigures.h"
 
+#include "FrequencyRange.h"
 #include "TwoPort.h"
 
 #include <algorithm>
@@ -242,10 +243,9 @@ FilterFigures bandPassFigures(const Ladder& ladder, double centreHz, double band
     if (out.lowerEdgeHz && out.upperEdgeHz)
         out.bandwidthHz = *out.upperEdgeHz - *out.lowerEdgeHz;
     // Without an edge the band designed for stands in for it.
-    const double upper = std::sqrt(centreHz * centreHz + bandwidthHz * bandwidthHz / 4) + bandwidthHz / 2;
-    const double lower = centreHz * (centreHz / upper);
-    passBand(ladder, out.lowerEdgeHz.value_or(lower), out.upperEdgeHz.value_or(upper), peak, perDecade,
-             returnLossBand, out);
+    const Band designed = prototypeEdges(centreHz, bandwidthHz);
+    passBand(ladder, out.lowerEdgeHz.value_or(designed.lowHz), out.upperEdgeHz.value_or(designed.highHz), peak,
+             perDecade, returnLossBand, out);
     out.insertionLossDb = -transmission(ladder, centreHz);
     out.at2Db = -transmission(ladder, 2 * centreHz);
     out.at3Db = -transmission(ladder, 3 * centreHz);

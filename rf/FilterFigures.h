@@ -5,16 +5,11 @@
 // transmit filter exists to stop. Levels are relative to the pass band's
 // best transmission, so a lossy filter's edges are still 3 dB below its peak.
 #include "Ladder.h"
+#include "Sweep.h"
 
 #include <optional>
 
 namespace rf {
-
-// A span of frequencies, Hz.
-struct Band {
-    double lowHz = 0;
-    double highHz = 0;
-};
 
 struct FilterFigures {
     std::optional<double> cutoffHz;    // low-pass: -3 dB below the peak

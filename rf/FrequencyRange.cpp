@@ -24,25 +24,46 @@ bool onHfChart(double lowHz, double highHz)
 
 } // namespace
 
-FrequencyGrid lowPassGrid(double designHz, double cutoffHz)
+bool hfChartShowsLowPass(double designHz, double cutoffHz)
 {
-    const double edge = std::max(designHz, cutoffHz);
-    if (onHfChart(designHz / 2, edge))
-        return kHfGrid;
-    return following(designHz / 10, 5 * edge);
+    return onHfChart(designHz / 2, std::max(designHz, cutoffHz));
 }
 
-FrequencyGrid bandPassGrid(double centreHz, double bandwidthHz)
+FrequencyGrid aroundLowPass(double designHz, double cutoffHz)
 {
-    // The -3 dB edges of a band-pass made from a low-pass prototype:
-    // f0^2 = f1 f2 with f2 - f1 = B.
+    return following(designHz / 10, 5 * std::max(designHz, cutoffHz));
+}
+
+FrequencyGrid lowPassGrid(double designHz, double cutoffHz)
+{
+    return hfChartShowsLowPass(designHz, cutoffHz) ? kHfGrid : aroundLowPass(designHz, cutoffHz);
+}
+
+Band prototypeEdges(double centreHz, double bandwidthHz)
+{
     // The lower edge as f0^2 / f2, which keeps its digits when the band is
     // far wider than its centre.
     const double upper = std::sqrt(centreHz * centreHz + bandwidthHz * bandwidthHz / 4) + bandwidthHz / 2;
-    const double lower = centreHz * (centreHz / upper);
-    if (onHfChart(lower, upper))
-        return kHfGrid;
-    return following(std::max(centreHz - 2.5 * bandwidthHz, lower / 2), centreHz + 2.5 * bandwidthHz);
+    return {centreHz * (centreHz / upper), upper};
+}
+
+bool hfChartShowsBandPass(const Band& edges)
+{
+    const double span = kHfGrid.stopHz - kHfGrid.startHz;
+    return onHfChart(edges.lowHz, edges.highHz) && edges.highHz - edges.lowHz >= span / 40;
+}
+
+FrequencyGrid aroundBandPass(double centreHz, double bandwidthHz, const Band& edges)
+{
+    const double margin = (edges.highHz - edges.lowHz) / 2;
+    const double start = std::min(centreHz - 2.5 * bandwidthHz, edges.lowHz - margin);
+    const double stop = std::max(centreHz + 2.5 * bandwidthHz, edges.highHz + margin);
+    return following(std::max(start, edges.lowHz / 2), stop);
+}
+
+FrequencyGrid bandPassGrid(double centreHz, double bandwidthHz, const Band& edges)
+{
+    return hfChartShowsBandPass(edges) ? kHfGrid : aroundBandPass(centreHz, bandwidthHz, edges);
 }
 
 } // namespace rf

@@ -7,6 +7,12 @@
 
 namespace rf {
 
+// A span of frequencies, Hz.
+struct Band {
+    double lowHz = 0;
+    double highHz = 0;
+};
+
 struct FrequencyGrid {
     double startHz = 0;
     double stopHz = 0;

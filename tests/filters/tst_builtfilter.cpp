@@ -404,3 +404,71 @@ TEST(BuiltFilter, ChartRangeFollowsTheDesignOutsideTheHfBand)
 }
 
 } // namespace
+
+namespace {
+
+// Hz of a readout such as "13.96 MHz" or "838.02 kHz".
+double readoutHz(const QString& text)
+{
+    return text.section(u' ', 0, 0).toDouble() * (text.endsWith(QStringLiteral("kHz")) ? 1e3 : 1e6);
+}
+
+TEST(BuiltFilter, ChartViewsShowTheBandOrTheHfRangeAsPicked)
+{
+    struct Case {
+        const char* name;
+        std::vector<const char*> steps;
+        const char* view; // the view a new design is charted in
+    };
+    const Case cases[] = {
+        // A spike a few pixels wide on 1-30 MHz: charted around the design.
+        {"20 m, 0.35 MHz wide",
+         {"pick:rgFamily=Chebyshev", "pick:rgRipple=0.2 dB", "set:edFC=14.2", "set:edBW=0.35", "set:edZimp=50",
+          "click:btnCompute"},
+         "Around the design"},
+        // Edges at 847 kHz and 35.7 MHz, outside 1-30 MHz.
+        {"5.5 / 27 MHz",
+         {"pick:rgFamily=Chebyshev", "pick:rgRipple=0.01 dB", "set:edFC=5.5", "set:edBW=27", "set:edZimp=50",
+          "click:btnCompute"},
+         "Around the design"},
+        // Standard capacitors move the built band 10 MHz below the design's.
+        {"435 / 2 MHz",
+         {"pick:rgFamily=Butterworth", "set:edFC=435", "set:edBW=2", "set:edZimp=50", "click:btnCompute"},
+         "Around the design"},
+        {"14 / 3 MHz", {"pick:rgFamily=Butterworth", "set:edFC=14", "set:edBW=3", "set:edZimp=50", "click:btnCompute"},
+         "1\u201330 MHz"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PanelHarness h(QStringLiteral("Band Pass Filter"));
+        for (const char* s : c.steps)
+            h.step(QString::fromLatin1(s));
+        EXPECT_EQ(h.text("cbChartView"), QString::fromUtf8(c.view));
+        const Chart* chart = h.form().currentPanel()->findChild<Chart*>(QStringLiteral("Chart1"));
+        ASSERT_TRUE(chart);
+        const QList<QPointF> points = chart->series(2)->points();
+        ASSERT_FALSE(points.isEmpty());
+        const double first = points.front().x() * 1e6, last = points.back().x() * 1e6;
+        // Both filters' -3 dB edges are in view, with the curve beyond them.
+        for (const char* edge : {"lblIdealLowerEdge", "lblIdealUpperEdge", "lblBuiltLowerEdge", "lblBuiltUpperEdge"}) {
+            const double hz = readoutHz(h.text(edge));
+            EXPECT_GT(hz, first) << edge;
+            EXPECT_LT(hz, last) << edge;
+        }
+        if (QString::fromUtf8(c.view) == QStringLiteral("Around the design")) {
+            // The band takes a good part of the chart, not a pixel column.
+            const double width = readoutHz(h.text("lblIdealUpperEdge")) - readoutHz(h.text("lblIdealLowerEdge"));
+            EXPECT_GT(width / (last - first), c.name == std::string("5.5 / 27 MHz") ? 0.4 : 0.05);
+        }
+        // The other view as picked, kept for the next design.
+        h.step(QStringLiteral("pick:cbChartView=%1")
+                   .arg(QString::fromUtf8(std::string(c.view) == "1\u201330 MHz" ? "Around the design" : "1\u201330 MHz")));
+        h.step("click:btnCompute");
+        const QList<QPointF> again = chart->series(2)->points();
+        const bool hf = std::fabs(again.front().x() - 1) < 1e-12 && std::fabs(again.back().x() - 30) < 1e-12;
+        EXPECT_EQ(hf, std::string(c.view) != "1\u201330 MHz");
+        EXPECT_TRUE(h.errors().empty());
+    }
+}
+
+} // namespace

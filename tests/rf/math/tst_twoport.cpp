@@ -127,9 +127,18 @@ TEST(FrequencyRange, FollowsTheDesignOutsideTheHfChart)
         {"475 kHz low-pass", rf::lowPassGrid(475e3, 475e3), 47.5e3, 5 * 475e3, true},
         {"50 MHz low-pass", rf::lowPassGrid(50e6, 58e6), 5e6, 5 * 58e6, true},
         {"elliptic whose cut-off passes 30 MHz", rf::lowPassGrid(28e6, 33e6), 2.8e6, 5 * 33e6, true},
-        {"14 MHz band-pass keeps 1-30 MHz", rf::bandPassGrid(14e6, 1e6), 1e6, 30e6, false},
-        {"475 kHz band-pass, 20 kHz wide", rf::bandPassGrid(475e3, 20e3), 425e3, 525e3, false},
-        {"50 MHz band-pass, 4 MHz wide", rf::bandPassGrid(50e6, 4e6), 40e6, 60e6, false},
+        {"14 MHz band-pass keeps 1-30 MHz", rf::bandPassGrid(14e6, 1e6, {13.5e6, 14.5e6}), 1e6, 30e6, false},
+        {"475 kHz band-pass, 20 kHz wide", rf::bandPassGrid(475e3, 20e3, {465e3, 485e3}), 425e3, 525e3, false},
+        {"50 MHz band-pass, 4 MHz wide", rf::bandPassGrid(50e6, 4e6, {48e6, 52e6}), 40e6, 60e6, false},
+        // Too narrow for 1-30 MHz (a spike a few pixels wide): f0 +- 2.5 B.
+        {"20 m band-pass, 0.35 MHz wide", rf::bandPassGrid(14.2e6, 0.35e6, {14.01e6, 14.395e6}), 13.325e6,
+         15.075e6, false},
+        // Edges outside 1-30 MHz: from half the lower edge to f0 + 2.5 B.
+        {"5.5 / 27 MHz", rf::bandPassGrid(5.5e6, 27e6, {847.31e3, 35.701e6}), 847.31e3 / 2, 5.5e6 + 2.5 * 27e6, true},
+        // A built band moved below the design's: it is in view too, half its
+        // width clear of its edge.
+        {"435 / 2 MHz built at 424 - 427 MHz", rf::bandPassGrid(435e6, 2e6, {424.11e6, 436e6}), 424.11e6 - 5.945e6,
+         436e6 + 5.945e6, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
