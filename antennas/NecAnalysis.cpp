@@ -11,19 +11,6 @@ namespace nec {
 
 namespace {
 
-std::string metres(double value)
-{
-    std::ostringstream text;
-    text.precision(3);
-    text << std::fixed << value;
-    std::string s = text.str();
-    while (s.back() == '0')
-        s.pop_back();
-    if (s.back() == '.')
-        s.pop_back();
-    return s + " m";
-}
-
 std::string megahertz(double hertz)
 {
     std::ostringstream text;
@@ -64,10 +51,14 @@ Prepared prepare(Model model, const Placement& placement, std::optional<DesignRa
     if (placement.heightOverGround) {
         const double height = *placement.heightOverGround;
         model = overAverageGround(std::move(model), height);
-        if (lowestPoint(model) < kGroundClearance) {
-            result.problem = "At " + metres(height) + " (the height of " + model.heightMeaning + ") this antenna reaches "
-                             + metres(lowestPoint(model)) + " above ground, into or onto it; the least height that works is "
-                             + metres(leastHeight(model, height));
+        const double lowest = lowestPoint(model);
+        if (lowest < kGroundClearance) {
+            std::ostringstream text;
+            text << "At a height of " << exactText(height) << " m (of " << model.heightMeaning << ") this antenna "
+                 << (lowest < 0 ? "reaches " + lengthText(-lowest) + " below ground"
+                                : "comes within " + lengthText(lowest) + " of the ground")
+                 << "; the least height that works is " << exactText(leastHeight(model, height)) << " m";
+            result.problem = text.str();
             return result;
         }
     }

@@ -252,19 +252,37 @@ bool needsExtendedKernel(const Model& model)
                        [](const Wire& w) { return shortestSegment(w) < kOrdinaryKernelRadii * w.radius; });
 }
 
+std::string lengthText(double metres)
+{
+    const bool small = std::fabs(metres) < 1;
+    std::ostringstream text;
+    text.precision(3);
+    text << (small ? metres * 1000 : metres) << (small ? " mm" : " m");
+    return text.str();
+}
+
 std::vector<std::string> thinWireProblems(const Model& model)
 {
     std::vector<std::string> problems;
+    std::string thick;
+    double shortest = std::numeric_limits<double>::infinity(), radius = 0;
     for (size_t i = 0; i < model.wires.size(); ++i) {
         const Wire& w = model.wires[i];
         const double segment = shortestSegment(w);
         if (segment < kExtendedKernelRadii * w.radius) {
-            std::ostringstream text;
-            text << "Wire " << i + 1 << ": its segments are " << n(segment) << " m long, shorter than twice its radius of "
-                 << n(w.radius) << " m; the wire is too thick for this frequency";
-            problems.push_back(text.str());
+            thick += (thick.empty() ? "" : ", ") + std::to_string(i + 1);
+            if (segment / w.radius < shortest / std::max(radius, 1e-300)) {
+                shortest = segment;
+                radius = w.radius;
+            }
         }
     }
+    if (!thick.empty())
+        problems.push_back((thick.find(',') == std::string::npos ? "Wire " : "Wires ") + thick + ": segments shorter than twice the wire's radius (" + lengthText(shortest)
+                           + " against a radius of " + lengthText(radius)
+                           + "); the wire is too thick for this frequency");
+    std::string close;
+    double nearest = std::numeric_limits<double>::infinity(), radii = 0;
     for (size_t i = 0; i < model.wires.size(); ++i)
         for (size_t j = i + 1; j < model.wires.size(); ++j) {
             const Wire& v = model.wires[i];
@@ -273,13 +291,17 @@ std::vector<std::string> thinWireProblems(const Model& model)
                 continue;
             const double distance = segmentDistance(v.a, v.b, w.a, w.b);
             if (distance < 2 * (v.radius + w.radius)) {
-                std::ostringstream text;
-                text << "Wires " << i + 1 << " and " << j + 1 << " come within " << n(distance)
-                     << " m of each other, less than twice their radii together (" << n(v.radius + w.radius)
-                     << " m); they cannot be told apart";
-                problems.push_back(text.str());
+                close += (close.empty() ? "" : ", ") + std::to_string(i + 1) + " and " + std::to_string(j + 1);
+                if (distance < nearest) {
+                    nearest = distance;
+                    radii = v.radius + w.radius;
+                }
             }
         }
+    if (!close.empty())
+        problems.push_back("Wires " + close + " come within " + lengthText(nearest)
+                           + " of each other, less than twice their radii together (" + lengthText(radii)
+                           + "); NEC-2 cannot tell them apart");
     return problems;
 }
 

@@ -137,10 +137,15 @@ inline constexpr double kOrdinaryKernelRadii = 8;
 inline constexpr double kExtendedKernelRadii = 2;
 bool needsExtendedKernel(const Model& model);
 
-// Where a wire's segments are shorter than two radii, or two wires that do
-// not meet come closer than twice the sum of their radii, one sentence per
-// such wire or pair; empty when every wire is fine.
+// Where wires' segments are shorter than two radii, one sentence naming
+// them all; where two wires that do not meet come closer than twice the sum
+// of their radii, one sentence naming every such pair; empty when every
+// wire is fine.
 std::vector<std::string> thinWireProblems(const Model& model);
+
+// A length for a message: three significant digits, in millimetres below a
+// metre ("21.2 mm", "14.2 m").
+std::string lengthText(double metres);
 
 // Every segment of the model.
 int totalSegments(const Model& model);

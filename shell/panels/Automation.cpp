@@ -14,6 +14,8 @@
 #include <QAbstractSlider>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QJsonArray>
@@ -365,6 +367,17 @@ int runAutomation(const AutomationOptions& options)
     const QString shot = QString::fromLocal8Bit(qgetenv("RIGBENCH_SCREENSHOT"));
     if (!shot.isEmpty() && !form.grab().save(shot))
         std::cerr << "rigbench: cannot write the screenshot " << shot.toStdString() << std::endl;
+    // A window a panel opened of its own (the antenna analysis's results)
+    // goes beside it, named after the window: shot.png, shot-wndAnalysis.png.
+    if (!shot.isEmpty())
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w == &form || !w->isVisible() || w->objectName().isEmpty())
+                continue;
+            const QFileInfo info(shot);
+            const QString path = info.dir().filePath(info.completeBaseName() + u'-' + w->objectName() + u'.' + info.suffix());
+            if (!w->grab().save(path))
+                std::cerr << "rigbench: cannot write the screenshot " << path.toStdString() << std::endl;
+        }
     const QByteArray json = QJsonDocument(driver.document(options.entry)).toJson(QJsonDocument::Indented);
     std::fwrite(json.constData(), 1, size_t(json.size()), stdout);
     std::fflush(stdout);

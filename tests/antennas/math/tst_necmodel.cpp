@@ -208,7 +208,7 @@ TEST(NecSegments, ThinWireLimitsAndWiresTooClose)
         {"eight radii: the ordinary kernel", 0.8, 0.01, 10, 1, false, nullptr},
         {"under eight radii: the extended kernel", 0.79, 0.01, 10, 1, true, nullptr},
         {"exactly two radii", 0.2, 0.01, 10, 1, true, nullptr},
-        {"just under two radii", 0.199, 0.01, 10, 1, true, "Wire 2"},
+        {"just under two radii", 0.199, 0.01, 10, 1, true, "Wire 2: "},
         {"wires closer than twice their radii", 10, 0.01, 11, 0.021, false, "Wires 1 and 2"},
     };
     for (const Row& r : rows) {
