@@ -1,12 +1,14 @@
 // The analysis summary against hand-made nec2c results: a series RLC-like
 // feed impedance whose SWR and resonance are known in closed form, and a
 // pattern whose peak and front-to-back are set by hand.
+#include "NecModel.h"
 #include "NecSummary.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <complex>
+#include <vector>
 
 namespace {
 
@@ -58,6 +60,39 @@ TEST(NecSummary, AMismatchHasNoTwoToOneBandAndNoResonanceWithoutASignChange)
     EXPECT_FALSE(s.upperTwoToOneHz);
     EXPECT_FALSE(s.resonanceHz);
     EXPECT_FALSE(s.peak);
+}
+
+TEST(NecSummary, EveryWindowAResonanceNotAPoleAndABeamFiringBackwards)
+{
+    // Hand-made samples: near a match at 10 and 12 MHz, a parallel
+    // resonance (R high, X falling through zero) at 11 MHz between them,
+    // and a series resonance (X rising through zero) at 12 MHz.
+    const std::vector<nec::Sample> samples = {
+        {9.5e6, {200, 50}}, {10e6, {50, 10}},   {10.5e6, {50, 60}},  {10.9e6, {900, 400}},
+        {11.1e6, {900, -400}}, {11.5e6, {50, -60}}, {12e6, {50, 0}}, {12.5e6, {50, 60}},
+    };
+    // The beam's pattern at the horizon: 3 dBi to the front (phi 0), 9 dBi
+    // to the back.
+    std::vector<nec::PatternPoint> pattern(size_t(nec::kElevationCutPoints), {90, 0, -20});
+    for (int i = 0; i < nec::kAzimuthCutPoints; ++i) {
+        const double phi = i * nec::kPatternStepDegrees;
+        pattern.push_back({90, phi, phi == 0 || phi == 360 ? 3.0 : phi == 180 ? 9.0 : -10.0});
+    }
+    const nec::Summary s = nec::summarise(samples, pattern, false, 11e6, 50);
+    ASSERT_EQ(s.windows.size(), 2u);
+    EXPECT_LT(s.windows[0].lowerHz, 10e6);
+    EXPECT_GT(s.windows[0].upperHz, 10e6);
+    EXPECT_LT(s.windows[0].upperHz, 10.9e6);
+    EXPECT_GT(s.windows[1].lowerHz, 11.1e6);
+    EXPECT_FALSE(s.windows[0].lowerOpen || s.windows[1].upperOpen);
+    // The rising zero at 12 MHz, not the fall at 11 MHz nearer the design.
+    ASSERT_TRUE(s.resonanceHz);
+    EXPECT_NEAR(*s.resonanceHz, 12e6, 1);
+    ASSERT_TRUE(s.forwardGain && s.backwardGain);
+    EXPECT_EQ(*s.forwardGain, 3);
+    EXPECT_EQ(*s.backwardGain, 9);
+    EXPECT_EQ(s.cuts.azimuth.size(), size_t(nec::kAzimuthCutPoints));
+    EXPECT_EQ(s.cuts.azimuthElevation, 0);
 }
 
 } // namespace
