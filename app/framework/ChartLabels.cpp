@@ -40,7 +40,7 @@ int Placer::covered(const QRectF& box) const
     return n;
 }
 
-QRectF Placer::place(const std::vector<QRectF>& candidates)
+QRectF Placer::place(const std::vector<QRectF>& candidates, bool mindCurves)
 {
     if (candidates.empty())
         return {};
@@ -49,7 +49,7 @@ QRectF Placer::place(const std::vector<QRectF>& candidates)
     for (const QRectF& c : candidates) {
         if (!free(c))
             continue;
-        const int n = covered(c);
+        const int n = mindCurves ? covered(c) : 0;
         if (n < fewest) {
             best = &c;
             fewest = n;

@@ -33,8 +33,9 @@ public:
 
     // The first candidate inside the picture that meets no occupied box and
     // covers no curve; else such a one covering the fewest curve points;
-    // else the first candidate. The box chosen is occupied from then on.
-    QRectF place(const std::vector<QRectF>& candidates);
+    // else the first candidate. Without minding the curves, the first that
+    // meets no occupied box. The box chosen is occupied from then on.
+    QRectF place(const std::vector<QRectF>& candidates, bool mindCurves = true);
 
 private:
     bool free(const QRectF& box) const;

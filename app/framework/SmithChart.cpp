@@ -286,27 +286,9 @@ std::vector<SmithChart::PlacedLabel> SmithChart::labelLayout(QSizeF size, const 
     const QPointF origin = t.map(QPointF(0, 0));
     chartlabels::Placer placer(QRectF(QPointF(0, 0), size));
     std::vector<PlacedLabel> out;
-    const auto fixed = [&](const QString& text, QRectF box) {
-        placer.occupy(box);
-        out.push_back({text, box, -1});
-    };
-
-    // The circles' values stay where a reader looks for them.
-    for (double r : kCircles) {
-        // On the real axis where the circle crosses it nearest the short.
-        const QString text = numtext::general(r);
-        fixed(text, chartlabels::besideBox(t.map(QPointF((r - 1) / (r + 1), 0)) + QPointF(2, 0), {1, -1}, extent(text)));
-    }
-    for (double magnitude : kCircles)
-        for (double x : {magnitude, -magnitude}) {
-            const Complex rim = gammaOf({0, x});
-            const QString text = (x < 0 ? QStringLiteral("-j") : QStringLiteral("j")) + numtext::general(magnitude);
-            fixed(text, chartlabels::besideBox(t.map(asPoint(rim)), {rim.real(), -rim.imag()}, extent(text)));
-        }
-
+    // The dots at the ends of a path's arcs stay uncovered.
     for (size_t i = 0; i < traces_.size(); ++i) {
         const Pixels& at = pixels[i];
-        avoidTrace(placer, at);
         if (!traces_[i].markEnds)
             continue;
         const auto first = std::find_if(at.begin(), at.end(), [](const auto& p) { return p.has_value(); });
@@ -315,6 +297,31 @@ std::vector<SmithChart::PlacedLabel> SmithChart::labelLayout(QSizeF size, const 
             if (dot)
                 placer.occupy({dot->x() - kDotRadius, dot->y() - kDotRadius, 2 * kDotRadius, 2 * kDotRadius});
     }
+
+    // The resistance circles' values above the real axis where each circle
+    // crosses it nearest the short, on its right unless a dot is there.
+    for (double r : kCircles) {
+        const QString text = numtext::general(r);
+        const QPointF at = t.map(QPointF((r - 1) / (r + 1), 0));
+        const QRectF box = placer.place({chartlabels::besideBox(at + QPointF(2, 0), {1, -1}, extent(text)),
+                                         chartlabels::besideBox(at + QPointF(-2, 0), {-1, -1}, extent(text)),
+                                         chartlabels::besideBox(at + QPointF(2, 0), {1, 1}, extent(text)),
+                                         chartlabels::besideBox(at + QPointF(-2, 0), {-1, 1}, extent(text))},
+                                        false);
+        out.push_back({text, box, -1});
+    }
+    // The reactances' values outside the rim, where no path reaches.
+    for (double magnitude : kCircles)
+        for (double x : {magnitude, -magnitude}) {
+            const Complex rim = gammaOf({0, x});
+            const QString text = (x < 0 ? QStringLiteral("-j") : QStringLiteral("j")) + numtext::general(magnitude);
+            const QRectF box = chartlabels::besideBox(t.map(asPoint(rim)), {rim.real(), -rim.imag()}, extent(text));
+            placer.occupy(box);
+            out.push_back({text, box, -1});
+        }
+
+    for (const Pixels& at : pixels)
+        avoidTrace(placer, at);
 
     // Each element's name beside its arc: at the middle, pushed away from
     // the centre, or else to another side of it or further along the arc.

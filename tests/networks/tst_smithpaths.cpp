@@ -41,6 +41,8 @@ const Case kCases[] = {
      {"C1", "L", "C2"}},
     // Two short arcs by the centre, one over the other.
     {"L Network", {"set:edln_r1=50", "set:edln_r2=51", "set:edln_freq=1296", "click:btnln_compute"}, {"L", "C1"}},
+    // R1 a quarter of R2: the path starts by the value of the 0.2 circle.
+    {"L Network", {"set:edln_r1=50", "set:edln_r2=200", "set:edln_freq=1296", "click:btnln_compute"}, {"L", "C1"}},
     // The worked examples, whose names sit close to the rim's values.
     {"Pi Network",
      {"set:edpi_r1=2000", "set:edpi_r2=50", "set:edpi_q=12", "set:edpi_freq=7.1", "click:btnswr_compute"},
@@ -127,7 +129,16 @@ TEST(SmithPaths, EveryArcAndLabelShows)
         for (const QSize size : {shown->size(), QSize(800, 800), QSize(340, 340), QSize(300, 300)}) {
             SCOPED_TRACE(size.width());
             ASSERT_GE(size.width(), 300) << "the chart has room to be read";
+            chart.resize(size);
             const auto labels = chart.labelLayout(QSizeF(size));
+            // No label over the ends of an arc (a resistive R1 sits by a circle's value).
+            for (size_t a = 0; a < c.arcs.size(); ++a)
+                for (const auto& z : {chart.traces()[a].z.front(), chart.traces()[a].z.back()}) {
+                    const QRectF dot = QRectF(0, 0, 6, 6).translated(chart.pointOf(SmithChart::gammaOf(z)) - QPointF(3, 3));
+                    for (const auto& label : labels)
+                        EXPECT_FALSE(label.box.intersects(dot)) << label.text.toStdString() << " over an end of "
+                                                                << c.arcs[a];
+                }
             ASSERT_EQ(labels.size(), 15 + c.arcs.size()) << "five circle values, ten reactances, one name an arc";
             for (size_t i = 0; i < labels.size(); ++i) {
                 if (labels[i].trace >= 0) {
