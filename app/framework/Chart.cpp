@@ -3,7 +3,9 @@
 #include "CurveThinning.h"
 #include "NumberText.h"
 
+#include <QCategoryAxis>
 #include <QChart>
+#include <QFontMetricsF>
 #include <QLogValueAxis>
 #include <QValueAxis>
 
@@ -59,17 +61,12 @@ Chart::Chart(const QString& name, const QString& title, QWidget* parent, bool lo
     chart()->setLocalizeNumbers(true);
     chart()->setTitle(title);
     chart()->legend()->setAlignment(Qt::AlignBottom);
-    if (logarithmicX) {
-        auto* log = new QLogValueAxis;
-        log->setBase(10);
-        log->setLabelFormat(QStringLiteral("%.6g"));
-        axisX_ = log;
-    } else {
-        axisX_ = new QValueAxis;
-    }
+    axisX_ = logarithmicX ? static_cast<QAbstractAxis*>(makeLogAxis()) : new QValueAxis;
     axisLeft_ = new QValueAxis;
     chart()->addAxis(axisX_, Qt::AlignBottom);
     chart()->addAxis(axisLeft_, Qt::AlignLeft);
+    if (logarithmicX)
+        showLogLabels(true);
 }
 
 int Chart::addSeries(const QString& title, Side side)
@@ -109,6 +106,8 @@ void Chart::clearSeries()
 void Chart::setAxisTitles(const QString& bottom, const QString& left, const QString& right)
 {
     axisX_->setTitleText(bottom);
+    if (logLabels_)
+        logLabels_->setTitleText(bottom);
     axisLeft_->setTitleText(left);
     if (axisRight_)
         axisRight_->setTitleText(right);
@@ -170,14 +169,10 @@ void Chart::setBottomAxis(const Range& bottom, bool logarithmic)
         // from a chart can leave its labels drawn.)
         QAbstractAxis* old = axisX_;
         if (!otherAxisX_) {
-            if (logarithmic) {
-                auto* made = new QLogValueAxis;
-                made->setBase(10);
-                made->setLabelFormat(QStringLiteral("%.6g"));
-                otherAxisX_ = made;
-            } else {
+            if (logarithmic)
+                otherAxisX_ = makeLogAxis();
+            else
                 otherAxisX_ = new QValueAxis;
-            }
             otherAxisX_->setTitleText(old->titleText());
             otherAxisX_->setTitleFont(old->titleFont());
             otherAxisX_->setTitleBrush(old->titleBrush());
@@ -192,6 +187,7 @@ void Chart::setBottomAxis(const Range& bottom, bool logarithmic)
         old->setVisible(false);
         axisX_->setVisible(true);
         log = qobject_cast<QLogValueAxis*>(axisX_);
+        showLogLabels(log != nullptr);
     }
     if (log) {
         // A hair beyond the ends, so that a power of ten at an end is labelled.
@@ -212,6 +208,71 @@ void Chart::setBottomAxis(const Range& bottom, bool logarithmic)
     linear->setTickAnchor(0);
     linear->setTickInterval(bottom.tick);
     linear->setMinorTickCount(0);
+}
+
+QLogValueAxis* Chart::makeLogAxis()
+{
+    auto* log = new QLogValueAxis;
+    log->setBase(10);
+    log->setLabelFormat(QStringLiteral("%.6g"));
+    connect(log, &QLogValueAxis::rangeChanged, this, [this] { relabelLog(); });
+    return log;
+}
+
+void Chart::showLogLabels(bool shown)
+{
+    auto* log = qobject_cast<QLogValueAxis*>(axisX_);
+    if (shown && !logLabels_) {
+        logLabels_ = new QCategoryAxis;
+        logLabels_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        chart()->addAxis(logLabels_, Qt::AlignBottom);
+        connect(chart(), &QChart::plotAreaChanged, this, [this] { relabelLog(); });
+    }
+    if (!logLabels_)
+        return;
+    // The logarithmic axis keeps mapping the curves, hidden; the label axis
+    // in its place draws the labels, the grid and the title.
+    if (shown && log) {
+        logLabels_->setTitleText(log->titleText());
+        logLabels_->setTitleFont(log->titleFont());
+        logLabels_->setTitleBrush(log->titleBrush());
+        log->setVisible(false);
+    }
+    logLabels_->setVisible(shown && log);
+    relabelLog();
+}
+
+void Chart::relabelLog()
+{
+    auto* log = qobject_cast<QLogValueAxis*>(axisX_);
+    if (!logLabels_ || !log || !logLabels_->isVisible() || !(log->min() > 0) || !(log->max() > log->min()))
+        return;
+    const double lo = log->min(), hi = log->max();
+    // Steps of 1, 2 and 5 in each decade; only the decades where those would
+    // crowd the axis; every digit where the range is under a decade and 1, 2
+    // and 5 would leave fewer than three labels.
+    const double width = chart()->plotArea().width() > 0 ? chart()->plotArea().width() : double(this->width());
+    const double room = QFontMetricsF(logLabels_->labelsFont()).horizontalAdvance(QStringLiteral("00000")) + 6;
+    const auto labels = [&](std::initializer_list<double> mantissas) {
+        std::vector<double> at;
+        for (int d = int(std::floor(std::log10(lo))) - 1; d <= int(std::ceil(std::log10(hi))); ++d)
+            for (double m : mantissas)
+                if (const double v = m * std::pow(10.0, d); v >= lo * (1 - 1e-9) && v <= hi * (1 + 1e-9))
+                    at.push_back(v);
+        return at;
+    };
+    const double decades = std::log10(hi / lo);
+    std::vector<double> at = labels({1, 2, 5});
+    if (at.size() < 3)
+        at = labels({1, 1.5, 2, 3, 4, 5, 6, 7, 8, 9});
+    else if (double(at.size()) * room > width && decades >= 2)
+        at = labels({1});
+    for (const QString& label : logLabels_->categoriesLabels())
+        logLabels_->remove(label);
+    logLabels_->setRange(std::log10(lo), std::log10(hi));
+    logLabels_->setStartValue(std::log10(lo) - 1e-9);
+    for (double v : at)
+        logLabels_->append(numtext::general(v), std::log10(v));
 }
 
 void Chart::fillAll(const std::vector<std::vector<QPointF>>& points)

@@ -12,6 +12,8 @@
 #include <vector>
 
 class QAbstractAxis;
+class QCategoryAxis;
+class QLogValueAxis;
 
 class Chart : public QChartView {
     Q_OBJECT
@@ -38,7 +40,8 @@ public:
     };
     void fixRanges(const Range& bottom, const Range& left, const Range& right);
     // A fixed bottom axis with a new range, made logarithmic or linear
-    // (keeping its title); a logarithmic one is labelled at powers of ten and
+    // (keeping its title); a logarithmic one is labelled at 1, 2 and 5 times
+    // the powers of ten (only the powers where those would crowd it) and
     // ignores the tick, a linear one with a tick of 0 is labelled at round
     // steps. Nothing is redrawn when nothing changes.
     void setBottomAxis(const Range& bottom, bool logarithmic);
@@ -71,10 +74,17 @@ private:
     // Thins every series again when the plot area's width has changed.
     void rethin();
 
+    QLogValueAxis* makeLogAxis();
+    // The labels of a logarithmic bottom axis, drawn by a label axis over the
+    // same span of decades.
+    void showLogLabels(bool shown);
+    void relabelLog();
+
     std::vector<QLineSeries*> series_;
     std::vector<Side> sides_;
     QAbstractAxis* axisX_;
     QAbstractAxis* otherAxisX_ = nullptr; // the bottom axis of the other kind, hidden, once one was asked for
+    QCategoryAxis* logLabels_ = nullptr; // shown in place of a logarithmic bottom axis
     QAbstractAxis* axisLeft_;
     QAbstractAxis* axisRight_ = nullptr;
     bool fixed_ = false;

@@ -10,7 +10,9 @@
 #include "UserPanel.h"
 #include "math/Simulation.h"
 
+#include <QCategoryAxis>
 #include <QFile>
+#include <QLogValueAxis>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -468,6 +470,50 @@ TEST(BuiltFilter, ChartViewsShowTheBandOrTheHfRangeAsPicked)
         const bool hf = std::fabs(again.front().x() - 1) < 1e-12 && std::fabs(again.back().x() - 30) < 1e-12;
         EXPECT_EQ(hf, std::string(c.view) != "1\u201330 MHz");
         EXPECT_TRUE(h.errors().empty());
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(BuiltFilter, LogarithmicAxisIsLabelledInStepsOfOneTwoFive)
+{
+    struct Case {
+        const char* entry;
+        std::vector<const char*> steps;
+        QStringList labels;
+    };
+    const Case cases[] = {
+        // 129.6 MHz to 6.5 GHz: no longer the single label "1000".
+        {"Low Pass Filter", {"pick:gbFilter=Butterworth", "set:edFreq=1296"}, {"200", "500", "1000", "2000", "5000"}},
+        {"Band Pass Filter",
+         {"pick:rgFamily=Chebyshev", "pick:rgRipple=0.01 dB", "set:edFC=5.5", "set:edBW=27", "set:edZimp=50",
+          "click:btnCompute"},
+         {"0.5", "1", "2", "5", "10", "20", "50"}},
+    };
+    for (const Case& c : cases) {
+        PanelHarness h(QString::fromLatin1(c.entry));
+        for (const char* s : c.steps)
+            h.step(QString::fromLatin1(s));
+        const Chart* chart = h.form().currentPanel()->findChild<Chart*>(QStringLiteral("Chart1"));
+        ASSERT_TRUE(chart);
+        QCategoryAxis* labels = nullptr;
+        const QLogValueAxis* log = nullptr;
+        for (QAbstractAxis* axis : chart->chart()->axes(Qt::Horizontal)) {
+            if (auto* category = qobject_cast<QCategoryAxis*>(axis); category && category->isVisible())
+                labels = category;
+            if (auto* l = qobject_cast<QLogValueAxis*>(axis))
+                log = l;
+        }
+        ASSERT_TRUE(labels && log) << c.entry;
+        EXPECT_EQ(labels->categoriesLabels(), c.labels) << c.entry;
+        // Each label stands where the curves' axis puts its value.
+        EXPECT_NEAR(labels->min(), std::log10(log->min()), 1e-9);
+        EXPECT_NEAR(labels->max(), std::log10(log->max()), 1e-9);
+        for (const QString& l : labels->categoriesLabels())
+            EXPECT_NEAR(labels->endValue(l), std::log10(l.toDouble()), 1e-12) << l.toStdString();
+        EXPECT_EQ(labels->titleText(), "Frequency (MHZ)");
     }
 }
 
