@@ -4,6 +4,7 @@
 #include "FileExport.h"
 #include "Folders.h"
 #include "NecRunner.h"
+#include "NecTuner.h"
 #include "NumberText.h"
 #include "PolarPlot.h"
 #include "UiServices.h"
@@ -44,6 +45,15 @@ QString groundText(const std::optional<nec::Model>& model, double height)
         return QStringLiteral("%1 m over average ground").arg(numtext::general(height));
     }
     return {};
+}
+
+// "R + jX" to a tenth of an ohm; a reactance that rounds to zero has no
+// minus sign.
+QString impedanceText(std::complex<double> z)
+{
+    const QString x = numtext::fixed(std::fabs(z.imag()), 1);
+    const bool negative = z.imag() < 0 && x != numtext::fixed(0.0, 1);
+    return QStringLiteral("%1 %2 j%3").arg(numtext::fixed(z.real(), 1), negative ? QStringLiteral("-") : QStringLiteral("+"), x);
 }
 
 // Enough digits to tell two edges of one window apart.
@@ -120,6 +130,7 @@ AntennaAnalysis::AntennaAnalysis(ModelSource model, double feedOhms, QWidget* pa
     , model_(std::move(model))
     , feedOhms_(feedOhms)
     , runner_(new NecRunner(this))
+    , tuner_(new NecTuner(this))
 {
     setObjectName(QStringLiteral("pnlAnalysis"));
     btnAnalyse = new QPushButton(QStringLiteral("Analyse"), this);
@@ -134,6 +145,15 @@ AntennaAnalysis::AntennaAnalysis(ModelSource model, double feedOhms, QWidget* pa
     edGroundHeight = new QLineEdit(QStringLiteral("10"), this);
     edGroundHeight->setObjectName(QStringLiteral("edGroundHeight"));
     edGroundHeight->setMaximumWidth(60);
+    btnTune = new QPushButton(QStringLiteral("Tune"), this);
+    btnTune->setObjectName(QStringLiteral("btnTune"));
+    btnTune->hide();
+    btnUseTuned = new QPushButton(QStringLiteral("Use tuned"), this);
+    btnUseTuned->setObjectName(QStringLiteral("btnUseTuned"));
+    btnUseTuned->setEnabled(false);
+    btnUseTuned->hide();
+    lblTuneProgress = new QLabel(this);
+    lblTuneProgress->setObjectName(QStringLiteral("lblTuneProgress"));
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("prgAnalysis"));
     progress_->setRange(0, 0); // busy: nec2c reports no progress
@@ -148,10 +168,16 @@ AntennaAnalysis::AntennaAnalysis(ModelSource model, double feedOhms, QWidget* pa
     ground->addWidget(chkAverageGround);
     ground->addWidget(edGroundHeight);
     ground->addStretch(1);
+    auto* tuning = new QHBoxLayout;
+    tuning->addWidget(btnTune);
+    tuning->addWidget(btnUseTuned);
+    tuning->addWidget(lblTuneProgress);
+    tuning->addStretch(1);
     auto* rows = new QVBoxLayout(this);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->addLayout(buttons);
     rows->addLayout(ground);
+    rows->addLayout(tuning);
 
     // The results in a window of their own, a child of the panel, so the
     // panel keeps its layout and the automation mode still finds them.
@@ -169,9 +195,13 @@ AntennaAnalysis::AntennaAnalysis(ModelSource model, double feedOhms, QWidget* pa
     lblNecBandwidth = label("lblNecBandwidth");
     lblNecBandwidth->setWordWrap(true);
     lblNecGain = label("lblNecGain");
+    lblTuneDimensions = label("lblTuneDimensions");
+    lblTuneFigures = label("lblTuneFigures");
     chartNecSwr = new Chart(QStringLiteral("chartNecSwr"), QString(), window_);
     chartNecSwr->addSeries(QStringLiteral("SWR"), Chart::Side::Left);
     chartNecSwr->setSeriesColor(0, Qt::blue, 2);
+    chartNecSwr->addSeries(QStringLiteral("Tuned SWR"), Chart::Side::Left);
+    chartNecSwr->setSeriesColor(1, QColor(0xE0, 0x80, 0x00), 2);
     chartNecSwr->setAxisTitles(QStringLiteral("Frequency (MHz)"), QStringLiteral("SWR"));
     chartNecSwr->chart()->legend()->hide();
     polarAzimuth = new PolarPlot(QStringLiteral("polarAzimuth"), window_);
@@ -181,6 +211,12 @@ AntennaAnalysis::AntennaAnalysis(ModelSource model, double feedOhms, QWidget* pa
     auto* figures = new QVBoxLayout;
     for (QLabel* l : {lblNecFeed, lblNecResonance, lblNecBandwidth, lblNecGain})
         figures->addWidget(l);
+    auto* tuneTables = new QHBoxLayout;
+    tuneTables->addWidget(lblTuneDimensions, 0, Qt::AlignTop);
+    tuneTables->addSpacing(24);
+    tuneTables->addWidget(lblTuneFigures, 0, Qt::AlignTop);
+    tuneTables->addStretch(1);
+    figures->addLayout(tuneTables);
     auto* plots = new QHBoxLayout;
     plots->addWidget(chartNecSwr, 1);
     plots->addWidget(polarAzimuth, 1);
@@ -188,12 +224,29 @@ AntennaAnalysis::AntennaAnalysis(ModelSource model, double feedOhms, QWidget* pa
     auto* whole = new QVBoxLayout(window_);
     whole->addLayout(figures);
     whole->addLayout(plots, 1);
-    window_->resize(1000, 420);
+    chartNecSwr->setMinimumHeight(240);
+    window_->resize(1000, 600);
 
     connect(btnAnalyse, &QPushButton::clicked, this, [this] { guarded([this] { analyse(); }); });
     connect(btnCancelAnalysis, &QPushButton::clicked, this, [this] {
         runner_->cancel();
+        tuner_->cancel();
+        lblTuneProgress->clear();
         setRunning(false);
+    });
+    connect(btnTune, &QPushButton::clicked, this, [this] { guarded([this] { startTune(); }); });
+    connect(btnUseTuned, &QPushButton::clicked, this, [this] { guarded([this] { useTuned(); }); });
+    connect(tuner_, &NecTuner::progress, this, [this](int run, int most) {
+        lblTuneProgress->setText(QStringLiteral("Tuning: run %1 of at most %2").arg(run).arg(most));
+    });
+    connect(tuner_, &NecTuner::finished, this, [this](const nec::TuneResult& result) {
+        setRunning(false);
+        guarded([&] { tuned(result); });
+    });
+    connect(tuner_, &NecTuner::failed, this, [this](const QString& message) {
+        setRunning(false);
+        lblTuneProgress->clear();
+        ui().message(message);
     });
     connect(btnExportNec, &QPushButton::clicked, this, [this] { guarded([this] { exportDeck(); }); });
     connect(runner_, &NecRunner::finished, this, [this](const nec::Output& output) {
@@ -214,9 +267,19 @@ void AntennaAnalysis::setGroundChoice(bool offered)
         chkAverageGround->setChecked(false);
 }
 
+void AntennaAnalysis::setTuning(TuneSource tune, DimensionText shown, UseTuned use)
+{
+    tuneSource_ = std::move(tune);
+    dimensionText_ = std::move(shown);
+    useTuned_ = std::move(use);
+    btnTune->show();
+    btnUseTuned->show();
+}
+
 void AntennaAnalysis::setRunning(bool running)
 {
     btnAnalyse->setEnabled(!running);
+    btnTune->setEnabled(!running);
     btnCancelAnalysis->setEnabled(running);
     progress_->setVisible(running);
 }
@@ -224,8 +287,14 @@ void AntennaAnalysis::setRunning(bool running)
 void AntennaAnalysis::designChanged()
 {
     runner_->cancel();
+    tuner_->cancel();
     setRunning(false);
     clearResults();
+    tuneProblem_.reset();
+    tuneResult_.reset();
+    tunedModel_.reset();
+    lblTuneProgress->clear();
+    btnUseTuned->setEnabled(false);
     window_->hide();
     if (const std::optional<nec::Model> model = model_())
         chkAverageGround->setText(QStringLiteral("Over average ground, height of %1 (m)")
@@ -238,9 +307,13 @@ void AntennaAnalysis::clearResults()
     analysed_.reset();
     samples_.clear();
     pattern_.clear();
-    for (QLabel* l : {lblNecFeed, lblNecResonance, lblNecBandwidth, lblNecGain})
+    designedSummary_.reset();
+    tunedSummary_.reset();
+    analysingTuned_ = false;
+    for (QLabel* l : {lblNecFeed, lblNecResonance, lblNecBandwidth, lblNecGain, lblTuneDimensions, lblTuneFigures})
         l->clear();
-    chartNecSwr->fillAll({{}});
+    chartNecSwr->fillAll({{}, {}});
+    chartNecSwr->chart()->legend()->hide();
     polarAzimuth->clearTraces();
     polarElevation->clearTraces();
 }
@@ -278,11 +351,84 @@ void AntennaAnalysis::analyse()
     if (!p)
         return;
     clearResults();
-    designHz_ = p->designHz;
-    analysed_ = std::move(p->model);
+    tuneResult_.reset();
+    tunedModel_.reset();
+    btnUseTuned->setEnabled(false);
+    lblTuneProgress->clear();
+    start(std::move(*p->model), p->designHz);
+}
+
+void AntennaAnalysis::start(nec::Model model, double designHz)
+{
+    designHz_ = designHz;
+    analysed_ = std::move(model);
+    samples_.clear();
+    pattern_.clear();
     round_ = 0;
     setRunning(true);
     runner_->analyse(nec::deck(*analysed_));
+}
+
+void AntennaAnalysis::startTune()
+{
+    std::optional<nec::TuneProblem> problem = tuneSource_ ? tuneSource_() : std::nullopt;
+    if (!problem) {
+        ui().message(QStringLiteral("There is no design to tune yet, compute one first"));
+        return;
+    }
+    // The same checks and placement as an analysis, before the first run.
+    const std::optional<nec::Prepared> p = prepared();
+    if (!p)
+        return;
+    clearResults();
+    window_->hide();
+    tuneResult_.reset();
+    tunedModel_.reset();
+    btnUseTuned->setEnabled(false);
+    tuneProblem_ = std::move(problem);
+    nec::Placement placement;
+    if (p->model->ground == nec::Ground::Average && chkAverageGround->isChecked())
+        placement.heightOverGround = height_;
+    lblTuneProgress->setText(QStringLiteral("Tuning"));
+    setRunning(true);
+    tuner_->start(*tuneProblem_, placement);
+}
+
+void AntennaAnalysis::tuned(const nec::TuneResult& result)
+{
+    if (!result.tuned || !tuneProblem_) {
+        lblTuneProgress->clear();
+        ui().message(QStringLiteral("The tune stopped: %1")
+                         .arg(result.problem.empty() ? QStringLiteral("no trial could be run")
+                                                     : QString::fromStdString(result.problem)));
+        return;
+    }
+    lblTuneProgress->setText(QStringLiteral("Tuned in %1 nec2c runs%2")
+                                 .arg(result.runs)
+                                 .arg(result.problem.empty() ? QString()
+                                                             : QStringLiteral(" (stopped: %1)")
+                                                                   .arg(QString::fromStdString(result.problem))));
+    nec::Placement placement;
+    if (chkAverageGround->isChecked())
+        placement.heightOverGround = height_;
+    nec::Prepared tunedModel = nec::prepare(tuneProblem_->model(result.tuned->values), placement);
+    std::optional<nec::Prepared> design = prepared();
+    if (!tunedModel.model || !design) {
+        ui().message(QString::fromStdString(tunedModel.problem));
+        return;
+    }
+    tuneResult_ = result;
+    tunedModel_ = std::move(tunedModel.model);
+    // The design's analysis first, then the tuned model's (show() starts it).
+    start(std::move(*design->model), design->designHz);
+}
+
+void AntennaAnalysis::useTuned()
+{
+    if (!tuneResult_ || !tuneResult_->tuned || !useTuned_)
+        return;
+    const std::vector<double> values = tuneResult_->tuned->values;
+    useTuned_(values);
 }
 
 void AntennaAnalysis::received(const nec::Output& output)
@@ -315,13 +461,17 @@ void AntennaAnalysis::show()
 {
     const bool overGround = analysed_->ground != nec::Ground::FreeSpace;
     const nec::Summary s = nec::summarise(samples_, pattern_, overGround, designHz_, feedOhms_);
+    if (analysingTuned_) {
+        tunedSummary_ = s;
+        analysingTuned_ = false;
+        showTuning();
+        return;
+    }
     summary_ = s;
+    designedSummary_ = s;
     if (s.feedImpedance) {
-        const std::complex<double> z = *s.feedImpedance;
-        lblNecFeed->setText(QStringLiteral("Feed impedance at %1: %2 %3 j%4 ohms, SWR %5 against %6 ohms")
-                                .arg(mhz(designHz_), numtext::fixed(z.real(), 1), z.imag() < 0 ? QStringLiteral("-")
-                                                                                               : QStringLiteral("+"),
-                                     numtext::fixed(std::fabs(z.imag()), 1),
+        lblNecFeed->setText(QStringLiteral("Feed impedance at %1: %2 ohms, SWR %3 against %4 ohms")
+                                .arg(mhz(designHz_), impedanceText(*s.feedImpedance),
                                      s.swr && std::isfinite(*s.swr) ? numtext::fixed(*s.swr, 2) : QStringLiteral("-"),
                                      numtext::general(feedOhms_)));
     }
@@ -330,7 +480,7 @@ void AntennaAnalysis::show()
                                            : QStringLiteral("Not resonant within the band analysed (%1)").arg(where));
     lblNecBandwidth->setText(bandwidthText(s, analysed_->frequencies.ratio > 1));
     lblNecGain->setText(gainText(s, hasFront_));
-    chartNecSwr->fillAll({swrPoints(s.swrCurve)});
+    chartNecSwr->fillAll({swrPoints(s.swrCurve), {}});
 
     PolarPlot::Trace azimuth{overGround ? QStringLiteral("Azimuth at %1° elevation").arg(numtext::general(s.cuts.azimuthElevation))
                                         : QStringLiteral("Azimuth"),
@@ -343,6 +493,71 @@ void AntennaAnalysis::show()
         elevation.points.push_back({angle, dbi});
     polarAzimuth->setTrace(azimuth);
     polarElevation->setTrace(elevation);
+    window_->show();
+    window_->raise();
+    if (tunedModel_ && !tunedSummary_) {
+        analysingTuned_ = true;
+        start(*tunedModel_, designHz_);
+    }
+}
+
+void AntennaAnalysis::showTuning()
+{
+    if (!tuneResult_ || !tuneResult_->tuned || !tuneResult_->designed || !tuneProblem_ || !designedSummary_
+        || !tunedSummary_)
+        return;
+    const std::vector<double>& tuned = tuneResult_->tuned->values;
+    QString dims = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\" style=\"margin: 0\"><tr><th align=\"left\">Dimension</th>"
+                                  "<th align=\"right\" style=\"padding-left: 14px\">Designed</th><th align=\"right\" style=\"padding-left: 14px\">Tuned</th>"
+                                  "<th align=\"right\" style=\"padding-left: 14px\">Change</th></tr>");
+    for (size_t i = 0; i < tuneProblem_->dimensions.size(); ++i) {
+        const nec::TuneDimension& d = tuneProblem_->dimensions[i];
+        const double change = tuned[i] - d.designed;
+        const auto text = [&](double v) { return dimensionText_ ? dimensionText_(i, v) : numtext::general(v); };
+        dims += QStringLiteral("<tr><td>%1</td><td align=\"right\" style=\"padding-left: 14px\">%2</td><td align=\"right\" style=\"padding-left: 14px\">%3</td>"
+                               "<td align=\"right\" style=\"padding-left: 14px\">%4%5</td></tr>")
+                    .arg(QString::fromStdString(d.name).toHtmlEscaped(), text(d.designed), text(tuned[i]),
+                         change > 0 ? QStringLiteral("+") : QString(), text(change));
+    }
+    lblTuneDimensions->setText(dims + QStringLiteral("</table>"));
+
+    const auto z = [](const nec::Summary& s) {
+        return s.feedImpedance ? impedanceText(*s.feedImpedance) : QStringLiteral("-");
+    };
+    const auto swr = [](const nec::Summary& s) {
+        return s.swr && std::isfinite(*s.swr) ? numtext::fixed(*s.swr, 2) : QStringLiteral("-");
+    };
+    const auto resonance = [](const nec::Summary& s) { return s.resonanceHz ? mhz(*s.resonanceHz) : QStringLiteral("-"); };
+    const auto band = [](const nec::Summary& s) {
+        return s.lowerTwoToOneHz && s.upperTwoToOneHz ? mhzPair(*s.lowerTwoToOneHz, *s.upperTwoToOneHz)
+                                                      : QStringLiteral("-");
+    };
+    const auto gain = [](const nec::Summary& s) {
+        const std::optional<double> g = s.forwardGain ? s.forwardGain : s.peak ? std::optional(s.peak->gainDbi) : std::nullopt;
+        return g ? numtext::fixed(*g, 2) + QStringLiteral(" dBi") : QStringLiteral("-");
+    };
+    const auto frontToBack = [](const nec::Summary& s) {
+        return s.forwardGain && s.backwardGain ? numtext::fixed(*s.forwardGain - *s.backwardGain, 1) + QStringLiteral(" dB")
+                                               : QStringLiteral("-");
+    };
+    struct Row {
+        const char* name;
+        std::function<QString(const nec::Summary&)> text;
+    };
+    std::vector<Row> rows = {{"Feed impedance (ohms)", z}, {"SWR", swr}, {"Resonance", resonance},
+                             {"2:1 SWR band", band}, {"Forward gain", gain}};
+    if (hasFront_)
+        rows.push_back({"Front-to-back", frontToBack});
+    QString figures = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\" style=\"margin: 0\"><tr><th align=\"left\">At %1</th>"
+                                     "<th align=\"right\" style=\"padding-left: 14px\">Designed</th><th align=\"right\" style=\"padding-left: 14px\">Tuned</th></tr>")
+                          .arg(mhz(designHz_));
+    for (const Row& r : rows)
+        figures += QStringLiteral("<tr><td>%1</td><td align=\"right\" style=\"padding-left: 14px\">%2</td><td align=\"right\" style=\"padding-left: 14px\">%3</td></tr>")
+                       .arg(QLatin1String(r.name), r.text(*designedSummary_), r.text(*tunedSummary_));
+    lblTuneFigures->setText(figures + QStringLiteral("</table>"));
+    chartNecSwr->fillAll({swrPoints(designedSummary_->swrCurve), swrPoints(tunedSummary_->swrCurve)});
+    chartNecSwr->chart()->legend()->show();
+    btnUseTuned->setEnabled(true);
     window_->show();
     window_->raise();
 }

@@ -12,6 +12,7 @@
 #include "NecAnalysis.h"
 #include "NecModel.h"
 #include "NecSummary.h"
+#include "NecTuning.h"
 
 #include <QWidget>
 
@@ -20,6 +21,7 @@
 
 class Chart;
 class NecRunner;
+class NecTuner;
 class PolarPlot;
 class QCheckBox;
 class QLabel;
@@ -56,6 +58,18 @@ public:
     // The impedance the design is fed from, ohms; the ground choice stays.
     void setFeedOhms(double ohms) { feedOhms_ = ohms; }
 
+    // "Tune" trims the design's free dimensions with nec2c: tune gives what
+    // to trim for the design now shown (none before a design exists); shown
+    // writes a dimension's value as the panel shows it (index, value); and
+    // "Use tuned" hands the tuned values back to the panel, in the order of
+    // the dimensions.
+    using TuneSource = std::function<std::optional<nec::TuneProblem>()>;
+    using DimensionText = std::function<QString(size_t index, double value)>;
+    using UseTuned = std::function<void(const std::vector<double>& values)>;
+    void setTuning(TuneSource tune, DimensionText shown, UseTuned use);
+    QPushButton* tuneButton() const { return btnTune; }
+    QPushButton* useTunedButton() const { return btnUseTuned; }
+
     // The panel made a new design, or has none after a refused entry: the
     // figures of the one before are taken away, and the height's caption
     // names what it is measured to on this design.
@@ -74,6 +88,12 @@ private:
     void clearResults();
     void exportDeck();
     void setRunning(bool running);
+    // Runs the analysis of a model already placed and checked.
+    void start(nec::Model model, double designHz);
+    void startTune();
+    void tuned(const nec::TuneResult& result);
+    void showTuning();
+    void useTuned();
 
     ModelSource model_;
     double feedOhms_;
@@ -88,11 +108,28 @@ private:
     std::vector<nec::PatternPoint> pattern_;
     int round_ = 0;
     NecRunner* runner_;
+    // Tuning: what is trimmed, the result, and the two analyses it is shown
+    // by (the design's, then the tuned model's).
+    TuneSource tuneSource_;
+    DimensionText dimensionText_;
+    UseTuned useTuned_;
+    NecTuner* tuner_;
+    std::optional<nec::TuneProblem> tuneProblem_;
+    std::optional<nec::TuneResult> tuneResult_;
+    std::optional<nec::Model> tunedModel_;
+    std::optional<nec::Summary> designedSummary_;
+    std::optional<nec::Summary> tunedSummary_;
+    bool analysingTuned_ = false;
     std::optional<nec::Summary> summary_;
 
     QPushButton* btnAnalyse;
     QPushButton* btnCancelAnalysis;
     QPushButton* btnExportNec;
+    QPushButton* btnTune;
+    QPushButton* btnUseTuned;
+    QLabel* lblTuneProgress;
+    QLabel* lblTuneDimensions;
+    QLabel* lblTuneFigures;
     QCheckBox* chkAverageGround;
     QLineEdit* edGroundHeight;
     QProgressBar* progress_;

@@ -256,4 +256,100 @@ Model mobileWhip(const mobile::Input& entry, const mobile::Values& design, doubl
     return m;
 }
 
+TuneProblem radiatorTuning(std::function<Model(double length)> make, double length)
+{
+    TuneProblem t;
+    t.dimensions = {dimension("Radiator length", length)};
+    t.model = [make = std::move(make)](const std::vector<double>& v) { return make(v[0]); };
+    t.goal = TuneGoal::Resonance;
+    return t;
+}
+
+TuneProblem whipTuning(const mobile::Input& entry, const mobile::Values& design, double coilQ)
+{
+    TuneProblem t;
+    t.dimensions = {dimension("Loading coil", design.inductance)};
+    t.model = [entry, design, coilQ](const std::vector<double>& v) {
+        mobile::Values coil = design;
+        coil.inductance = v[0];
+        return mobileWhip(entry, coil, coilQ);
+    };
+    t.goal = TuneGoal::Resonance;
+    return t;
+}
+
+TuneProblem hentennaTuning(const hentenna::Values& design, double hertz, double wireDiameter, double feedOhms)
+{
+    TuneProblem t;
+    t.dimensions = {dimension("Feed bar above the bottom (S)", design.match), dimension("Loop height (H)", design.height)};
+    t.model = [design, hertz, wireDiameter](const std::vector<double>& v) {
+        return hentenna(hentennaTuned(design, v), hertz, wireDiameter);
+    };
+    t.goal = TuneGoal::BestSwr;
+    t.feedOhms = feedOhms;
+    return t;
+}
+
+hentenna::Values hentennaTuned(hentenna::Values design, const std::vector<double>& values)
+{
+    design.match = values.at(0);
+    design.height = values.at(1);
+    design.length = 2 * (design.height + design.width);
+    return design;
+}
+
+TuneProblem moxonTuning(const moxon::Values& outline, double hertz, double wireDiameter, double feedOhms)
+{
+    TuneProblem t;
+    t.dimensions = {dimension("Driven tail (B)", double(outline.metres[1])),
+                    dimension("Reflector tail (D)", double(outline.metres[3]))};
+    t.model = [outline, hertz, wireDiameter](const std::vector<double>& v) {
+        return moxonRectangle(moxonTuned(outline, v), hertz, wireDiameter);
+    };
+    t.goal = TuneGoal::BestSwr;
+    t.feedOhms = feedOhms;
+    t.frontToBackSlack = 1;
+    return t;
+}
+
+moxon::Values moxonTuned(moxon::Values outline, const std::vector<double>& values)
+{
+    // The gap C between the tails stays; the depth E follows them.
+    outline.metres[1] = values.at(0);
+    outline.metres[3] = values.at(1);
+    outline.metres[4] = outline.metres[1] + outline.metres[2] + outline.metres[3];
+    return outline;
+}
+
+TuneProblem yagiTuning(const yagi::Values& design, double hertz, double wireDiameter, double feedOhms)
+{
+    TuneProblem t;
+    t.dimensions = {dimension("Driven element", design.driven)};
+    t.model = [design, hertz, wireDiameter](const std::vector<double>& v) {
+        yagi::Values tuned = design;
+        tuned.driven = v[0];
+        return yagi(tuned, hertz, wireDiameter);
+    };
+    t.goal = TuneGoal::BestSwr;
+    t.feedOhms = feedOhms;
+    t.gainSlack = 0.5;
+    t.frontToBackSlack = 1;
+    return t;
+}
+
+TuneProblem lpdaTuning(const lpda::Design& design, double f1, double fn, double wireDiameter, double feedOhms)
+{
+    TuneProblem t;
+    t.dimensions = {dimension("Feeder impedance", design.feederImpedance), dimension("Stub", design.stub)};
+    t.model = [design, f1, fn, wireDiameter](const std::vector<double>& v) {
+        lpda::Design tuned = design;
+        tuned.feederImpedance = v[0];
+        tuned.stub = v[1];
+        return lpda(tuned, f1, fn, wireDiameter);
+    };
+    t.goal = TuneGoal::BandSwr;
+    t.feedOhms = feedOhms;
+    return t;
+}
+
 } // namespace nec

@@ -18,8 +18,10 @@
 #include "MobileAntennaMath.h"
 #include "MoxonMath.h"
 #include "NecModel.h"
+#include "NecTuning.h"
 #include "YagiMath.h"
 
+#include <functional>
 #include <optional>
 
 namespace nec {
@@ -74,5 +76,31 @@ inline constexpr double kDefaultCoilQ = 200;
 // over a perfect ground, fed at its base through the loading coil, a series
 // load of the designed inductance and R = wL/Q in the fed segment.
 Model mobileWhip(const mobile::Input& entry, const mobile::Values& design, double coilQ = kDefaultCoilQ);
+
+// ---- what each design's tune trims ----
+
+// A wire antenna's radiator, to resonance: make builds the model of a
+// radiator of the length given.
+TuneProblem radiatorTuning(std::function<Model(double length)> make, double length);
+
+// The mobile whip's loading coil, to resonance.
+TuneProblem whipTuning(const mobile::Input& entry, const mobile::Values& design, double coilQ = kDefaultCoilQ);
+
+// The hentenna's feed bar height above the bottom and its loop height, to
+// the best SWR on feedOhms.
+TuneProblem hentennaTuning(const hentenna::Values& design, double hertz, double wireDiameter, double feedOhms = 50);
+hentenna::Values hentennaTuned(hentenna::Values design, const std::vector<double>& values);
+
+// The Moxon's two tails (the gap between them kept), to the best SWR with
+// the front-to-back held within 1 dB of the design's.
+TuneProblem moxonTuning(const moxon::Values& outline, double hertz, double wireDiameter, double feedOhms = 50);
+moxon::Values moxonTuned(moxon::Values outline, const std::vector<double>& values);
+
+// The Yagi's driven element, to the best SWR at the design frequency with
+// the gain held within 0.5 dB and the front-to-back within 1 dB.
+TuneProblem yagiTuning(const yagi::Values& design, double hertz, double wireDiameter, double feedOhms = 50);
+
+// The LPDA's feeder impedance and stub, to the least worst SWR over its band.
+TuneProblem lpdaTuning(const lpda::Design& design, double f1, double fn, double wireDiameter, double feedOhms);
 
 } // namespace nec

@@ -7,6 +7,7 @@
 #include "BuildSettings.h"
 #include "NecDesigns.h"
 #include "MyFunc.h"
+#include "NumberText.h"
 #include "RadioGroup.h"
 #include "ReportBox.h"
 #include "UiServices.h"
@@ -40,11 +41,10 @@ constexpr int kFullWaveLoop = 3;
 constexpr int kVerticals[] = {4, 5, 7};
 constexpr int kInvertedVee = 6;
 
-// The NEC-2 model of the antenna of that type at that frequency, cut to the
-// table's length.
-std::optional<nec::Model> modelOf(int type, double hertz)
+// The NEC-2 model of the antenna of that type at that frequency, of this
+// length.
+std::optional<nec::Model> modelOf(int type, double hertz, double length)
 {
-    const double length = lengthMetres(kAntennas[type].k, hertz);
     if (type == kHalfWaveDipole || type == kHalfWaveFreeSpace)
         return nec::halfWaveDipole(length, hertz, kWireDiameter);
     if (type == kInvertedVee)
@@ -107,13 +107,32 @@ TUserAntenna2::TUserAntenna2(QWidget* owner)
     middle->addWidget(gbAnt2UserInput, 1);
     left->addLayout(middle);
     // Fed from 50 ohms.
+    const auto length = [this] { return lengthMetres(kAntennas[size_t(design_->type)].k, design_->hertz) * design_->scale; };
     analysis_ = new AntennaAnalysis(
-        [this]() -> std::optional<nec::Model> {
+        [this, length]() -> std::optional<nec::Model> {
             if (!design_)
                 return std::nullopt;
-            return modelOf(design_->type, design_->hertz);
+            return modelOf(design_->type, design_->hertz, length());
         },
         50, this);
+    // Tuned: the radiator's length, to resonance at the row analysed.
+    analysis_->setTuning(
+        [this, length]() -> std::optional<nec::TuneProblem> {
+            if (!design_ || !modelOf(design_->type, design_->hertz, length()))
+                return std::nullopt;
+            const int type = design_->type;
+            const double hertz = design_->hertz;
+            return nec::radiatorTuning([type, hertz](double l) { return *modelOf(type, hertz, l); }, length());
+        },
+        [this](size_t, double metres) {
+            const Unit& unit = kUnits[size_t(design_->unit)];
+            return numtext::fixed(metres / units::kFoot * unit.fromFeet, 3) + u' ' + QLatin1String(unit.text);
+        },
+        [this, length](const std::vector<double>& values) {
+            design_->scale *= values.at(0) / length();
+            showTable();
+            analysis_->designChanged();
+        });
     left->addWidget(analysis_);
     left->addStretch(1);
 
@@ -192,9 +211,18 @@ void TUserAntenna2::btnAnt2ComputeClick()
     const auto row = std::min_element(rows->begin(), rows->end(), [&](const SweepRow& a, const SweepRow& b) {
         return std::fabs(a.hertz - middle) < std::fabs(b.hertz - middle);
     });
-    design_ = Shown{rgAnt2Type->itemIndex(), static_cast<double>(row->hertz)};
+    design_ = Shown{rgAnt2Type->itemIndex(), static_cast<double>(row->hertz), 1, gbAnt2UOM->itemIndex(), lower, upper, *rows};
     analysis_->designChanged();
-    reportbox::setLines(edAnt2Results, sweepTable(antenna, unit, lower, upper, *rows));
+    showTable();
+}
+
+void TUserAntenna2::showTable()
+{
+    std::vector<SweepRow> rows = design_->rows;
+    for (SweepRow& r : rows)
+        r.metres *= design_->scale;
+    reportbox::setLines(edAnt2Results, sweepTable(kAntennas[size_t(design_->type)], kUnits[size_t(design_->unit)],
+                                                  design_->lower, design_->upper, rows));
 }
 
 void TUserAntenna2::btnAnt2SaveClick()

@@ -2,8 +2,10 @@
 // "Antenna 2": the length of one of eight wire antennas at each frequency of
 // a band the user gives, to read, save or print.
 #include "UserPanel.h"
+#include "WireAntennaMath.h"
 
 #include <optional>
+#include <vector>
 
 class AntennaAnalysis;
 class QGroupBox;
@@ -38,11 +40,18 @@ private:
     QTextEdit* edAnt2Results;
     AntennaAnalysis* analysis_;
 
-    // The table on screen, for the NEC-2 analysis of its type at the middle
-    // of its band; none while none is.
+    // The table on screen, for the NEC-2 analysis of its type at the row
+    // nearest the middle of its band; none while none is. A tuned length
+    // scales every row of the table by the same factor.
     struct Shown {
         int type = 0;     // in kAntennas
-        double hertz = 0; // the middle of the band
+        double hertz = 0; // the row analysed
+        double scale = 1; // of the table's lengths, 1 until tuned
+        int unit = 0;     // in kUnits
+        long double lower = 0, upper = 0;
+        std::vector<wireantenna::SweepRow> rows;
     };
+    // The table of the design shown, its lengths scaled.
+    void showTable();
     std::optional<Shown> design_;
 };
