@@ -169,6 +169,8 @@ void TLadderDesigner::buildChart(const Chart::Range& bottom, const Chart::Range&
                           QStringLiteral("SWR"));
     Chart1->setAxisTitleColors(Qt::red, Qt::blue);
     Chart1->fixRanges(bottom, left, right);
+    // Wheel, drag and double-click look closer at the band and back.
+    Chart1->setZoomable(true);
     Chart1->setMinimumHeight(260);
     // The legend tells the ideal curves from the built ones; slim margins
     // leave the plot the height its axis titles need.

@@ -7,7 +7,9 @@
 #include <QChart>
 #include <QFontMetricsF>
 #include <QLogValueAxis>
+#include <QMouseEvent>
 #include <QValueAxis>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -129,6 +131,7 @@ void Chart::setSeriesColor(int index, const QColor& color, int width)
 
 void Chart::fixRanges(const Range& bottom, const Range& left, const Range& right)
 {
+    resetZoom();
     fixed_ = true;
     QAbstractAxis* axes[] = {axisX_, axisLeft_, axisRight_};
     const Range* ranges[] = {&bottom, &left, &right};
@@ -157,6 +160,7 @@ void Chart::fixRanges(const Range& bottom, const Range& left, const Range& right
 
 void Chart::setBottomAxis(const Range& bottom, bool logarithmic)
 {
+    resetZoom();
     // Qt's axes misbehave on an empty, reversed or non-finite range, and a
     // logarithmic one on an end that is not above zero.
     if (!std::isfinite(bottom.min) || !std::isfinite(bottom.max) || !(bottom.max > bottom.min)
@@ -376,6 +380,7 @@ void Chart::rescale(const std::vector<QList<QPointF>>& curves)
 {
     if (fixed_)
         return;
+    resetZoom();
     constexpr double inf = std::numeric_limits<double>::infinity();
     double minX = inf, maxX = -inf;
     double minY[2] = {inf, inf}, maxY[2] = {-inf, -inf};
@@ -419,4 +424,132 @@ void Chart::rescale(const std::vector<QList<QPointF>>& curves)
         axis->setRange(low + 0.0, high + 0.0);
         setRoundTicks(axis, t);
     }
+}
+
+namespace {
+
+// One wheel notch zooms by a quarter, as on the Smith chart; at most a
+// thousandth of the program's range is shown.
+constexpr double kZoomPerNotch = 1.25;
+constexpr double kMaxZoom = 1000;
+
+} // namespace
+
+std::vector<Chart::AxisState> Chart::axisStates() const
+{
+    std::vector<AxisState> states;
+    for (QAbstractAxis* axis : {axisX_, axisLeft_, axisRight_}) {
+        if (auto* linear = qobject_cast<QValueAxis*>(axis))
+            states.push_back({axis, linear->min(), linear->max(), linear->tickInterval(), linear->minorTickCount(),
+                              linear->labelFormat()});
+        else if (auto* log = qobject_cast<QLogValueAxis*>(axis))
+            states.push_back({axis, log->min(), log->max(), 0, 0, QString()});
+    }
+    return states;
+}
+
+void Chart::resetZoom()
+{
+    if (!home_)
+        return;
+    const std::vector<AxisState> home = *home_;
+    home_.reset();
+    for (const AxisState& h : home) {
+        h.axis->setRange(h.min, h.max);
+        if (auto* linear = qobject_cast<QValueAxis*>(h.axis)) {
+            linear->setTickInterval(h.tick);
+            linear->setMinorTickCount(h.minorTicks);
+            linear->setLabelFormat(h.format);
+        }
+    }
+}
+
+void Chart::moveView(const std::vector<AxisState>& from, double factor, double fx, double fy, double dx, double dy)
+{
+    bool atHome = true;
+    for (const AxisState& s : from) {
+        const auto home = std::find_if(home_->begin(), home_->end(), [&s](const AxisState& h) { return h.axis == s.axis; });
+        if (home == home_->end())
+            continue;
+        // A logarithmic axis zooms and pans in decades.
+        const bool log = qobject_cast<QLogValueAxis*>(s.axis) != nullptr;
+        const auto scaled = [log](double v) { return log ? std::log10(v) : v; };
+        const auto unscaled = [log](double v) { return log ? std::pow(10.0, v) : v; };
+        const double a = scaled(s.min), b = scaled(s.max), ha = scaled(home->min), hb = scaled(home->max);
+        const bool horizontal = s.axis == axisX_;
+        const double f = horizontal ? fx : fy, d = horizontal ? dx : dy;
+        const double span = std::clamp((b - a) / factor, (hb - ha) / kMaxZoom, hb - ha);
+        const double low = std::clamp(a + f * (b - a) - f * span - d * span, ha, hb - span);
+        s.axis->setRange(unscaled(low), unscaled(low + span));
+        if (auto* linear = qobject_cast<QValueAxis*>(s.axis))
+            setRoundTicks(linear, roundTicks(span));
+        atHome = atHome && std::fabs(low - ha) <= 1e-9 * (hb - ha) && std::fabs(span - (hb - ha)) <= 1e-9 * (hb - ha);
+    }
+    // Zoomed all the way out: the program's labelling again.
+    if (atHome)
+        resetZoom();
+}
+
+QPointF Chart::plotFraction(const QPointF& viewPos) const
+{
+    const QPointF at = chart()->mapFromScene(mapToScene(viewPos.toPoint()));
+    const QRectF area = chart()->plotArea();
+    if (area.width() <= 0 || area.height() <= 0)
+        return {0.5, 0.5};
+    return {(at.x() - area.left()) / area.width(), (area.bottom() - at.y()) / area.height()};
+}
+
+void Chart::wheelEvent(QWheelEvent* event)
+{
+    const double notches = event->angleDelta().y() / 120.0;
+    if (!zoomable_ || notches == 0) {
+        QChartView::wheelEvent(event);
+        return;
+    }
+    const QPointF at = plotFraction(event->position());
+    if (!home_)
+        home_ = axisStates();
+    moveView(axisStates(), std::pow(kZoomPerNotch, notches), std::clamp(at.x(), 0.0, 1.0), std::clamp(at.y(), 0.0, 1.0),
+             0, 0);
+    event->accept();
+}
+
+void Chart::mousePressEvent(QMouseEvent* event)
+{
+    if (!zoomable_ || event->button() != Qt::LeftButton) {
+        QChartView::mousePressEvent(event);
+        return;
+    }
+    dragFrom_ = plotFraction(event->position());
+    viewAtDrag_ = axisStates();
+    event->accept();
+}
+
+void Chart::mouseMoveEvent(QMouseEvent* event)
+{
+    // Only a zoomed view has anywhere to pan to.
+    if (!zoomable_ || !dragFrom_ || !(event->buttons() & Qt::LeftButton) || !home_) {
+        QChartView::mouseMoveEvent(event);
+        return;
+    }
+    const QPointF at = plotFraction(event->position());
+    moveView(viewAtDrag_, 1, 0, 0, at.x() - dragFrom_->x(), at.y() - dragFrom_->y());
+    event->accept();
+}
+
+void Chart::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        dragFrom_.reset();
+    QChartView::mouseReleaseEvent(event);
+}
+
+void Chart::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (!zoomable_ || event->button() != Qt::LeftButton) {
+        QChartView::mouseDoubleClickEvent(event);
+        return;
+    }
+    resetZoom();
+    event->accept();
 }

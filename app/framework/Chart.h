@@ -9,6 +9,7 @@
 #include <QLineSeries>
 #include <QPointF>
 
+#include <optional>
 #include <vector>
 
 class QAbstractAxis;
@@ -55,11 +56,46 @@ public:
     // filled when the plot area's width changes. Off unless set.
     void setThinnedDrawing(bool thinned);
 
+    // The wheel zooms the axes around the point under the cursor, a drag
+    // pans them and a double-click goes back to the ranges the program set,
+    // as on the Smith chart; the view never reaches beyond those ranges.
+    // Anything the program sets on the axes starts from them again. Off
+    // unless set.
+    void setZoomable(bool zoomable) { zoomable_ = zoomable; }
+    // Whether the user has zoomed or panned away from the program's ranges.
+    bool zoomed() const { return home_.has_value(); }
+
     int seriesCount() const { return int(series_.size()); }
     // The points drawn: with thinned drawing, the thinned copy.
     const QLineSeries* series(int index) const { return series_[size_t(index)]; }
 
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
 private:
+    // An axis's range and labelling, as the program set them.
+    struct AxisState {
+        QAbstractAxis* axis = nullptr;
+        double min = 0, max = 0;
+        double tick = 0;
+        int minorTicks = 0;
+        QString format;
+    };
+    std::vector<AxisState> axisStates() const;
+    // Back to the program's ranges, when zoomed.
+    void resetZoom();
+    // Each axis's range moved to [from(min), from(max)] in its own scale
+    // (logarithmic for a logarithmic axis), kept within the program's range.
+    // fx and fy are where the cursor is in the plot area, 0 to 1 from its
+    // left and bottom; the range shrinks by factor around them and then moves
+    // by the plot fractions dx and dy.
+    void moveView(const std::vector<AxisState>& from, double factor, double fx, double fy, double dx, double dy);
+    QPointF plotFraction(const QPointF& viewPos) const;
+
     // curves[i] is what series i shows once refilled; those named in replaced
     // take their new points.
     void refill(const std::vector<QList<QPointF>>& curves, const std::vector<int>& replaced);
@@ -91,4 +127,8 @@ private:
     bool thinned_ = false;
     std::vector<QList<QPointF>> full_; // the points filled, when thinned
     int thinnedColumns_ = 0;           // the columns the series were thinned to
+    bool zoomable_ = false;
+    std::optional<std::vector<AxisState>> home_; // the program's ranges, while zoomed
+    std::optional<QPointF> dragFrom_;            // plot fraction where a drag began
+    std::vector<AxisState> viewAtDrag_;
 };

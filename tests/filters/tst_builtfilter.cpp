@@ -10,9 +10,13 @@
 #include "UserPanel.h"
 #include "math/Simulation.h"
 
+#include <QApplication>
 #include <QCategoryAxis>
 #include <QFile>
 #include <QLogValueAxis>
+#include <QMouseEvent>
+#include <QValueAxis>
+#include <QWheelEvent>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -515,6 +519,77 @@ TEST(BuiltFilter, LogarithmicAxisIsLabelledInStepsOfOneTwoFive)
             EXPECT_NEAR(labels->endValue(l), std::log10(l.toDouble()), 1e-12) << l.toStdString();
         EXPECT_EQ(labels->titleText(), "Frequency (MHZ)");
     }
+}
+
+} // namespace
+
+namespace {
+
+// The bottom axis's range, in MHz.
+std::pair<double, double> bottomRange(const Chart& chart)
+{
+    for (QAbstractAxis* axis : chart.chart()->axes(Qt::Horizontal)) {
+        if (auto* linear = qobject_cast<QValueAxis*>(axis); linear && linear->isVisible())
+            return {linear->min(), linear->max()};
+        if (auto* log = qobject_cast<QLogValueAxis*>(axis))
+            return {log->min(), log->max()};
+    }
+    return {NAN, NAN};
+}
+
+TEST(BuiltFilter, WheelZoomsDragPansAndDoubleClickResetsTheChart)
+{
+    PanelHarness h(QStringLiteral("Low Pass Filter"));
+    h.steps({"pick:gbFilter=Butterworth", "set:edFreq=7"});
+    Chart* chart = h.form().currentPanel()->findChild<Chart*>(QStringLiteral("Chart1"));
+    ASSERT_TRUE(chart);
+    QApplication::processEvents();
+    const QRectF area = chart->chart()->plotArea();
+    ASSERT_GT(area.width(), 100);
+    // The cursor a quarter of the way across: 1 + 0.25 x 29 = 8.25 MHz stays
+    // under it while the range shrinks by a quarter a notch.
+    const QPointF at = chart->mapFromScene(chart->chart()->mapToScene(
+        QPointF(area.left() + area.width() / 4, area.center().y())));
+    const auto wheel = [&](int notches) {
+        QWheelEvent e(at, chart->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(chart->viewport(), &e);
+    };
+    wheel(2);
+    auto [low, high] = bottomRange(*chart);
+    EXPECT_NEAR(high - low, 29 / 1.5625, 1e-6);
+    EXPECT_NEAR(low + (high - low) / 4, 8.25, 0.01);
+    EXPECT_TRUE(chart->zoomed());
+    // A drag to the right by a tenth of the plot moves the view a tenth of its span down.
+    const auto mouse = [&](QEvent::Type type, QPointF pos, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, pos, chart->viewport()->mapToGlobal(pos), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(chart->viewport(), &e);
+    };
+    const double span = high - low, before = low;
+    // The zoomed axis's labels may have narrowed the plot.
+    QApplication::processEvents();
+    const double tenth = chart->chart()->plotArea().width() / 10;
+    mouse(QEvent::MouseButtonPress, at, Qt::LeftButton);
+    mouse(QEvent::MouseMove, at + QPointF(tenth, 0), Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, at + QPointF(tenth, 0), Qt::NoButton);
+    std::tie(low, high) = bottomRange(*chart);
+    // To the pixel.
+    EXPECT_NEAR(low, before - span / 10, span / 200);
+    // Never past the program's range: zooming out stops at 1-30 MHz.
+    wheel(-10);
+    std::tie(low, high) = bottomRange(*chart);
+    EXPECT_DOUBLE_EQ(low, 1);
+    EXPECT_DOUBLE_EQ(high, 30);
+    EXPECT_FALSE(chart->zoomed());
+    // A double-click goes back, and so does a new design.
+    wheel(3);
+    mouse(QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+    EXPECT_EQ(bottomRange(*chart), std::make_pair(1.0, 30.0));
+    wheel(3);
+    h.step("set:edFreq=1296");
+    EXPECT_FALSE(chart->zoomed());
+    std::tie(low, high) = bottomRange(*chart);
+    EXPECT_NEAR(low, 129.6, 1e-6);
 }
 
 } // namespace
