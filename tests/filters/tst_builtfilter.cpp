@@ -226,6 +226,14 @@ double crossing(const std::vector<std::pair<double, double>>& curve, size_t from
     return NAN;
 }
 
+// The panel's chart once the steps are applied.
+Chart* chartAfter(PanelHarness& h, const std::vector<const char*>& steps)
+{
+    for (const char* s : steps)
+        h.step(QString::fromLatin1(s));
+    return h.form().currentPanel()->findChild<Chart*>(QStringLiteral("Chart1"));
+}
+
 TEST(BuiltFilter, SimulatorTouchstoneSeriesAndReadoutsAgree)
 {
     SimulatorFolder sim;
@@ -395,9 +403,7 @@ TEST(BuiltFilter, ChartRangeFollowsTheDesignOutsideTheHfBand)
     };
     for (const Case& c : cases) {
         PanelHarness h(QString::fromLatin1(c.entry));
-        for (const char* s : c.steps)
-            h.step(QString::fromLatin1(s));
-        const Chart* chart = h.form().currentPanel()->findChild<Chart*>(QStringLiteral("Chart1"));
+        const Chart* chart = chartAfter(h, c.steps);
         ASSERT_TRUE(chart);
         for (int series = 0; series < 4; ++series) {
             const QList<QPointF> points = chart->series(series)->points();
@@ -447,11 +453,9 @@ TEST(BuiltFilter, ChartViewsShowTheBandOrTheHfRangeAsPicked)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PanelHarness h(QStringLiteral("Band Pass Filter"));
-        for (const char* s : c.steps)
-            h.step(QString::fromLatin1(s));
-        EXPECT_EQ(h.text("cbChartView"), QString::fromUtf8(c.view));
-        const Chart* chart = h.form().currentPanel()->findChild<Chart*>(QStringLiteral("Chart1"));
+        const Chart* chart = chartAfter(h, c.steps);
         ASSERT_TRUE(chart);
+        EXPECT_EQ(h.text("cbChartView"), QString::fromUtf8(c.view));
         const QList<QPointF> points = chart->series(2)->points();
         ASSERT_FALSE(points.isEmpty());
         const double first = points.front().x() * 1e6, last = points.back().x() * 1e6;
@@ -498,9 +502,7 @@ TEST(BuiltFilter, LogarithmicAxisIsLabelledInStepsOfOneTwoFive)
     };
     for (const Case& c : cases) {
         PanelHarness h(QString::fromLatin1(c.entry));
-        for (const char* s : c.steps)
-            h.step(QString::fromLatin1(s));
-        const Chart* chart = h.form().currentPanel()->findChild<Chart*>(QStringLiteral("Chart1"));
+        const Chart* chart = chartAfter(h, c.steps);
         ASSERT_TRUE(chart);
         QCategoryAxis* labels = nullptr;
         const QLogValueAxis* log = nullptr;
@@ -540,8 +542,7 @@ std::pair<double, double> bottomRange(const Chart& chart)
 TEST(BuiltFilter, WheelZoomsDragPansAndDoubleClickResetsTheChart)
 {
     PanelHarness h(QStringLiteral("Low Pass Filter"));
-    h.steps({"pick:gbFilter=Butterworth", "set:edFreq=7"});
-    Chart* chart = h.form().currentPanel()->findChild<Chart*>(QStringLiteral("Chart1"));
+    Chart* chart = chartAfter(h, {"pick:gbFilter=Butterworth", "set:edFreq=7"});
     ASSERT_TRUE(chart);
     QApplication::processEvents();
     const QRectF area = chart->chart()->plotArea();
