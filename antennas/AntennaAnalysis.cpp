@@ -548,6 +548,17 @@ void AntennaAnalysis::showTuning()
                              {"2:1 SWR band", band}, {"Forward gain", gain}};
     if (hasFront_)
         rows.push_back({"Front-to-back", frontToBack});
+    if (tuneProblem_->goal == nec::TuneGoal::BandSwr) {
+        rows[3] = {"Under 2:1 SWR", [](const nec::Summary& s) {
+                       return numtext::fixed(100 * s.bandShare, 0) + QStringLiteral(" % of the band");
+                   }};
+        rows.insert(rows.begin() + 2, Row{"Worst SWR in the band", [](const nec::Summary& s) {
+                                              double worst = 0;
+                                              for (const nec::SwrPoint& p : s.swrCurve)
+                                                  worst = std::max(worst, p.swr);
+                                              return std::isfinite(worst) ? numtext::fixed(worst, 2) : QStringLiteral("-");
+                                          }});
+    }
     QString figures = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\" style=\"margin: 0\"><tr><th align=\"left\">At %1</th>"
                                      "<th align=\"right\" style=\"padding-left: 14px\">Designed</th><th align=\"right\" style=\"padding-left: 14px\">Tuned</th></tr>")
                           .arg(mhz(designHz_));

@@ -101,6 +101,20 @@ TUserMoxon::TUserMoxon(QWidget* owner)
         },
         50, this);
     analysis_->setHasFront(true);
+    // Tuned: the two tails (the gap kept), to the best SWR on 50 ohms with
+    // the front-to-back held.
+    analysis_->setTuning(
+        [this]() -> std::optional<nec::TuneProblem> {
+            if (!design_)
+                return std::nullopt;
+            return nec::moxonTuning(*design_, designHz_, designWireMetres_);
+        },
+        [](size_t, double metres) { return numtext::significant(metres / 1e-3, 1) + QStringLiteral(" mm"); },
+        [this](const std::vector<double>& values) {
+            design_ = nec::moxonTuned(*design_, values);
+            showDesign();
+            analysis_->designChanged();
+        });
     left->addWidget(analysis_);
     left->addStretch(1);
 
@@ -152,11 +166,16 @@ void TUserMoxon::Button1Click()
     // A caution, not a refusal: the outline follows once it is read.
     if (!result->warning.empty())
         ui().message(QString::fromStdString(result->warning));
+    showDesign();
+}
+
+void TUserMoxon::showDesign()
+{
     std::vector<std::pair<QLabel*, QString>> texts;
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 4; ++c)
             texts.emplace_back(results_[r][c],
-                               numtext::significant(double(result->metres[r] / kColumns[c].metres), kColumns[c].decimals));
+                               numtext::significant(double(design_->metres[r] / kColumns[c].metres), kColumns[c].decimals));
     showResults(texts);
 }
 

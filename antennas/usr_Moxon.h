@@ -20,6 +20,8 @@ public:
 private:
     void Button1Click();
     void clearResults();
+    // The outline's five dimensions in the four units.
+    void showDesign();
 
     QLineEdit* edFreq;
     RadioGroup* rgUnits;

@@ -88,6 +88,19 @@ TUserHentenna::TUserHentenna(QWidget* owner)
             return nec::hentenna(*design_, designHz_, kWireDiameter);
         },
         50, this);
+    // Tuned: the feed bar and the loop's height, to the best SWR on 50 ohms.
+    analysis_->setTuning(
+        [this]() -> std::optional<nec::TuneProblem> {
+            if (!design_)
+                return std::nullopt;
+            return nec::hentennaTuning(*design_, designHz_, kWireDiameter);
+        },
+        [this](size_t, double metres) { return numtext::significant(metres / shownUnit_, 4) + unitText_; },
+        [this](const std::vector<double>& values) {
+            design_ = nec::hentennaTuned(*design_, values);
+            showDesign();
+            analysis_->designChanged();
+        });
     column->addWidget(analysis_);
     column->addStretch(1);
 
@@ -170,11 +183,18 @@ void TUserHentenna::ComputeHentenna()
         return;
     design_ = *v;
     designHz_ = hertz;
+    shownUnit_ = unit;
     analysis_->designChanged();
-    showResults({{lblLength, numtext::significant(v->length / unit, 4) + unitText_},
-                 {lblHeight, numtext::significant(v->height / unit, 4) + unitText_},
-                 {lblWidth, numtext::significant(v->width / unit, 4) + unitText_},
-                 {lblMatch, numtext::significant(v->match / unit, 4) + unitText_}});
+    showDesign();
+}
+
+void TUserHentenna::showDesign()
+{
+    const double unit = shownUnit_;
+    showResults({{lblLength, numtext::significant(design_->length / unit, 4) + unitText_},
+                 {lblHeight, numtext::significant(design_->height / unit, 4) + unitText_},
+                 {lblWidth, numtext::significant(design_->width / unit, 4) + unitText_},
+                 {lblMatch, numtext::significant(design_->match / unit, 4) + unitText_}});
 }
 
 void TUserHentenna::clearResults()

@@ -24,6 +24,8 @@ private:
     void btnComputeClick();
     void ComputeHentenna();
     void clearResults();
+    // The design's dimensions in the unit it was computed in.
+    void showDesign();
 
     double Frequency = 0; // MHz, as last left in edFreq
     double UOM = 1.0;     // inches to the chosen unit
@@ -40,5 +42,6 @@ private:
 
     // The design on screen, for its NEC-2 analysis; none while none is.
     std::optional<hentenna::Values> design_;
+    double shownUnit_ = 0; // metres per unit shown
     double designHz_ = 0;
 };

@@ -240,6 +240,28 @@ void TUserLPDA::placeAnalysis(double feedOhms)
         },
         feedOhms, GridPanel1->parentWidget());
     made->setHasFront(true);
+    // Tuned: the feeder's impedance and the stub, to the least worst SWR
+    // over the band.
+    made->setTuning(
+        [this]() -> std::optional<nec::TuneProblem> {
+            if (!design_)
+                return std::nullopt;
+            return nec::lpdaTuning(design_->design, design_->f1, design_->fn, design_->diameter, design_->feedOhms);
+        },
+        [](size_t index, double value) {
+            return numtext::significant(value, 3) + (index == 0 ? QStringLiteral(" Ω") : QStringLiteral(" m"));
+        },
+        [this](const std::vector<double>& values) {
+            lpda::Design& d = design_->design;
+            d.feederImpedance = values.at(0);
+            d.stub = values.at(1);
+            showResults({{lbl_zterm, numtext::significant(d.stub, 3) + QStringLiteral(" m")},
+                         {lbl_zcfeed, numtext::significant(d.feederImpedance, 3) + QStringLiteral(" Ω")}});
+            Memo1->appendPlainText(QStringLiteral("\nTuned with NEC-2 to the least worst SWR over the band: "
+                                         "Zc_feed = %1 Ω, ℓ_Zterm = %2 m")
+                              .arg(numtext::significant(d.feederImpedance, 3), numtext::significant(d.stub, 4)));
+            analysis_->designChanged();
+        });
     designColumn_->addWidget(made);
     analysis_ = made;
 }
@@ -346,7 +368,7 @@ void TUserLPDA::MakeDesign()
                              [this] { clearResults(); });
     if (!d)
         return;
-    design_ = Shown{*d, F1, Fn, diameter()};
+    design_ = Shown{*d, F1, Fn, diameter(), Zo};
     analysis_->setFeedOhms(Zo);
     analysis_->designChanged();
 

@@ -87,6 +87,7 @@ private:
         lpda::Design design;
         double f1 = 0, fn = 0; // hertz
         double diameter = 0;   // metres, of every element
+        double feedOhms = 50;  // the input impedance entered
     };
     std::optional<Shown> design_;
 };

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 TUserMobile::TUserMobile(QWidget* owner)
     : TUserPanel(owner)
 {
@@ -82,6 +84,27 @@ TUserMobile::TUserMobile(QWidget* owner)
     // The whip stands on the car body of the picture, which the model takes
     // as a perfect ground: no height over real ground to offer.
     analysis_->setGroundChoice(false);
+    // Tuned: the loading coil, to resonance; its turns follow from Wheeler's
+    // formula for the coil entered.
+    analysis_->setTuning(
+        [this]() -> std::optional<nec::TuneProblem> {
+            if (!design_)
+                return std::nullopt;
+            return nec::whipTuning(design_->first, design_->second);
+        },
+        [](size_t, double henries) {
+            return numtext::significant(henries / units::kMicrohenry, 3) + QStringLiteral(" uh");
+        },
+        [this](const std::vector<double>& values) {
+            mobile::Values& coil = design_->second;
+            coil.turns *= std::sqrt(values.at(0) / coil.inductance);
+            coil.inductance = values.at(0);
+            coil.reactance = units::kTwoPi * design_->first.frequencyHz * coil.inductance;
+            showResults({{lbll, numtext::significant(coil.inductance / units::kMicrohenry, 2) + QStringLiteral(" uh")},
+                         {lblxc, numtext::significant(coil.reactance, 2) + QStringLiteral(" ohms")},
+                         {lblTurns, numtext::significant(coil.turns, 1)}});
+            analysis_->designChanged();
+        });
     left->addWidget(analysis_);
     left->addStretch(1);
 

@@ -101,6 +101,22 @@ TUserYagi::TUserYagi(QWidget* owner)
         50, this);
     analysis_->setHasFront(true);
     analysis_->setDesignRange({yagi::kLowestHz, yagi::kHighestHz});
+    // Tuned: the driven element, to the best SWR on 50 ohms with the gain
+    // and front-to-back held.
+    analysis_->setTuning(
+        [this]() -> std::optional<nec::TuneProblem> {
+            if (!design_)
+                return std::nullopt;
+            return nec::yagiTuning(*design_, designHz_, kElementDiameter);
+        },
+        [this](size_t, double metres) {
+            return numtext::significant(static_cast<double>(metres * shownU_), 4) + shownUnitText_;
+        },
+        [this](const std::vector<double>& values) {
+            design_->driven = values.at(0);
+            showDesign();
+            analysis_->designChanged();
+        });
     column->addWidget(analysis_);
     column->addStretch(1);
 
@@ -159,18 +175,26 @@ void TUserYagi::calculateYagi()
     }
     design_ = *v;
     designHz_ = hertz;
+    shownU_ = U;
+    shownUnitText_ = unitText_;
     analysis_->designChanged();
+    showDesign();
+}
+
+void TUserYagi::showDesign()
+{
+    const yagi::Values& v = *design_;
     const auto shown = [this](double metres) {
-        return numtext::significant(static_cast<double>(metres * U), 3) + unitText_;
+        return numtext::significant(static_cast<double>(metres * shownU_), 3) + shownUnitText_;
     };
-    showResults({{lblRef, shown(v->reflector)},
-                 {lblDri, shown(v->driven)},
-                 {lblDir1, shown(v->director1)},
-                 {lblDir2, shown(v->director2)},
-                 {LBLd1, shown(v->d1)},
-                 {LBLd2, shown(v->d2)},
-                 {lblD3, shown(v->d3)},
-                 {lblBoom, QStringLiteral("Boom Length = ") + shown(v->boom())}});
+    showResults({{lblRef, shown(v.reflector)},
+                 {lblDri, shown(v.driven)},
+                 {lblDir1, shown(v.director1)},
+                 {lblDir2, shown(v.director2)},
+                 {LBLd1, shown(v.d1)},
+                 {LBLd2, shown(v.d2)},
+                 {lblD3, shown(v.d3)},
+                 {lblBoom, QStringLiteral("Boom Length = ") + shown(v.boom())}});
 }
 
 void TUserYagi::clearResults()

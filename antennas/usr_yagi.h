@@ -22,6 +22,8 @@ private:
     void cboUOMSelect();
     void calculateYagi();
     void clearResults();
+    // The design's dimensions in the unit it was computed in.
+    void showDesign();
 
     long double U; // chosen units per metre
     QString unitText_ = QStringLiteral(" ft"); // after each length, for that unit
@@ -41,5 +43,7 @@ private:
 
     // The design on screen, for its NEC-2 analysis; none while none is.
     std::optional<yagi::Values> design_;
+    long double shownU_ = 1; // units per metre of the design shown
+    QString shownUnitText_;
     double designHz_ = 0;
 };
