@@ -1,6 +1,7 @@
 #include "SpiceNetlist.h"
 
 #include "ExactText.h"
+#include "FrequencyRange.h"
 
 #include <algorithm>
 #include <charconv>
@@ -24,9 +25,7 @@ AnalysisRange lowPassRange(double designHz)
 
 AnalysisRange bandPassRange(double centreHz, double bandwidthHz)
 {
-    // The lower -3 dB edge of a band-pass made from a low-pass prototype,
-    // f0^2 = f1 f2 with f2 - f1 = B.
-    const double lowerEdge = std::sqrt(centreHz * centreHz + bandwidthHz * bandwidthHz / 4) - bandwidthHz / 2;
+    const double lowerEdge = rf::prototypeEdges(centreHz, bandwidthHz).lowHz;
     return {std::max(centreHz - 2.5 * bandwidthHz, lowerEdge / 2), centreHz + 2.5 * bandwidthHz};
 }
 

@@ -321,6 +321,10 @@ void TUserElliptical::CheckBox1Click()
 
 void TUserElliptical::btn5CapsClick()
 {
+    if (!sweepable(values_, fZR)) {
+        ui().message(QStringLiteral("There is no filter yet, compute one first"));
+        return;
+    }
     elliptic::Values snapped = values_;
     for (double elliptic::Values::*c : {&elliptic::Values::c1, &elliptic::Values::c2, &elliptic::Values::c3,
                                         &elliptic::Values::c4, &elliptic::Values::c5})

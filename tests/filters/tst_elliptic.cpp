@@ -293,6 +293,15 @@ TEST(EllipticPanel, RefusesEntriesItCannotDesignAndChangesNothing)
     }
 }
 
+TEST(EllipticPanel, StandardCapacitorsBeforeAnyDesignAreRefused)
+{
+    PanelHarness h(QStringLiteral("Elliptic Filter"));
+    h.step("click:btn5Caps");
+    EXPECT_EQ(h.messages(), std::vector<QString>{"There is no filter yet, compute one first"});
+    EXPECT_EQ(h.text("Edc1"), "");
+    EXPECT_TRUE(h.errors().empty());
+}
+
 TEST(EllipticPanel, TheRedLabelAndTheTableShowOneCutoff)
 {
     // The optimal set does not reach 0 dB in its pass band: its cut-off is

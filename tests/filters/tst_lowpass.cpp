@@ -73,6 +73,13 @@ TEST(LowPassPanel, BadFrequencyKeepsTheDesignAndSmallValuesKeepTheirDigits)
 
 TEST(LowPassPanel, AFrequencyNotAboveZeroIsRefusedAndTakesTheDesignAway)
 {
+    {
+        // Before any design there is nothing to snap.
+        PanelHarness h(QStringLiteral("Low Pass Filter"));
+        h.step("click:btnPlot");
+        EXPECT_EQ(h.messages(), std::vector<QString>{"There is no filter yet, design one first"});
+        EXPECT_TRUE(h.errors().empty());
+    }
     for (const char* typed : {"-3", "0"}) {
         SimulatorFolder sim;
         PanelHarness h(QStringLiteral("Low Pass Filter"));
