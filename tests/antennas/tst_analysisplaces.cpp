@@ -3,6 +3,7 @@
 // analysed; what a height means is said, and a model in the ground is
 // refused with the height that works; no stale figures after a refused
 // entry; the choices stay when a design is made again.
+#include "Nec2cFeed.h"
 #include "PanelHarness.h"
 #include "SimulatorFolder.h"
 
@@ -18,32 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The feed impedance nec2c prints for the last frequency of a deck (the
-// design frequency, solved for the patterns after the sweep).
-QString lastFeedImpedance(const QString& deckPath)
-{
-    QTemporaryDir run;
-    QProcess nec2c;
-    nec2c.start(QStringLiteral("nec2c"), {QStringLiteral("-i") + deckPath, QStringLiteral("-o") + run.filePath("out")});
-    if (!nec2c.waitForFinished(30000))
-        return {};
-    QFile out(run.filePath("out"));
-    if (!out.open(QIODevice::ReadOnly))
-        return {};
-    const QStringList lines = QString::fromLatin1(out.readAll()).split(u'\n');
-    QString last;
-    for (qsizetype i = 0; i + 3 < lines.size(); ++i)
-        if (lines[i].contains(QStringLiteral("ANTENNA INPUT PARAMETERS"))) {
-            const QStringList f = lines[i + 3].split(u' ', Qt::SkipEmptyParts);
-            const double r = f[6].toDouble(), x = f[7].toDouble();
-            last = QStringLiteral("%1 %2 j%3")
-                       .arg(r, 0, 'f', 1)
-                       .arg(x < 0 ? QStringLiteral("-") : QStringLiteral("+"))
-                       .arg(std::fabs(x), 0, 'f', 1);
-        }
-    return last;
-}
 
 TEST(AnalysisPlaces, TheExportedDeckIsTheDeckAnalysedOverGround)
 {

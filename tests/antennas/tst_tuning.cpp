@@ -3,6 +3,7 @@
 // figures before and after, and a design that takes the tuned dimensions
 // into its results and its exported deck, which nec2c then runs to the
 // tuned figures shown.
+#include "Nec2cFeed.h"
 #include "PanelHarness.h"
 #include "SimulatorFolder.h"
 
@@ -33,33 +34,6 @@ QStringList row(const QString& table, const QString& name)
     return {};
 }
 
-// The feed impedance nec2c gives on the last frequency of a deck, as
-// "R + jX" to a tenth.
-QString lastFeed(const QString& deck)
-{
-    QTemporaryDir run;
-    QProcess nec2c;
-    nec2c.start(QStringLiteral("nec2c"), {QStringLiteral("-i") + deck, QStringLiteral("-o") + run.filePath("out")});
-    if (!nec2c.waitForFinished(30000))
-        return {};
-    QFile out(run.filePath("out"));
-    if (!out.open(QIODevice::ReadOnly))
-        return {};
-    const QStringList lines = QString::fromLatin1(out.readAll()).split(u'\n');
-    QString last;
-    for (qsizetype i = 0; i + 3 < lines.size(); ++i)
-        if (lines[i].contains(QStringLiteral("ANTENNA INPUT PARAMETERS"))) {
-            const QStringList f = lines[i + 3].split(u' ', Qt::SkipEmptyParts);
-            const double r = f[6].toDouble(), x = f[7].toDouble();
-            const bool negative = x < 0 && QString::number(std::fabs(x), 'f', 1) != QStringLiteral("0.0");
-            last = QStringLiteral("%1 %2 j%3")
-                       .arg(r, 0, 'f', 1)
-                       .arg(negative ? QStringLiteral("-") : QStringLiteral("+"))
-                       .arg(std::fabs(x), 0, 'f', 1);
-        }
-    return last;
-}
-
 TEST(Tuning, TheYagiTunedIsTheYagiExportedAndNec2cAgrees)
 {
     SimulatorFolder documents;
@@ -83,7 +57,7 @@ TEST(Tuning, TheYagiTunedIsTheYagiExportedAndNec2cAgrees)
     h.steps({"click:btnUseTuned", "answer:tuned", "click:btnExportNec"});
     EXPECT_EQ(h.text(QStringLiteral("lblDri")), QString::number(driven[2].section(u' ', 0, 0).toDouble(), 'f', 3) + QStringLiteral(" ft"));
     EXPECT_TRUE(h.text(QStringLiteral("lblTuneFigures")).isEmpty()) << "the tuned design is now the design";
-    EXPECT_EQ(lastFeed(QDir::cleanPath(documents.folder() + QStringLiteral("../../tuned.nec"))), feed[2]);
+    EXPECT_EQ(lastFeedImpedance(QDir::cleanPath(documents.folder() + QStringLiteral("../../tuned.nec"))), feed[2]);
 }
 
 TEST(Tuning, TheWhipsCoilTunedMakesItResonateAtItsFrequency)
