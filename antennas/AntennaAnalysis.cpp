@@ -325,7 +325,7 @@ std::optional<nec::Prepared> AntennaAnalysis::prepared()
         ui().message(QStringLiteral("There is no design to analyse yet, compute one first"));
         return std::nullopt;
     }
-    nec::Placement placement;
+    nec::AnalysisOptions options;
     if (chkAverageGround->isChecked()) {
         double height = 0;
         if (!numtext::tryToDouble(edGroundHeight->text(), height) || !(height > 0) || !(height <= 1e4)) {
@@ -334,14 +334,14 @@ std::optional<nec::Prepared> AntennaAnalysis::prepared()
             edGroundHeight->setFocus(Qt::OtherFocusReason);
             return std::nullopt;
         }
-        placement.heightOverGround = height;
+        options.heightOverGround = height;
     }
-    nec::Prepared p = nec::prepare(std::move(*model), placement, range_);
+    nec::Prepared p = nec::analysisModel(std::move(*model), options, range_);
     if (!p.model) {
         ui().message(QString::fromStdString(p.problem));
         return std::nullopt;
     }
-    height_ = placement.heightOverGround.value_or(0);
+    height_ = options.heightOverGround.value_or(0);
     return p;
 }
 
@@ -376,7 +376,7 @@ void AntennaAnalysis::startTune()
         ui().message(QStringLiteral("There is no design to tune yet, compute one first"));
         return;
     }
-    // The same checks and placement as an analysis, before the first run.
+    // The same checks and options as an analysis, before the first run.
     const std::optional<nec::Prepared> p = prepared();
     if (!p)
         return;
@@ -386,12 +386,12 @@ void AntennaAnalysis::startTune()
     tunedModel_.reset();
     btnUseTuned->setEnabled(false);
     tuneProblem_ = std::move(problem);
-    nec::Placement placement;
+    nec::AnalysisOptions options;
     if (p->model->ground == nec::Ground::Average && chkAverageGround->isChecked())
-        placement.heightOverGround = height_;
+        options.heightOverGround = height_;
     lblTuneProgress->setText(QStringLiteral("Tuning"));
     setRunning(true);
-    tuner_->start(*tuneProblem_, placement);
+    tuner_->start(*tuneProblem_, options);
 }
 
 void AntennaAnalysis::tuned(const nec::TuneResult& result)
@@ -408,10 +408,10 @@ void AntennaAnalysis::tuned(const nec::TuneResult& result)
                                  .arg(result.problem.empty() ? QString()
                                                              : QStringLiteral(" (stopped: %1)")
                                                                    .arg(QString::fromStdString(result.problem))));
-    nec::Placement placement;
+    nec::AnalysisOptions options;
     if (chkAverageGround->isChecked())
-        placement.heightOverGround = height_;
-    nec::Prepared tunedModel = nec::prepare(tuneProblem_->model(result.tuned->values), placement);
+        options.heightOverGround = height_;
+    nec::Prepared tunedModel = nec::analysisModel(tuneProblem_->model(result.tuned->values), options);
     std::optional<nec::Prepared> design = prepared();
     if (!tunedModel.model || !design) {
         ui().message(QString::fromStdString(tunedModel.problem));

@@ -38,7 +38,7 @@ double estimatedSeconds(int segments, int frequencies)
     return kSecondsPerCubedSegment * std::pow(double(segments), 3) * frequencies;
 }
 
-Prepared prepare(Model model, const Placement& placement, std::optional<DesignRange> range)
+Prepared analysisModel(Model model, const AnalysisOptions& options, std::optional<DesignRange> range)
 {
     Prepared result;
     const double designHz = model.frequencies.patternHz;
@@ -48,8 +48,8 @@ Prepared prepare(Model model, const Placement& placement, std::optional<DesignRa
                          + "; at " + megahertz(designHz) + " its dimensions are not an antenna of this kind, so it is not analysed";
         return result;
     }
-    if (placement.heightOverGround) {
-        const double height = *placement.heightOverGround;
+    if (options.heightOverGround) {
+        const double height = *options.heightOverGround;
         model = overAverageGround(std::move(model), height);
         const double lowest = lowestPoint(model);
         if (lowest < kGroundClearance) {

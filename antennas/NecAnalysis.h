@@ -20,7 +20,7 @@
 
 namespace nec {
 
-struct Placement {
+struct AnalysisOptions {
     std::optional<double> heightOverGround; // metres, to the model's own height point
 };
 
@@ -51,7 +51,7 @@ inline constexpr double kSecondsPerCubedSegment = 2.5e-9;
 inline constexpr double kRunBudgetSeconds = 20;
 double estimatedSeconds(int segments, int frequencies);
 
-Prepared prepare(Model design, const Placement& placement, std::optional<DesignRange> range = std::nullopt);
+Prepared analysisModel(Model design, const AnalysisOptions& options, std::optional<DesignRange> range = std::nullopt);
 
 // Rounds of narrowing after the first run, the most frequencies each round
 // places evenly inside each interval it narrows, and the time a round may

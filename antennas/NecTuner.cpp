@@ -75,7 +75,7 @@ void NecTuner::cancel()
     backgroundwork::end();
 }
 
-void NecTuner::start(nec::TuneProblem problem, nec::Placement placement)
+void NecTuner::start(nec::TuneProblem problem, nec::AnalysisOptions options)
 {
     cancel();
     const QString found = QStandardPaths::findExecutable(NecRunner::program());
@@ -87,12 +87,12 @@ void NecTuner::start(nec::TuneProblem problem, nec::Placement placement)
     const QString program = found.isEmpty() ? NecRunner::program() : found;
     cancelled_ = std::make_shared<std::atomic<bool>>(false);
     backgroundwork::begin();
-    worker_ = std::thread([this, program, problem = std::move(problem), placement, cancelled = cancelled_] {
+    worker_ = std::thread([this, program, problem = std::move(problem), options, cancelled = cancelled_] {
         QTemporaryDir dir;
         const nec::Solver solve = [&](const std::string& deck, std::string& why) {
             return runBlocking(program, dir, deck, *cancelled, why);
         };
-        const nec::TuneResult result = nec::tune(problem, placement, solve, [&](int run, int most) {
+        const nec::TuneResult result = nec::tune(problem, options, solve, [&](int run, int most) {
             QMetaObject::invokeMethod(this, [this, run, most] { emit progress(run, most); }, Qt::QueuedConnection);
         });
         if (*cancelled)

@@ -20,7 +20,7 @@ public:
     ~NecTuner() override;
 
     // Starts a tune, cancelling one under way.
-    void start(nec::TuneProblem problem, nec::Placement placement);
+    void start(nec::TuneProblem problem, nec::AnalysisOptions options);
     void cancel();
     bool running() const { return worker_.joinable(); }
 

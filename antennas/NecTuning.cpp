@@ -26,9 +26,9 @@ constexpr double kPenaltyPerDb = 10;
 
 class Search {
 public:
-    Search(const TuneProblem& problem, const Placement& placement, const Solver& solve, const TuneProgress& progress,
+    Search(const TuneProblem& problem, const AnalysisOptions& options, const Solver& solve, const TuneProgress& progress,
            int most)
-        : problem_(problem), placement_(placement), solve_(solve), progress_(progress), most_(most)
+        : problem_(problem), options_(options), solve_(solve), progress_(progress), most_(most)
     {
     }
 
@@ -40,7 +40,7 @@ public:
             return hit->second;
         if (!problem_text_.empty() || runs_ >= most_)
             return std::nullopt;
-        const Prepared p = prepare(problem_.model(values), placement_);
+        const Prepared p = analysisModel(problem_.model(values), options_);
         if (!p.model) {
             problem_text_ = p.problem;
             return std::nullopt;
@@ -104,7 +104,7 @@ private:
     }
 
     const TuneProblem& problem_;
-    const Placement& placement_;
+    const AnalysisOptions& options_;
     const Solver& solve_;
     const TuneProgress& progress_;
     int most_;
@@ -314,13 +314,13 @@ std::string trialDeck(const Model& placed, const TuneProblem& problem)
     return impedanceDeck(m, {f0});
 }
 
-TuneResult tune(const TuneProblem& problem, const Placement& placement, const Solver& solve, const TuneProgress& progress)
+TuneResult tune(const TuneProblem& problem, const AnalysisOptions& options, const Solver& solve, const TuneProgress& progress)
 {
     TuneResult result;
     if (problem.dimensions.empty())
         return result;
     const int most = problem.dimensions.size() == 1 ? kMostRunsOneDimension : kMostRunsSeveral;
-    Search search(problem, placement, solve, progress, most);
+    Search search(problem, options, solve, progress, most);
     std::vector<double> designed;
     for (const TuneDimension& d : problem.dimensions)
         designed.push_back(d.designed);

@@ -86,7 +86,7 @@ struct TuneResult {
 
 // Places and checks each model as the analysis does (over ground at the
 // height asked), then searches.
-TuneResult tune(const TuneProblem& problem, const Placement& placement, const Solver& solve,
+TuneResult tune(const TuneProblem& problem, const AnalysisOptions& options, const Solver& solve,
                 const TuneProgress& progress = {});
 
 // The deck one trial runs: the feed impedance at the design frequency (and

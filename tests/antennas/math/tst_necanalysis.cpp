@@ -183,7 +183,7 @@ TEST(NecPrepare, AModelThatWouldReachTheGroundNamesTheLeastHeightThatWorks)
          "the lowest wire"},
     };
     for (const Row& r : rows) {
-        const nec::Prepared refused = nec::prepare(r.model, {r.height});
+        const nec::Prepared refused = nec::analysisModel(r.model, {r.height});
         ASSERT_FALSE(refused.model) << r.name;
         EXPECT_NE(refused.problem.find(r.meaning), std::string::npos) << refused.problem;
         // The height named in the message runs in nec2c.
@@ -192,7 +192,7 @@ TEST(NecPrepare, AModelThatWouldReachTheGroundNamesTheLeastHeightThatWorks)
         ASSERT_NE(at, std::string::npos) << refused.problem;
         const double least = std::stod(refused.problem.substr(at + key.size()));
         EXPECT_GT(least, r.height) << r.name;
-        const nec::Prepared placed = nec::prepare(r.model, {least});
+        const nec::Prepared placed = nec::analysisModel(r.model, {least});
         ASSERT_TRUE(placed.model) << r.name << ": " << placed.problem;
         EXPECT_GE(nec::lowestPoint(*placed.model), nec::kGroundClearance - 1e-9) << r.name;
         EXPECT_LT(nec::lowestPoint(*placed.model), nec::kGroundClearance + 0.011) << r.name;
@@ -204,7 +204,7 @@ TEST(NecPrepare, AModelThatWouldReachTheGroundNamesTheLeastHeightThatWorks)
 TEST(NecPrepare, TheHeightIsThatOfThePointEachModelNames)
 {
     // Over ground at 10 m: a loop's lowest wire, a vee's apex, a Yagi's boom.
-    const auto placed = [](const nec::Model& m) { return *nec::prepare(m, {10.0}).model; };
+    const auto placed = [](const nec::Model& m) { return *nec::analysisModel(m, {10.0}).model; };
     const nec::Model loop = placed(nec::fullWaveLoop(loopLength(), kLoopMHz * kMHz, 0.002));
     EXPECT_NEAR(nec::lowestPoint(loop), 10 - 0.001, 1e-9);
     const nec::Model vee = placed(nec::invertedVee(tableLength(6, 14.2), 14.2 * kMHz, 0.002));
@@ -218,12 +218,12 @@ TEST(NecPrepare, WiresNecCannotModelAreRefusedAndFatOnesGetTheExtendedKernel)
     // A Moxon at 435 MHz of 30 mm tube: its 21 mm gap is narrower than the
     // tube, so its tails overlap.
     const nec::Prepared moxon =
-        nec::prepare(nec::moxonRectangle(moxonOutline(435, 30), 435 * kMHz, 0.030), {});
+        nec::analysisModel(nec::moxonRectangle(moxonOutline(435, 30), 435 * kMHz, 0.030), {});
     EXPECT_FALSE(moxon.model);
     EXPECT_NE(moxon.problem.find("come within"), std::string::npos) << moxon.problem;
     // The Yagi's 12.5 mm elements at 432 MHz: segments of under six radii,
     // which the extended kernel models.
-    const nec::Prepared fat = nec::prepare(nec::yagi(yagiDesign(432 * kMHz), 432 * kMHz, 0.0125), {});
+    const nec::Prepared fat = nec::analysisModel(nec::yagi(yagiDesign(432 * kMHz), 432 * kMHz, 0.0125), {});
     ASSERT_TRUE(fat.model) << fat.problem;
     EXPECT_NE(nec::deck(*fat.model).find("\nEK\n"), std::string::npos);
 }
@@ -231,10 +231,10 @@ TEST(NecPrepare, WiresNecCannotModelAreRefusedAndFatOnesGetTheExtendedKernel)
 TEST(NecPrepare, AFrequencyOutsideTheDesignIsRefused)
 {
     const nec::Model beam = nec::yagi(yagiDesign(1296 * kMHz), 1296 * kMHz, 0.0125);
-    const nec::Prepared p = nec::prepare(beam, {}, nec::DesignRange{yagi::kLowestHz, yagi::kHighestHz});
+    const nec::Prepared p = nec::analysisModel(beam, {}, nec::DesignRange{yagi::kLowestHz, yagi::kHighestHz});
     EXPECT_FALSE(p.model);
     EXPECT_NE(p.problem.find("1296 MHz"), std::string::npos) << p.problem;
-    EXPECT_TRUE(nec::prepare(nec::yagi(yagiDesign(144 * kMHz), 144 * kMHz, 0.0125), {},
+    EXPECT_TRUE(nec::analysisModel(nec::yagi(yagiDesign(144 * kMHz), 144 * kMHz, 0.0125), {},
                              nec::DesignRange{yagi::kLowestHz, yagi::kHighestHz})
                     .model);
 }
@@ -247,12 +247,12 @@ TEST(NecPrepare, AModelTooLargeToSolveInTheTimeIsRefusedBeforeNec2cStarts)
     const nec::Model huge = nec::lpda(lpdaDesign(in), in.f1, in.fn, in.diameter);
     // Over a thousand segments, even cut for each element's own band.
     EXPECT_GT(nec::totalSegments(huge), 1000);
-    const nec::Prepared p = nec::prepare(huge, {});
+    const nec::Prepared p = nec::analysisModel(huge, {});
     EXPECT_FALSE(p.model);
     EXPECT_NE(p.problem.find("segments"), std::string::npos) << p.problem;
     // The usual 14-30 MHz array runs.
     const lpda::Input usual = lpdaEntry();
-    EXPECT_TRUE(nec::prepare(nec::lpda(lpdaDesign(usual), usual.f1, usual.fn, usual.diameter), {}).model);
+    EXPECT_TRUE(nec::analysisModel(nec::lpda(lpdaDesign(usual), usual.f1, usual.fn, usual.diameter), {}).model);
 }
 
 // ---- the figures: nec2c's own, at the frequencies they name ----
@@ -261,7 +261,7 @@ TEST(NecPrepare, AModelTooLargeToSolveInTheTimeIsRefusedBeforeNec2cStarts)
 // narrowing.
 nec::Summary analyse(const nec::Model& design, std::optional<double> height, double feedOhms)
 {
-    const nec::Prepared p = nec::prepare(design, {height});
+    const nec::Prepared p = nec::analysisModel(design, {height});
     if (!p.model) {
         ADD_FAILURE() << p.problem;
         return {};
@@ -297,7 +297,7 @@ TEST(NecFigures, TheTwoToOneEdgesAreWhereNec2cCrossesTwo)
     const nec::Window& w = s.windows[0];
     ASSERT_FALSE(w.lowerOpen || w.upperOpen);
     EXPECT_GT(w.upperHz - w.lowerHz, 190e3);
-    const nec::Model placed = *nec::prepare(model, {}).model;
+    const nec::Model placed = *nec::analysisModel(model, {}).model;
     for (const double edge : {w.lowerHz, w.upperHz}) {
         const bool below = swrAt(placed, edge - 500, 50) <= 2;
         const bool above = swrAt(placed, edge + 500, 50) <= 2;
@@ -313,7 +313,7 @@ TEST(NecFigures, EveryWindowOfABroadbandArrayIsNamed)
     const lpda::Input in = lpdaEntry();
     const nec::Model model = nec::lpda(lpdaDesign(in), in.f1, in.fn, in.diameter);
     const nec::Summary s = analyse(model, std::nullopt, in.zo);
-    const nec::Model placed = *nec::prepare(model, {}).model;
+    const nec::Model placed = *nec::analysisModel(model, {}).model;
     const double design = std::sqrt(in.f1 * in.fn);
     ASSERT_TRUE(s.feedImpedance);
     EXPECT_LT(std::abs(*s.feedImpedance - feedAt(placed, design)), 1e-6 * std::abs(*s.feedImpedance));
