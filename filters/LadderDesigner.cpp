@@ -145,7 +145,7 @@ TLadderDesigner::TLadderDesigner(QWidget* owner, FiltersSession& session, Shape 
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(buildChoices());
     column->addWidget(buildReadouts());
-    column->addLayout(buildViewChoice());
+    column->addWidget(buildViewChoice());
     column->addStretch(1);
     // Its full height too: the readouts are not squeezed below their text.
     builtColumn_->setFixedWidth(builtColumn_->sizeHint().width());
@@ -222,12 +222,14 @@ QWidget* TLadderDesigner::buildChoices()
     return group;
 }
 
-QLayout* TLadderDesigner::buildViewChoice()
+QWidget* TLadderDesigner::buildViewChoice()
 {
-    cbChartView = new QComboBox(this);
+    viewChoice_ = new QWidget(this);
+    viewChoice_->setObjectName(QStringLiteral("pnlChartView"));
+    cbChartView = new QComboBox(viewChoice_);
     cbChartView->setObjectName(QStringLiteral("cbChartView"));
     cbChartView->addItems({QStringLiteral("1\u201330 MHz"), QStringLiteral("Around the design")});
-    QGridLayout* grid = formGrid();
+    QGridLayout* grid = formGrid(viewChoice_);
     grid->setContentsMargins(6, 0, 0, 0);
     addCaptionedRows(grid, 0, {{"Chart", cbChartView}});
     grid->setColumnStretch(1, 1);
@@ -236,7 +238,15 @@ QLayout* TLadderDesigner::buildViewChoice()
         view_ = View(cbChartView->currentIndex());
         redraw();
     });
-    return grid;
+    return viewChoice_;
+}
+
+QWidget* TLadderDesigner::viewChoice(QLayout* into)
+{
+    into->addWidget(viewChoice_);
+    // The column is the shorter for it.
+    builtColumn_->setMinimumHeight(builtColumn_->sizeHint().height());
+    return viewChoice_;
 }
 
 QWidget* TLadderDesigner::buildReadouts()

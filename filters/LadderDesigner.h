@@ -50,6 +50,9 @@ protected:
     // The built filter's choices over the readouts, a column for the design
     // to place beside the chart (Chart1) and whatever of its own it likes.
     QWidget* builtColumn() const { return builtColumn_; }
+    // The chart's view list, at the foot of that column unless the design
+    // moves it into a layout of its own with more room.
+    QWidget* viewChoice(QLayout* into);
 
     // Sweeps both ladders over the range that follows the design, fills the
     // chart and the readouts. Everything is worked out before anything is
@@ -84,7 +87,7 @@ private:
     enum class View { Hf, AroundDesign };
 
     void buildChart(const Chart::Range& bottom, const Chart::Range& left, const Chart::Range& right);
-    QLayout* buildViewChoice();
+    QWidget* buildViewChoice();
     // A new design is charted in the view that shows it, unless the user
     // picked one; a redraw of the same design keeps the view.
     rf::FilterFigures draw(const rf::Ladder& ideal, const Frame& frame, bool newDesign);
@@ -106,6 +109,7 @@ private:
     QLineEdit* edQL = nullptr;
     QLineEdit* edQC = nullptr;
     QComboBox* cbChartView = nullptr;
+    QWidget* viewChoice_ = nullptr;
     View view_ = View::Hf;
     bool viewPicked_ = false;
     filters::BuildChoice choice_;

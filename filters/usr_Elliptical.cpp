@@ -166,6 +166,9 @@ TUserElliptical::TUserElliptical(QWidget* owner, FiltersSession& session)
     tables->addWidget(RadioGroup2);
     tables->addWidget(RadioGroup1);
     tables->addStretch(1);
+    // The chart's view list here, where the strip has room, rather than
+    // under the readouts.
+    viewChoice(tables);
     auto* strip = new QVBoxLayout(Panel1);
     strip->setContentsMargins(0, 0, 0, 0);
     strip->addLayout(commands);
@@ -217,7 +220,7 @@ TUserElliptical::TUserElliptical(QWidget* owner, FiltersSession& session)
     const auto builtAt = [&](const char* part, QPointF point, Pin pin) {
         QLabel* l = builtPartLabel(QString::fromLatin1(part), Panel2, false);
         // The board sizes its controls once: room for four digits and the unit.
-        l->setFixedSize(l->fontMetrics().horizontalAdvance(QStringLiteral("888.8 nF")) + 2,
+        l->setFixedSize(l->fontMetrics().horizontalAdvance(QStringLiteral("0.8888 uH")) + 2,
                         l->fontMetrics().height() + 2);
         l->setAlignment((pin == Pin::RightEdge ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         Panel2->pin(l, point, pin);
