@@ -1,6 +1,7 @@
 #include "NecSummary.h"
 
 #include "NecModel.h"
+#include "Reflection.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,14 +10,6 @@
 namespace nec {
 
 namespace {
-
-// The frequency where a value crosses level between two samples (f1, v1)
-// and (f2, v2), by linear interpolation: the samples around a crossing are
-// close once the analysis has narrowed it.
-double crossingHz(double f1, double v1, double f2, double v2, double level)
-{
-    return f1 + (f2 - f1) * (level - v1) / (v2 - v1);
-}
 
 bool sameHz(double a, double b)
 {
@@ -34,7 +27,7 @@ std::vector<Window> twoToOneWindows(const std::vector<SwrPoint>& curve)
             w.lowerHz = curve[0].hertz;
             w.lowerOpen = true;
         } else {
-            w.lowerHz = crossingHz(curve[i - 1].hertz, curve[i - 1].swr, curve[i].hertz, curve[i].swr, 2);
+            w.lowerHz = rf::crossing(curve[i - 1].hertz, curve[i - 1].swr, curve[i].hertz, curve[i].swr, 2);
         }
         size_t j = i;
         while (j + 1 < curve.size() && curve[j + 1].swr <= 2)
@@ -43,7 +36,7 @@ std::vector<Window> twoToOneWindows(const std::vector<SwrPoint>& curve)
             w.upperHz = curve[j].hertz;
             w.upperOpen = true;
         } else {
-            w.upperHz = crossingHz(curve[j].hertz, curve[j].swr, curve[j + 1].hertz, curve[j + 1].swr, 2);
+            w.upperHz = rf::crossing(curve[j].hertz, curve[j].swr, curve[j + 1].hertz, curve[j + 1].swr, 2);
         }
         windows.push_back(w);
         i = j;
@@ -107,8 +100,7 @@ std::optional<double> gainAt(const PatternCuts& cuts, double phi)
 
 double swrAgainst(std::complex<double> z, double z0)
 {
-    const double rho = std::abs((z - z0) / (z + z0));
-    return rho < 1 ? (1 + rho) / (1 - rho) : std::numeric_limits<double>::infinity();
+    return rf::swr(rf::reflection(z, z0));
 }
 
 std::vector<Sample> samplesOf(const Output& output)
@@ -169,7 +161,7 @@ Summary summarise(const std::vector<Sample>& solved, const std::vector<PatternPo
         const double x1 = solved[i].impedance.imag(), x2 = solved[i + 1].impedance.imag();
         if (!(x1 < 0 && x2 >= 0))
             continue;
-        const double hz = crossingHz(solved[i].hertz, x1, solved[i + 1].hertz, x2, 0);
+        const double hz = rf::crossing(solved[i].hertz, x1, solved[i + 1].hertz, x2, 0);
         if (!s.resonanceHz || std::fabs(hz - designHz) < std::fabs(*s.resonanceHz - designHz))
             s.resonanceHz = hz;
     }

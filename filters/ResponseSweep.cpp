@@ -23,7 +23,7 @@ TFrec sample(const Circuit& circuit, double hz, double swrCeiling)
     out.loss = std::min(0.0, rf::decibels(s.s21));
     out.phase = -std::arg(s.s21) * 180 / std::numbers::pi;
     out.reflection = rho;
-    out.swr = rho < 1 ? std::min(swrCeiling, (1 + rho) / (1 - rho)) : swrCeiling;
+    out.swr = std::min(swrCeiling, rf::swr(s.s11));
     return out;
 }
 

@@ -83,7 +83,7 @@ std::string kindText(ElementKind k)
 double swrAt(const std::vector<MatchElement>& elements, const Load& load, double z0, double hz)
 {
     const Complex z = impedanceThrough(elements, load, hz) / z0;
-    return swrOf((z - 1.0) / (z + 1.0));
+    return swr(reflection(z, 1));
 }
 
 // From the centre (SWR at most the limit) toward far: the first frequency

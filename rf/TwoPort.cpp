@@ -115,10 +115,4 @@ double decibels(Complex x)
     return 20 * std::log10(std::abs(x));
 }
 
-double swrOf(Complex reflection)
-{
-    const double rho = std::abs(reflection);
-    return rho < 1 ? (1 + rho) / (1 - rho) : std::numeric_limits<double>::infinity();
-}
-
 } // namespace rf

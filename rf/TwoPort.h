@@ -4,12 +4,11 @@
 // chain of the branches' transmission (ABCD) matrices, and what is read from
 // them. Lossy parts (Component::q) are modelled at each frequency.
 #include "Ladder.h"
+#include "Reflection.h"
 
 #include <complex>
 
 namespace rf {
-
-using Complex = std::complex<double>;
 
 struct SParameters {
     Complex s11, s21, s12, s22;
@@ -25,8 +24,5 @@ double groupDelay(const Ladder& ladder, double hz);
 // 20 log10 |x|: S21 in dB is 0 in a lossless matched pass band and negative
 // beyond it.
 double decibels(Complex x);
-
-// The standing-wave ratio of a reflection coefficient; infinity for |x| >= 1.
-double swrOf(Complex reflection);
 
 } // namespace rf

@@ -1,5 +1,7 @@
 #include "SmithChart.h"
 
+#include "Reflection.h"
+
 #include "ChartLabels.h"
 #include "DrawnPicture.h"
 #include "NumberText.h"
@@ -207,7 +209,7 @@ void SmithChart::resetView()
 
 SmithChart::Complex SmithChart::gammaOf(Complex z)
 {
-    return (z - 1.0) / (z + 1.0);
+    return rf::reflection(z, 1);
 }
 
 SmithChart::Complex SmithChart::impedanceOf(Complex gamma)

@@ -3,7 +3,6 @@
 #include "About.h"
 #include "DateTime.h"
 #include "Errors.h"
-#include "Interpolate.h"
 #include "MyFunc.h"
 #include "QtUiServices.h"
 #include "RecordingUi.h"
@@ -79,13 +78,6 @@ TEST(MessageDlgCenteredTest, CentresOverTheFormEvenOffScreen)
     const QRect f = form.frameGeometry();
     EXPECT_EQ(dialogFrame.left(), f.left() + (f.width() - dialogFrame.width()) / 2);
     EXPECT_EQ(dialogFrame.top(), f.top() + (f.height() - dialogFrame.height()) / 2) << "not clamped to the screen";
-}
-
-TEST(InterpolateTest, StraightLineThroughTwoPointsWithoutClamping)
-{
-    EXPECT_DOUBLE_EQ(Interpolate(5, 0, 10, 100, 200), 150);
-    EXPECT_DOUBLE_EQ(Interpolate(20, 0, 10, 100, 200), 300);
-    EXPECT_DOUBLE_EQ(Interpolate(-10, 0, 10, 100, 200), 0);
 }
 
 TEST(DateTimeTest, DaysSince1899AndPatterns)

@@ -32,9 +32,9 @@ void expectEndsAtTheReference(const matchpath::NetworkPath& path, const char* na
                 EXPECT_NEAR((1.0 / z).real(), (1.0 / arcs[i].z.front()).real(), 1e-9) << arcs[i].label;
             }
             if (k == rf::ElementKind::Line) { // around the centre of the line's own impedance
-                EXPECT_NEAR(rf::swrOf((z * path.reference - path.elements[i].lineZ0)
+                EXPECT_NEAR(rf::swr((z * path.reference - path.elements[i].lineZ0)
                                       / (z * path.reference + path.elements[i].lineZ0)),
-                            rf::swrOf((arcs[i].z.front() * path.reference - path.elements[i].lineZ0)
+                            rf::swr((arcs[i].z.front() * path.reference - path.elements[i].lineZ0)
                                       / (arcs[i].z.front() * path.reference + path.elements[i].lineZ0)),
                             1e-9)
                     << arcs[i].label;

@@ -103,7 +103,7 @@ TEST(Matching, TwoToOneBandEdgesAreWhereTheSwrIsTwo)
     ASSERT_TRUE(band && band->lowerHz && band->upperHz);
     const auto swr = [&](double hz) {
         const Complex z = rf::impedanceThrough(e, load, hz) / kSource;
-        return rf::swrOf((z - 1.0) / (z + 1.0));
+        return rf::swr(rf::reflection(z, 1));
     };
     EXPECT_NEAR(swr(*band->lowerHz), 2, 1e-6);
     EXPECT_NEAR(swr(*band->upperHz), 2, 1e-6);
