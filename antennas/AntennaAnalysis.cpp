@@ -159,25 +159,27 @@ AntennaAnalysis::AntennaAnalysis(ModelSource model, double feedOhms, QWidget* pa
     progress_->setRange(0, 0); // busy: nec2c reports no progress
     progress_->setMaximumWidth(120);
     progress_->hide();
+    // One row of buttons and one of the ground and the tune's progress, so
+    // the analysis takes no more height from the panel than before.
     auto* buttons = new QHBoxLayout;
     for (QWidget* w : {static_cast<QWidget*>(btnAnalyse), static_cast<QWidget*>(btnCancelAnalysis),
-                       static_cast<QWidget*>(btnExportNec), static_cast<QWidget*>(progress_)})
+                       static_cast<QWidget*>(btnExportNec), static_cast<QWidget*>(btnTune),
+                       static_cast<QWidget*>(btnUseTuned), static_cast<QWidget*>(progress_)}) {
+        // A caption is never cut: the panel makes room instead.
+        if (w != progress_)
+            w->setMinimumWidth(w->sizeHint().width());
         buttons->addWidget(w);
+    }
     buttons->addStretch(1);
     auto* ground = new QHBoxLayout;
     ground->addWidget(chkAverageGround);
     ground->addWidget(edGroundHeight);
+    ground->addWidget(lblTuneProgress);
     ground->addStretch(1);
-    auto* tuning = new QHBoxLayout;
-    tuning->addWidget(btnTune);
-    tuning->addWidget(btnUseTuned);
-    tuning->addWidget(lblTuneProgress);
-    tuning->addStretch(1);
     auto* rows = new QVBoxLayout(this);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->addLayout(buttons);
     rows->addLayout(ground);
-    rows->addLayout(tuning);
 
     // The results in a window of their own, a child of the panel, so the
     // panel keeps its layout and the automation mode still finds them.
