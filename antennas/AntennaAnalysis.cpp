@@ -511,15 +511,17 @@ void AntennaAnalysis::showTuning()
     const std::vector<double>& tuned = tuneResult_->tuned->values;
     QString dims = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\" style=\"margin: 0\"><tr><th align=\"left\">Dimension</th>"
                                   "<th align=\"right\" style=\"padding-left: 14px\">Designed</th><th align=\"right\" style=\"padding-left: 14px\">Tuned</th>"
-                                  "<th align=\"right\" style=\"padding-left: 14px\">Change</th></tr>");
+                                  "<th align=\"right\" style=\"padding-left: 14px\">Change</th>"
+                                  "<th align=\"right\" style=\"padding-left: 14px\">Searched within</th></tr>");
     for (size_t i = 0; i < tuneProblem_->dimensions.size(); ++i) {
         const nec::TuneDimension& d = tuneProblem_->dimensions[i];
         const double change = tuned[i] - d.designed;
         const auto text = [&](double v) { return dimensionText_ ? dimensionText_(i, v) : numtext::general(v); };
         dims += QStringLiteral("<tr><td>%1</td><td align=\"right\" style=\"padding-left: 14px\">%2</td><td align=\"right\" style=\"padding-left: 14px\">%3</td>"
-                               "<td align=\"right\" style=\"padding-left: 14px\">%4%5</td></tr>")
+                               "<td align=\"right\" style=\"padding-left: 14px\">%4%5</td>"
+                               "<td align=\"right\" style=\"padding-left: 14px\">%6 to %7</td></tr>")
                     .arg(QString::fromStdString(d.name).toHtmlEscaped(), text(d.designed), text(tuned[i]),
-                         change > 0 ? QStringLiteral("+") : QString(), text(change));
+                         change > 0 ? QStringLiteral("+") : QString(), text(change), text(d.lower), text(d.upper));
     }
     lblTuneDimensions->setText(dims + QStringLiteral("</table>"));
 

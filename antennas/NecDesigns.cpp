@@ -321,20 +321,28 @@ moxon::Values moxonTuned(moxon::Values outline, const std::vector<double>& value
     return outline;
 }
 
-TuneProblem yagiTuning(const yagi::Values& design, double hertz, double wireDiameter, double feedOhms)
+TuneProblem yagiTuning(const yagi::Values& design, double hertz, double wireDiameter, bool reflectorToo, double feedOhms)
 {
     TuneProblem t;
     t.dimensions = {dimension("Driven element", design.driven)};
+    if (reflectorToo)
+        t.dimensions.push_back(dimension("Reflector", design.reflector));
     t.model = [design, hertz, wireDiameter](const std::vector<double>& v) {
-        yagi::Values tuned = design;
-        tuned.driven = v[0];
-        return yagi(tuned, hertz, wireDiameter);
+        return yagi(yagiTuned(design, v), hertz, wireDiameter);
     };
     t.goal = TuneGoal::BestSwr;
     t.feedOhms = feedOhms;
     t.gainSlack = 0.5;
     t.frontToBackSlack = 1;
     return t;
+}
+
+yagi::Values yagiTuned(yagi::Values design, const std::vector<double>& values)
+{
+    design.driven = values.at(0);
+    if (values.size() > 1)
+        design.reflector = values[1];
+    return design;
 }
 
 TuneProblem lpdaTuning(const lpda::Design& design, double f1, double fn, double wireDiameter, double feedOhms)

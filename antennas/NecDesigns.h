@@ -96,9 +96,12 @@ hentenna::Values hentennaTuned(hentenna::Values design, const std::vector<double
 TuneProblem moxonTuning(const moxon::Values& outline, double hertz, double wireDiameter, double feedOhms = 50);
 moxon::Values moxonTuned(moxon::Values outline, const std::vector<double>& values);
 
-// The Yagi's driven element, to the best SWR at the design frequency with
-// the gain held within 0.5 dB and the front-to-back within 1 dB.
-TuneProblem yagiTuning(const yagi::Values& design, double hertz, double wireDiameter, double feedOhms = 50);
+// The Yagi's driven element (and, when asked, its reflector), to the best
+// SWR at the design frequency with the gain held within 0.5 dB and the
+// front-to-back within 1 dB.
+TuneProblem yagiTuning(const yagi::Values& design, double hertz, double wireDiameter, bool reflectorToo = false,
+                       double feedOhms = 50);
+yagi::Values yagiTuned(yagi::Values design, const std::vector<double>& values);
 
 // The LPDA's feeder impedance and stub, to the least worst SWR over its band.
 TuneProblem lpdaTuning(const lpda::Design& design, double f1, double fn, double wireDiameter, double feedOhms);

@@ -6,6 +6,7 @@
 #include "Picture.h"
 #include "Units.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -107,17 +108,20 @@ TUserYagi::TUserYagi(QWidget* owner)
         [this]() -> std::optional<nec::TuneProblem> {
             if (!design_)
                 return std::nullopt;
-            return nec::yagiTuning(*design_, designHz_, kElementDiameter);
+            return nec::yagiTuning(*design_, designHz_, kElementDiameter, chkTuneReflector->isChecked());
         },
         [this](size_t, double metres) {
             return numtext::significant(static_cast<double>(metres * shownU_), 4) + shownUnitText_;
         },
         [this](const std::vector<double>& values) {
-            design_->driven = values.at(0);
+            design_ = nec::yagiTuned(*design_, values);
             showDesign();
             analysis_->designChanged();
         });
     column->addWidget(analysis_);
+    chkTuneReflector = new QCheckBox(QStringLiteral("Tune the reflector too"), this);
+    chkTuneReflector->setObjectName(QStringLiteral("chkTuneReflector"));
+    column->addWidget(chkTuneReflector);
     column->addStretch(1);
 
     auto* body = new QHBoxLayout;

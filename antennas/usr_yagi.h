@@ -7,6 +7,7 @@
 #include <optional>
 
 class AntennaAnalysis;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -30,6 +31,7 @@ private:
 
     QLineEdit* edFreq;
     QComboBox* cboUOM;
+    QCheckBox* chkTuneReflector;
     QPushButton* Button1;
     QLabel* lblRef;
     QLabel* lblDri;

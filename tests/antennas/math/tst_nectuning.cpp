@@ -100,7 +100,9 @@ TEST(NecTuning, TheHentennaAndTheYagiReachSwr1Point5WithTheirBeamHeld)
     const double h = 50.1 * kMHz, y = 14.2 * kMHz;
     const nec::TuneProblem hentenna = nec::hentennaTuning(hentennaDesign(h), h, 0.002);
     const nec::TuneProblem beam = nec::yagiTuning(yagiDesign(y), y, 0.0125);
-    for (const nec::TuneProblem* p : {&hentenna, &beam}) {
+    const nec::TuneProblem beamAndReflector = nec::yagiTuning(yagiDesign(y), y, 0.0125, true);
+    ASSERT_EQ(beamAndReflector.dimensions.size(), 2u);
+    for (const nec::TuneProblem* p : {&hentenna, &beam, &beamAndReflector}) {
         const nec::TuneResult t = nec::tune(*p, {}, nec2c());
         ASSERT_TRUE(t.tuned && t.designed) << t.problem;
         EXPECT_LE(t.runs, p->dimensions.size() == 1 ? nec::kMostRunsOneDimension : nec::kMostRunsSeveral);
@@ -115,7 +117,7 @@ TEST(NecTuning, TheHentennaAndTheYagiReachSwr1Point5WithTheirBeamHeld)
             EXPECT_GE(t.tuned->values[i], p->dimensions[i].lower);
             EXPECT_LE(t.tuned->values[i], p->dimensions[i].upper);
         }
-        if (p == &beam) {
+        if (p != &hentenna) {
             ASSERT_TRUE(t.tuned->gainDbi && t.designed->gainDbi && t.tuned->frontToBack && t.designed->frontToBack);
             EXPECT_GE(*t.tuned->gainDbi, *t.designed->gainDbi - 0.5);
             EXPECT_GE(*t.tuned->frontToBack, *t.designed->frontToBack - 1);
