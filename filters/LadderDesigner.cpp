@@ -10,6 +10,7 @@
 #include <QAbstractAxis>
 #include <QComboBox>
 #include <QSignalBlocker>
+#include <QGraphicsLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -175,6 +176,7 @@ void TLadderDesigner::buildChart(const Chart::Range& bottom, const Chart::Range&
     // The legend tells the ideal curves from the built ones; slim margins
     // leave the plot the height its axis titles need.
     Chart1->chart()->setMargins(QMargins(2, 2, 2, 0));
+    Chart1->chart()->layout()->setContentsMargins(0, 0, 0, 0);
     Chart1->chart()->setBackgroundRoundness(0);
     QFont small = Chart1->chart()->legend()->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);

@@ -82,6 +82,9 @@ TUserBandPass::TUserBandPass(QWidget* owner, FiltersSession& session)
     auto* left = new QVBoxLayout;
     left->addWidget(buildSelection());
     left->addWidget(Chart1, 1);
+    // Under the schematic and the selection the window leaves the chart a
+    // little less than the other designers'.
+    Chart1->setMinimumHeight(246);
     auto* lower = new QHBoxLayout;
     lower->addLayout(left, 1);
     lower->addWidget(builtColumn());
@@ -161,7 +164,8 @@ QWidget* TUserBandPass::buildSchematic()
         const int cy = 76 + kRowHeight + kBuiltHeight;
         edC[arm] = field(c, x, cy, QStringLiteral(" pF"), kShuntCapacitorRoom);
         built(c, x, cy + kRowHeight, kShuntCapacitorRoom);
-        lblFO[arm] = resonance(arm, x, cy + kRowHeight + kBuiltHeight, 102);
+        // Room for "435.000 MHz", up to the next series arm's resonance.
+        lblFO[arm] = resonance(arm, x, cy + kRowHeight + kBuiltHeight, 118);
     }
     lblZimpIn = new QLabel(QStringLiteral("0"), area);
     lblZimpIn->setObjectName(QStringLiteral("lblZimpIn"));

@@ -37,6 +37,15 @@ const Case kCases[] = {
     {"low-pass 0.0475 MHz", "Low Pass Filter", {"pick:gbFilter=Bessel", "set:edFreq=0.0475"}},
     {"elliptic 0.475 MHz", "Elliptic Filter", {"set:edFreq=0.475", "set:edRF1=50", "click:btnCompute"}},
     {"elliptic 0.0475 MHz", "Elliptic Filter", {"set:edFreq=0.0475", "set:edRF1=50", "click:btnCompute"}},
+    // Built values in nH, and the chart around a narrow band.
+    {"low-pass 1296 MHz", "Low Pass Filter", {"pick:gbFilter=Butterworth", "set:edFreq=1296"}},
+    {"band-pass 14.2 / 0.35 MHz", "Band Pass Filter",
+     {"pick:rgFamily=Chebyshev", "pick:rgRipple=0.2 dB", "set:edFC=14.2", "set:edBW=0.35", "set:edZimp=50",
+      "click:btnCompute"}},
+    {"band-pass 435 / 2 MHz", "Band Pass Filter",
+     {"pick:rgFamily=Butterworth", "set:edFC=435", "set:edBW=2", "set:edZimp=50", "click:btnCompute"}},
+    {"elliptic optimal 7 MHz", "Elliptic Filter",
+     {"set:edFreq=7", "set:edRF1=50", "check:CheckBox1", "click:btnCompute"}},
 };
 
 TEST(PassiveLayout, EveryValueShowsWholeAndNothingOverlaps)
@@ -52,9 +61,17 @@ TEST(PassiveLayout, EveryValueShowsWholeAndNothingOverlaps)
         QApplication::processEvents();
 
         std::vector<const QWidget*> values;
+        // What the panel's place in the window shows of it.
+        const QWidget* frame = panel->parentWidget();
+        ASSERT_TRUE(frame);
         for (const QWidget* w : panel->findChildren<QWidget*>()) {
             if (!w->isVisibleTo(panel))
                 continue;
+            // Shown whole, not cut off at the edge of the panel's place.
+            const QRect shown(w->mapTo(frame, QPoint(0, 0)), w->size());
+            EXPECT_TRUE(frame->rect().contains(shown))
+                << c.name << ": " << w->objectName().toStdString() << " reaches " << shown.bottom() << ", "
+                << shown.right() << " of " << frame->height() << ", " << frame->width();
             const std::string s = shortfall(w);
             EXPECT_TRUE(s.empty()) << c.name << ": " << w->objectName().toStdString() << " " << s;
             const auto* label = qobject_cast<const QLabel*>(w);
