@@ -42,8 +42,10 @@ TEST(Tuning, TheYagiTunedIsTheYagiExportedAndNec2cAgrees)
     ASSERT_TRUE(h.messages().empty()) << h.messages()[0].toStdString();
     EXPECT_TRUE(h.text(QStringLiteral("lblTuneProgress")).startsWith(QStringLiteral("Tuned in "))) << h.text("lblTuneProgress").toStdString();
     const QStringList driven = row(h.text(QStringLiteral("lblTuneDimensions")), QStringLiteral("Driven element"));
-    ASSERT_EQ(driven.size(), 4);
+    ASSERT_EQ(driven.size(), 5);
     EXPECT_EQ(driven[1], QStringLiteral("33.4452 ft"));
+    // Searched within 15 % of the design either way.
+    EXPECT_EQ(driven[4], QStringLiteral("28.4284 ft to 38.4619 ft"));
     const QString figures = h.text(QStringLiteral("lblTuneFigures"));
     const QStringList swr = row(figures, QStringLiteral("SWR"));
     ASSERT_EQ(swr.size(), 3);
@@ -80,7 +82,7 @@ TEST(Tuning, Antenna2ScalesItsTableToTheTunedLength)
     h.steps({"pick:rgAnt2Type=1/2 Wave Dipole", "pick:gbAnt2UOM=Feet", "set:edAnt2Lower=7", "set:edAnt2Upper=7.3",
              "set:edAnt2Increment=0.1", "click:btnAnt2Compute", "click:btnTune"});
     const QStringList length = row(h.text(QStringLiteral("lblTuneDimensions")), QStringLiteral("Radiator length"));
-    ASSERT_EQ(length.size(), 4);
+    ASSERT_EQ(length.size(), 5);
     EXPECT_EQ(length[1], QStringLiteral("65.915 ft")); // 468 / 7.1
     h.step("click:btnUseTuned");
     // The 7.1 MHz row now reads the tuned length.
