@@ -69,6 +69,7 @@ TUserLowPass::TUserLowPass(QWidget* owner, FiltersSession& session)
         l->setParent(schematic);
         l->setAlignment(Qt::AlignCenter);
         l->setGeometry(int(x * kScale) - kLabelWidth / 2, y, kLabelWidth, kLabelHeight);
+        // The part's name from its caption ("c3:" is C3).
         QLabel* built = builtPartLabel(QString::fromLatin1(caption).left(2).toUpper(), schematic);
         built->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         built->setGeometry(int(x * kScale) - kLabelWidth / 2, y + kLabelHeight - 2, kLabelWidth, kBuiltHeight);
