@@ -414,11 +414,14 @@ void AntennaAnalysis::tuned(const nec::TuneResult& result)
     if (chkAverageGround->isChecked())
         options.heightOverGround = height_;
     nec::Prepared tunedModel = nec::analysisModel(tuneProblem_->model(result.tuned->values), options);
-    std::optional<nec::Prepared> design = prepared();
-    if (!tunedModel.model || !design) {
+    if (!tunedModel.model) {
         ui().message(QString::fromStdString(tunedModel.problem));
         return;
     }
+    // prepared() says itself why the design cannot be analysed.
+    std::optional<nec::Prepared> design = prepared();
+    if (!design)
+        return;
     tuneResult_ = result;
     tunedModel_ = std::move(tunedModel.model);
     // The design's analysis first, then the tuned model's (show() starts it).
