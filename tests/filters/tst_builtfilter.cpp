@@ -55,6 +55,10 @@ const Design kDesigns[] = {
     {"chebyshev-14M", "Low Pass Filter", {"pick:gbFilter=Chebyshev", "pick:gbRipple=0.2 dB", "set:edFreq=14"}, false,
      14e6, "E12", "E24"},
     {"bessel-50M", "Low Pass Filter", {"pick:gbFilter=Bessel", "set:edFreq=50"}, false, 50e6, "E24", "Exact"},
+    // Exact capacitors beside E6 inductors: the capacitors stay as designed.
+    {"chebyshev-7M-exact", "Low Pass Filter", {"pick:gbFilter=Chebyshev", "set:edFreq=7"}, false, 7e6, "Exact", "E6"},
+    {"elliptic-7M-exact", "Elliptic Filter", {"set:edFreq=7", "set:edRF1=50", "click:btnCompute"}, false, 7e6,
+     "Exact", "E12"},
     {"elliptic-475k", "Elliptic Filter", {"set:edFreq=0.475", "set:edRF1=50", "click:btnCompute"}, false, 0.475e6,
      "Standard", "E12"},
     {"elliptic-optimal-14M", "Elliptic Filter",
@@ -264,6 +268,16 @@ TEST(BuiltFilter, SimulatorTouchstoneSeriesAndReadoutsAgree)
                                                                      : nullptr;
             if (list) {
                 EXPECT_TRUE(inList(value, *list)) << name << " " << value;
+            }
+            // Exact capacitors are the designed ones, to the digits shown.
+            if (name[0] == 'C' && c == "Exact") {
+                const bool lowPass = std::string(d.entry) == "Low Pass Filter";
+                const QString box = lowPass                 ? QStringLiteral("lbl") + QString::fromStdString(name)
+                                    : name == "C1" && !d.bandPass ? QStringLiteral("Edc1")
+                                                                  : QStringLiteral("ed") + QString::fromStdString(name);
+                const QString shown = h.text(box);
+                const double pf = (lowPass ? shown.section(u' ', 1, 1) : shown.section(u' ', 0, 0)).toDouble();
+                EXPECT_NEAR(value / 1e-12, pf, 0.006) << name << " " << shown.toStdString();
             }
         }
 
