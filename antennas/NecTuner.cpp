@@ -89,7 +89,14 @@ void NecTuner::start(nec::TuneProblem problem, nec::AnalysisOptions options)
     backgroundwork::begin();
     worker_ = std::thread([this, program, problem = std::move(problem), options, cancelled = cancelled_] {
         QTemporaryDir dir;
-        const nec::Solver solve = [&](const std::string& deck, std::string& why) {
+        QElapsedTimer whole;
+        whole.start();
+        const nec::Solver solve = [&](const std::string& deck, std::string& why) -> std::optional<nec::Output> {
+            if (whole.elapsed() > kWholeLimitMs) {
+                why = "the tune reached its limit of " + std::to_string(kWholeLimitMs / 1000)
+                      + " s; the best dimensions found by then are shown";
+                return std::nullopt;
+            }
             return runBlocking(program, dir, deck, *cancelled, why);
         };
         const nec::TuneResult result = nec::tune(problem, options, solve, [&](int run, int most) {

@@ -2,7 +2,8 @@
 // Runs a tune in a thread of its own, nec2c as a separate process for each
 // run, so the window stays responsive: progress and the result come back on
 // the window's thread, and a cancel stops the run under way at once. Each
-// run has the analysis's 30 s limit.
+// run has the analysis's 30 s limit, and the whole tune kWholeLimitMs: one
+// that reaches it stops with the best dimensions found by then.
 #include "NecAnalysis.h"
 #include "NecTuning.h"
 
@@ -23,6 +24,8 @@ public:
     void start(nec::TuneProblem problem, nec::AnalysisOptions options);
     void cancel();
     bool running() const { return worker_.joinable(); }
+
+    static constexpr int kWholeLimitMs = 120000;
 
 signals:
     void progress(int run, int most);

@@ -138,4 +138,26 @@ TEST(NecTuning, AModelThatCannotRunStopsTheTuneWithItsReason)
     EXPECT_NE(t.problem.find("least height"), std::string::npos) << t.problem;
 }
 
+TEST(NecTuning, ATuneCutShortKeepsTheBestFoundAndSaysWhy)
+{
+    // As when the whole tune reaches its time limit: the solver gives no
+    // more answers after six runs.
+    const double h = 50.1 * kMHz;
+    const nec::TuneProblem hentenna = nec::hentennaTuning(hentennaDesign(h), h, 0.002);
+    int answered = 0;
+    const nec::Solver limited = [&](const std::string& deck, std::string& why) -> std::optional<nec::Output> {
+        if (answered == 6) {
+            why = "the tune reached its limit";
+            return std::nullopt;
+        }
+        ++answered;
+        return nec2c()(deck, why);
+    };
+    const nec::TuneResult t = nec::tune(hentenna, {}, limited);
+    ASSERT_TRUE(t.designed && t.tuned);
+    EXPECT_EQ(t.runs, 7) << "six answered and the one refused";
+    EXPECT_EQ(t.problem, "the tune reached its limit");
+    EXPECT_LE(t.tuned->score, t.designed->score);
+}
+
 } // namespace
