@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 
+#include <span>
+
 std::optional<double> readComponentBox(QLineEdit* box, ComponentKind kind, const QString& part, const QString& keptText)
 {
     const bool capacitor = kind == ComponentKind::Capacitor;
@@ -50,6 +52,36 @@ std::optional<double> readComponentBox(QLineEdit* box, ComponentKind kind, const
         break;
     }
     return value;
+}
+
+QString fittedComponentText(const QLineEdit* box, double value, ComponentKind kind, int decimals)
+{
+    struct Scale {
+        double unit;
+        const char* text;
+    };
+    // The box's own unit first, then the nearer scales before the farther;
+    // capacitors go no lower than pF, as no scale letter a box reads is below
+    // it.
+    static const Scale kCapacitor[] = {{units::kPicofarad, " pF"}, {units::kNanofarad, " nF"}, {units::kMicrofarad, " uF"}};
+    static const Scale kInductor[] = {{units::kMicrohenry, " uH"}, {units::kNanohenry, " nH"},
+                                      {units::kMicrohenry * 1000, " mH"}, {units::kNanohenry / 1000, " pH"}};
+    const std::span<const Scale> scales = kind == ComponentKind::Capacitor ? std::span<const Scale>(kCapacitor)
+                                                                           : std::span<const Scale>(kInductor);
+    // The first that fits; where none does, the narrowest.
+    QString best;
+    int bestWidth = 0;
+    for (const Scale& s : scales) {
+        const QString text = componenttext::shown(value, s.unit, 6, decimals, QString::fromLatin1(s.text));
+        const int width = shownwidth::needed(box, text);
+        if (width <= box->width())
+            return text;
+        if (best.isEmpty() || width < bestWidth) {
+            best = text;
+            bestWidth = width;
+        }
+    }
+    return best;
 }
 
 void showComponentText(QLineEdit* box, const QString& text)

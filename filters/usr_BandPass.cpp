@@ -54,14 +54,11 @@ constexpr int kShuntCapacitorRoom = 106;
 constexpr int kRowHeight = 24;
 constexpr int kBuiltHeight = 15;
 
-QString capacitorText(long double farads)
+// A part's text as its box shows it: the box keeps the width of its place
+// and a value too long for it there is written in a closer scale.
+QString partText(const QLineEdit* box, bool inductor, long double value)
 {
-    return componenttext::shown(double(farads), units::kPicofarad, 6, 2, QStringLiteral(" pF"));
-}
-
-QString inductorText(long double henries)
-{
-    return componenttext::shown(double(henries), units::kMicrohenry, 6, 2, QStringLiteral(" uH"));
+    return fittedComponentText(box, double(value), inductor ? ComponentKind::Inductor : ComponentKind::Capacitor, 2);
 }
 
 // A value the ladder can hold: above zero and an ordinary double, so that
@@ -329,7 +326,7 @@ void TUserBandPass::componentExit(bool inductor, int arm)
 {
     QLineEdit* edit = inductor ? edL[arm] : edC[arm];
     const long double kept = inductor ? values_.l[arm] : values_.c[arm];
-    const QString keptText = kept > 0 ? (inductor ? inductorText(kept) : capacitorText(kept)) : QString();
+    const QString keptText = kept > 0 ? partText(edit, inductor, kept) : QString();
     // The text the panel wrote stands for the exact value behind it; reading
     // the rounded text back would detune the arm a little on every visit.
     if (kept > 0 && edit->text() == keptText) {
@@ -421,7 +418,7 @@ void TUserBandPass::btnExportClick()
 void TUserBandPass::setC(int arm, long double farads)
 {
     values_.c[arm] = farads;
-    showComponentText(edC[arm], capacitorText(farads));
+    showComponentText(edC[arm], partText(edC[arm], false, farads));
     if (values_.l[arm] > 0)
         setFO(arm, bandpass::resonance(values_.l[arm], farads));
 }
@@ -429,7 +426,7 @@ void TUserBandPass::setC(int arm, long double farads)
 void TUserBandPass::setL(int arm, long double henries)
 {
     values_.l[arm] = henries;
-    showComponentText(edL[arm], inductorText(henries));
+    showComponentText(edL[arm], partText(edL[arm], true, henries));
     if (values_.c[arm] > 0)
         setFO(arm, bandpass::resonance(henries, values_.c[arm]));
 }

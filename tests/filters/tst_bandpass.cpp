@@ -344,6 +344,41 @@ TEST(BandPassFields, LeavingAFieldReadsItBackAndSweeps)
     EXPECT_EQ(texts(h), kept);
 }
 
+TEST(BandPassFields, AShuntInductorTooLongInMicrohenriesShowsInNanohenriesAndReadsBack)
+{
+    // 435 MHz, 2 MHz wide, 50 ohms: the shunt arms' g2 = 1.618 (the
+    // handbook table's Butterworth row, as in the worked designs above) gives
+    // L = R BW / (2 pi f0^2 g2) = 51.983 pH and C = g2 / (2 pi BW R) =
+    // 2575.13 pF; "0.0000520 uH" needs more than the box's room.
+    constexpr double kF0 = 435e6, kBw = 2e6, kR = 50, g2 = 1.618;
+    const double l = kR * kBw / (2 * std::numbers::pi * kF0 * kF0 * g2);
+    const double c = g2 / (2 * std::numbers::pi * kBw * kR);
+    ASSERT_NEAR(l, 51.983e-12, 0.001e-12);
+    ASSERT_NEAR(c, 2575.13e-12, 0.01e-12);
+    PanelHarness h(QStringLiteral("Band Pass Filter"));
+    h.steps({"pick:rgFamily=Butterworth", "set:edFC=435", "set:edBW=2", "set:edZimp=50", "click:btnCompute"});
+    for (const char* name : {"edL2", "edL4"})
+        EXPECT_EQ(h.text(name), "0.0520 nH") << name;
+    EXPECT_EQ(h.text("edC2"), "2575.13 pF");
+    EXPECT_EQ(h.text("edL3"), "7.96 uH");
+
+    // What the box shows reads back as nanohenries, with or without the
+    // unit; "0.0520 uH" would put the arm near 13.7 MHz.
+    const auto resonance = [c](double henries) { return 1 / (2 * std::numbers::pi * std::sqrt(henries * c)) / 1e6; };
+    for (const char* typed : {"0.0520nH", "52p"}) {
+        h.step(QStringLiteral("set:edL2=%1").arg(QString::fromLatin1(typed)));
+        h.step("leave");
+        EXPECT_EQ(h.text("edL2"), "0.0520 nH") << typed;
+        EXPECT_NEAR(megahertz(h.text("lblFO2")), resonance(52e-12), 0.0005) << typed;
+    }
+    // A value that fits in microhenries is shown in them again.
+    h.steps({"set:edL2=0.0251u", "leave"});
+    EXPECT_EQ(h.text("edL2"), "0.0251 uH");
+    EXPECT_NEAR(megahertz(h.text("lblFO2")), resonance(0.0251e-6), 0.0005);
+    EXPECT_TRUE(h.messages().empty());
+    EXPECT_TRUE(h.errors().empty());
+}
+
 TEST(BandPassFields, PartsTypedBeforeADesignWaitForIt)
 {
     PanelHarness h(QStringLiteral("Band Pass Filter"));

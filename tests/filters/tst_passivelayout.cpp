@@ -1,6 +1,6 @@
 // The passive designers as a user sees them at the window's size: every
 // value, caption and title whole (a 17167.50 pF capacitor showed as
-// "7167.50 pF"), and no two boxes or value labels over each other.
+// "7167.50 pF"), no two boxes or value labels over each other, and no box over a caption.
 #include "PanelHarness.h"
 #include "WholeText.h"
 
@@ -61,6 +61,7 @@ TEST(PassiveLayout, EveryValueShowsWholeAndNothingOverlaps)
         QApplication::processEvents();
 
         std::vector<const QWidget*> values;
+        std::vector<const QLabel*> captions;
         // What the panel's place in the window shows of it.
         const QWidget* frame = panel->parentWidget();
         ASSERT_TRUE(frame);
@@ -77,6 +78,8 @@ TEST(PassiveLayout, EveryValueShowsWholeAndNothingOverlaps)
             const auto* label = qobject_cast<const QLabel*>(w);
             if (qobject_cast<const QLineEdit*>(w) || (label && !label->text().isEmpty() && !w->objectName().isEmpty()))
                 values.push_back(w);
+            if (label && label->buddy() && !label->text().isEmpty())
+                captions.push_back(label);
         }
         // Value boxes and named labels, in the panel's coordinates; a label
         // is measured by its text, not the room around it.
@@ -88,6 +91,16 @@ TEST(PassiveLayout, EveryValueShowsWholeAndNothingOverlaps)
             }
             return QRect(w->mapTo(panel, r.topLeft()), r.size());
         };
+        // A box grown for a long value (a shunt inductor's "0.0000520 uH")
+        // covered the caption of the next part's box.
+        for (const QWidget* box : values) {
+            if (!qobject_cast<const QLineEdit*>(box))
+                continue;
+            for (const QLabel* caption : captions)
+                EXPECT_FALSE(area(box).intersects(area(caption)))
+                    << c.name << ": " << box->objectName().toStdString() << " over the caption \""
+                    << caption->text().toStdString() << "\"";
+        }
         for (size_t i = 0; i < values.size(); ++i) {
             for (size_t j = i + 1; j < values.size(); ++j) {
                 EXPECT_FALSE(area(values[i]).intersects(area(values[j])))
