@@ -1,5 +1,6 @@
 #include "SmithMatchMath.h"
 
+#include "Reflection.h"
 #include "ShownRange.h"
 #include "Units.h"
 
@@ -64,7 +65,7 @@ std::vector<rf::ReflectionPoint> inputReflection(const Match& match, const Value
     std::vector<rf::ReflectionPoint> out;
     for (const rf::BandPoint& p :
          rf::bandTrace(match.network.elements, design.load, design.sourceR, design.frequency, kHalfSpan, points))
-        out.push_back({p.hz, (p.z - 1.0) / (p.z + 1.0)});
+        out.push_back({p.hz, rf::reflection(p.z, 1)});
     return out;
 }
 

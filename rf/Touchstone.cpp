@@ -1,6 +1,7 @@
 #include "Touchstone.h"
 
 #include "ExactText.h"
+#include "Reflection.h"
 
 #include <algorithm>
 #include <cctype>
@@ -187,7 +188,7 @@ OnePortFile readTouchstone1Port(std::istream& in)
         OnePortPoint p{hz, v, std::nullopt};
         if (parameter == 'S') {
             if (v != Complex(1))
-                p.z = (1.0 + v) / (1.0 - v);
+                p.z = impedance(v, 1);
         } else {
             if (parameter == 'Z')
                 p.z = v;
@@ -195,7 +196,7 @@ OnePortFile readTouchstone1Port(std::istream& in)
                 p.z = 1.0 / v;
             p.s11 = !p.z ? Complex(1)
                     : *p.z == Complex(-1) ? Complex(std::numeric_limits<double>::infinity(), 0)
-                                          : (*p.z - 1.0) / (*p.z + 1.0);
+                                          : reflection(*p.z, 1);
         }
         file.points.push_back(p);
     }

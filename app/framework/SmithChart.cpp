@@ -214,7 +214,7 @@ SmithChart::Complex SmithChart::gammaOf(Complex z)
 
 SmithChart::Complex SmithChart::impedanceOf(Complex gamma)
 {
-    return (1.0 + gamma) / (1.0 - gamma);
+    return rf::impedance(gamma, 1);
 }
 
 QTransform SmithChart::view(QSizeF size) const
