@@ -37,6 +37,9 @@ public:
 
     LowPassDesign lowPass;
     BandPassDesign bandPass;
+    // The elliptic design's name, for the exported files: kept, as the
+    // other designers' are, when the panel is opened again.
+    QString ellipticName;
     // A designer opened again designs with the polynomial chosen last,
     // although its group shows no choice.
     std::optional<activefilter::Polynomial> activePolynomial;

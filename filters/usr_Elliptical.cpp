@@ -28,12 +28,6 @@ namespace {
 
 constexpr double kSwrCeiling = 10;
 
-QString& filterNameStore()
-{
-    static QString name;
-    return name;
-}
-
 // The schematic with controls pinned to points of the drawing: the picture
 // is scaled to fit and centred, and each control keeps its size and follows
 // its point, so the boxes stay beside their components at any panel size.
@@ -112,9 +106,9 @@ double cutoffOf(const rf::FilterFigures& figures)
 
 } // namespace
 
-QString TUserElliptical::filterName()
+QString TUserElliptical::filterName() const
 {
-    return filterNameStore();
+    return session_.ellipticName;
 }
 
 TUserElliptical::TUserElliptical(QWidget* owner, FiltersSession& session)
@@ -307,7 +301,7 @@ void TUserElliptical::btnComputeClick()
     const double cutoff = cutoffOf(showLadder(elliptic::circuit(values, impedance), {hz}));
 
     // Written into the exported files only, whose numbers all have a point.
-    filterNameStore() = QStringLiteral("5th Order Elliptical Low Pass Filter for ") + numtext::generalPoint(frequency)
+    session_.ellipticName = QStringLiteral("5th Order Elliptical Low Pass Filter for ") + numtext::generalPoint(frequency)
                         + QStringLiteral(" MHz");
     fFreq = hz;
     fZR = impedance;

@@ -22,9 +22,9 @@ public:
     using Session = FiltersSession;
     TUserElliptical(QWidget* owner, FiltersSession& session);
 
-    // The name the exported schematic gets: the last design's, kept for the
-    // whole run of the program, whichever panel made it.
-    static QString filterName();
+    // The name the exported schematic gets: the last design's, kept by the
+    // window's session, whichever panel made it.
+    QString filterName() const;
 
 private:
     // The seven components in the order of elliptic::Values.

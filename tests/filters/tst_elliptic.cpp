@@ -4,6 +4,8 @@
 #include "Chart.h"
 #include "PanelHarness.h"
 #include "SimulatorFolder.h"
+#include "AppContext.h"
+#include "FiltersSession.h"
 #include "usr_Elliptical.h"
 
 #include <QDir>
@@ -110,7 +112,7 @@ TEST(EllipticPanel, ScalesTheTablesToFrequencyAndImpedance)
             EXPECT_NEAR(number(h.text(QString::fromLatin1(box))), value, value * 1e-4) << box;
         EXPECT_EQ(h.text("lbF1"), row.f1);
         EXPECT_EQ(h.text("lbF2"), row.f2);
-        EXPECT_EQ(TUserElliptical::filterName(), "5th Order Elliptical Low Pass Filter for 7 MHz");
+        EXPECT_EQ(appContext().session<FiltersSession>().ellipticName, "5th Order Elliptical Low Pass Filter for 7 MHz");
         EXPECT_TRUE(h.messages().empty());
         EXPECT_TRUE(h.errors().empty());
     }
@@ -288,7 +290,7 @@ TEST(EllipticPanel, RefusesEntriesItCannotDesignAndChangesNothing)
         }
         EXPECT_EQ(shown(h), designed);
         EXPECT_EQ(series(h, 0), chart);
-        EXPECT_EQ(TUserElliptical::filterName(), "5th Order Elliptical Low Pass Filter for 7 MHz");
+        EXPECT_EQ(appContext().session<FiltersSession>().ellipticName, "5th Order Elliptical Low Pass Filter for 7 MHz");
         expectOnlyNumbers(h);
     }
 }
@@ -364,13 +366,17 @@ TEST(EllipticPanel, StandardCapacitorsKeepTheInductorsAndSweepAgain)
 
 TEST(EllipticPanel, FilterNameOutlivesThePanel)
 {
+    // Kept by the window, not by the panel: a new panel starts empty but
+    // exports under the last design's name; a new window starts afresh.
     {
         PanelHarness h(QStringLiteral("Elliptic Filter"));
-        h.steps({"set:edFreq=10.5", "set:edRF1=50", "click:btnCompute"});
+        h.steps({"set:edFreq=10.5", "set:edRF1=50", "click:btnCompute", "open:SWR", "open:Elliptic Filter"});
+        EXPECT_EQ(h.text("Edc1"), "");
+        EXPECT_EQ(appContext().session<FiltersSession>().ellipticName,
+                  "5th Order Elliptical Low Pass Filter for 10.5 MHz");
     }
     PanelHarness h(QStringLiteral("Elliptic Filter"));
-    EXPECT_EQ(h.text("Edc1"), "");
-    EXPECT_EQ(TUserElliptical::filterName(), "5th Order Elliptical Low Pass Filter for 10.5 MHz");
+    EXPECT_TRUE(appContext().session<FiltersSession>().ellipticName.isEmpty());
 }
 
 
