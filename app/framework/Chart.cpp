@@ -88,15 +88,6 @@ int Chart::addSeries(const QString& title, Side side)
     return int(series_.size()) - 1;
 }
 
-void Chart::fillSeries(int index, const std::vector<QPointF>& points)
-{
-    std::vector<QList<QPointF>> curves;
-    for (size_t i = 0; i < series_.size(); ++i)
-        curves.push_back(filled(i));
-    curves[size_t(index)] = QList<QPointF>(points.begin(), points.end());
-    refill(curves, {index});
-}
-
 void Chart::clearSeries()
 {
     for (auto* s : series_)

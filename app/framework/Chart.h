@@ -25,8 +25,6 @@ public:
 
     // Adds an empty series drawn against the left or right axis; returns its index.
     int addSeries(const QString& title, Side side = Side::Left);
-    // Replaces a series' points in one step (one repaint, however many points).
-    void fillSeries(int index, const std::vector<QPointF>& points);
     void clearSeries();
     void setAxisTitles(const QString& bottom, const QString& left, const QString& right = {});
     void setAxisTitleColors(const QColor& left, const QColor& right);

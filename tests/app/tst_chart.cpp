@@ -14,8 +14,10 @@ TEST(ChartTest, DescribesEachSeriesWithItsExtent)
     Chart chart(QStringLiteral("Chart1"), QStringLiteral("Response"));
     const int loss = chart.addSeries(QStringLiteral("db Loss"));
     const int ratio = chart.addSeries(QStringLiteral("Ratio"), Chart::Side::Right);
-    chart.fillSeries(loss, {{1, -0.01}, {15, -3}, {30, -92.4}});
-    chart.fillSeries(ratio, {{1, 1.5}, {30, 40}});
+    std::vector<std::vector<QPointF>> curves(2);
+    curves[size_t(loss)] = {{1, -0.01}, {15, -3}, {30, -92.4}};
+    curves[size_t(ratio)] = {{1, 1.5}, {30, 40}};
+    chart.fillAll(curves);
 
     const QJsonObject d = describeControl(&chart, &chart, false);
     EXPECT_EQ(d.value(QStringLiteral("class")).toString(), "chart");
