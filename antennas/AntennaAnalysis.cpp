@@ -292,11 +292,8 @@ void AntennaAnalysis::designChanged()
     tuner_->cancel();
     setRunning(false);
     clearResults();
+    clearTuning();
     tuneProblem_.reset();
-    tuneResult_.reset();
-    tunedModel_.reset();
-    lblTuneProgress->clear();
-    btnUseTuned->setEnabled(false);
     window_->hide();
     if (const std::optional<nec::Model> model = model_())
         chkAverageGround->setText(QStringLiteral("Over average ground, height of %1 (m)")
@@ -318,6 +315,14 @@ void AntennaAnalysis::clearResults()
     chartNecSwr->chart()->legend()->hide();
     polarAzimuth->clearTraces();
     polarElevation->clearTraces();
+}
+
+void AntennaAnalysis::clearTuning()
+{
+    tuneResult_.reset();
+    tunedModel_.reset();
+    btnUseTuned->setEnabled(false);
+    lblTuneProgress->clear();
 }
 
 std::optional<nec::Prepared> AntennaAnalysis::prepared()
@@ -353,10 +358,7 @@ void AntennaAnalysis::analyse()
     if (!p)
         return;
     clearResults();
-    tuneResult_.reset();
-    tunedModel_.reset();
-    btnUseTuned->setEnabled(false);
-    lblTuneProgress->clear();
+    clearTuning();
     start(std::move(*p->model), p->designHz);
 }
 
@@ -383,17 +385,12 @@ void AntennaAnalysis::startTune()
     if (!p)
         return;
     clearResults();
+    clearTuning();
     window_->hide();
-    tuneResult_.reset();
-    tunedModel_.reset();
-    btnUseTuned->setEnabled(false);
     tuneProblem_ = std::move(problem);
-    nec::AnalysisOptions options;
-    if (p->model->ground == nec::Ground::Average && chkAverageGround->isChecked())
-        options.heightOverGround = height_;
     lblTuneProgress->setText(QStringLiteral("Tuning"));
     setRunning(true);
-    tuner_->start(*tuneProblem_, options);
+    tuner_->start(*tuneProblem_, p->options);
 }
 
 void AntennaAnalysis::tuned(const nec::TuneResult& result)
@@ -410,18 +407,17 @@ void AntennaAnalysis::tuned(const nec::TuneResult& result)
                                  .arg(result.problem.empty() ? QString()
                                                              : QStringLiteral(" (stopped: %1)")
                                                                    .arg(QString::fromStdString(result.problem))));
-    nec::AnalysisOptions options;
-    if (chkAverageGround->isChecked())
-        options.heightOverGround = height_;
-    nec::Prepared tunedModel = nec::analysisModel(tuneProblem_->model(result.tuned->values), options);
+    // prepared() says itself why the design cannot be analysed; the tuned
+    // model is placed as the design is.
+    std::optional<nec::Prepared> design = prepared();
+    if (!design)
+        return;
+    nec::Prepared tunedModel =
+        nec::analysisModel(tuneProblem_->model(result.tuned->values), design->options, range_);
     if (!tunedModel.model) {
         ui().message(QString::fromStdString(tunedModel.problem));
         return;
     }
-    // prepared() says itself why the design cannot be analysed.
-    std::optional<nec::Prepared> design = prepared();
-    if (!design)
-        return;
     tuneResult_ = result;
     tunedModel_ = std::move(tunedModel.model);
     // The design's analysis first, then the tuned model's (show() starts it).

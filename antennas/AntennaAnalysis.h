@@ -86,6 +86,8 @@ private:
     void received(const nec::Output& output);
     void show();
     void clearResults();
+    // Takes the last tune's result away, and with it "Use tuned".
+    void clearTuning();
     void exportDeck();
     void setRunning(bool running);
     // Runs the analysis of a model already placed and checked.

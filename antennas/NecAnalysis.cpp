@@ -43,6 +43,7 @@ Prepared analysisModel(Model model, const AnalysisOptions& options, std::optiona
     Prepared result;
     const double designHz = model.frequencies.patternHz;
     result.designHz = designHz;
+    result.options = options;
     if (range && (designHz < range->lowestHz * (1 - 1e-9) || designHz > range->highestHz * (1 + 1e-9))) {
         result.problem = "The design is made for " + megahertz(range->lowestHz) + " to " + megahertz(range->highestHz)
                          + "; at " + megahertz(designHz) + " its dimensions are not an antenna of this kind, so it is not analysed";

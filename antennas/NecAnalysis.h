@@ -34,6 +34,7 @@ struct Prepared {
     std::optional<Model> model; // what nec2c runs, when it can
     std::string problem;        // why not, for the user
     double designHz = 0;        // the frequency its figures are named at
+    AnalysisOptions options;    // the placement it was made with
 };
 
 // The band analysed around a single design frequency: +-10 % in 21 points.

@@ -27,6 +27,14 @@ QString NecRunner::program()
     return set.isEmpty() ? QStringLiteral("nec2c") : QString::fromLocal8Bit(set);
 }
 
+QString NecRunner::executable()
+{
+    const QString found = QStandardPaths::findExecutable(program());
+    if (!found.isEmpty())
+        return found;
+    return QFile::exists(program()) ? program() : QString();
+}
+
 bool NecRunner::running() const
 {
     return process_ != nullptr;
@@ -53,8 +61,8 @@ void NecRunner::analyse(const std::string& deck)
         emit finished(hit->second);
         return;
     }
-    const QString found = QStandardPaths::findExecutable(program());
-    if (found.isEmpty() && !QFile::exists(program())) {
+    const QString found = executable();
+    if (found.isEmpty()) {
         fail(QStringLiteral("The antenna analysis needs the NEC-2 engine, nec2c, which is not installed: install "
                             "the Debian package \"nec2c\" (tools/setup.sh installs it), then Analyse again"));
         return;
@@ -84,7 +92,7 @@ void NecRunner::analyse(const std::string& deck)
     });
     limit_.start(kTimeLimitMs);
     backgroundwork::begin();
-    process_->start(found.isEmpty() ? program() : found,
+    process_->start(found,
                     {QStringLiteral("-i") + input, QStringLiteral("-o") + dir_.filePath(QStringLiteral("design.out"))});
 }
 

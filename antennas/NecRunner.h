@@ -28,6 +28,8 @@ public:
 
     // The engine's program: "nec2c", or RIGBENCH_NEC2C where set.
     static QString program();
+    // Where that program is to be started from; empty when it is nowhere.
+    static QString executable();
     // Longest a run may take, milliseconds.
     static constexpr int kTimeLimitMs = 30000;
 

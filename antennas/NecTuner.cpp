@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QMetaObject>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
@@ -78,13 +77,12 @@ void NecTuner::cancel()
 void NecTuner::start(nec::TuneProblem problem, nec::AnalysisOptions options)
 {
     cancel();
-    const QString found = QStandardPaths::findExecutable(NecRunner::program());
-    if (found.isEmpty() && !QFile::exists(NecRunner::program())) {
+    const QString program = NecRunner::executable();
+    if (program.isEmpty()) {
         emit failed(QStringLiteral("Tuning needs the NEC-2 engine, nec2c, which is not installed: install the Debian "
                                    "package \"nec2c\" (tools/setup.sh installs it), then Tune again"));
         return;
     }
-    const QString program = found.isEmpty() ? NecRunner::program() : found;
     cancelled_ = std::make_shared<std::atomic<bool>>(false);
     backgroundwork::begin();
     worker_ = std::thread([this, program, problem = std::move(problem), options, cancelled = cancelled_] {
