@@ -79,13 +79,14 @@ Prepared analysisModel(Model model, const AnalysisOptions& options, std::optiona
         return result;
     }
     const int segments = totalSegments(model);
-    const double seconds = estimatedSeconds(segments, frequenciesSolved(model.frequencies));
+    const int frequencies = frequenciesSolved(model.frequencies);
+    const double seconds = estimatedSeconds(segments, frequencies);
     if (seconds > kRunBudgetSeconds) {
         const int most = static_cast<int>(
-            std::cbrt(kRunBudgetSeconds / (kSecondsPerCubedSegment * frequenciesSolved(model.frequencies))));
+            std::cbrt(kRunBudgetSeconds / (kSecondsPerCubedSegment * frequencies)));
         std::ostringstream text;
         text << "This model has " << segments << " segments; nec2c would take about " << std::lround(seconds)
-             << " s to solve its " << frequenciesSolved(model.frequencies) << " frequencies on this machine, more than the "
+             << " s to solve its " << frequencies << " frequencies on this machine, more than the "
              << std::lround(kRunBudgetSeconds) << " s an analysis may take (at most about " << most
              << " segments). A narrower band or a lower top frequency makes a smaller model";
         result.problem = text.str();
