@@ -1,6 +1,6 @@
 #include "ActiveFilterNetlist.h"
 
-#include "SpiceNetlist.h"
+#include "ExactText.h"
 
 #include <sstream>
 
@@ -15,7 +15,7 @@ void writeStage(std::ostringstream& out, Type type, const StageParts& p, int n, 
     const std::string a = "a" + k, b = "b" + k;
     // Named as on the schematic: the letter, the stage, the part (R21 is stage 2's R1).
     const auto part = [&](const char* name, const std::string& x, const std::string& y, double value) {
-        out << name[0] << k << name[1] << " " << x << " " << y << " " << filters::spiceNumber(value) << "\n";
+        out << name[0] << k << name[1] << " " << x << " " << y << " " << exactText(value) << "\n";
     };
     switch (type) {
     case Type::LowPass:
@@ -56,8 +56,8 @@ std::string spiceNetlist(const Values& values, const std::string& title, int poi
     out << "V1 in 0 AC 1\n";
     writeStage(out, values.type, values.stages[0], 1, "in", "mid");
     writeStage(out, values.type, values.stages[1], 2, "mid", "out");
-    out << ".ac dec " << pointsPerDecade << " " << filters::spiceNumber(startHz) << " "
-        << filters::spiceNumber(stopHz) << "\n";
+    out << ".ac dec " << pointsPerDecade << " " << exactText(startHz) << " "
+        << exactText(stopHz) << "\n";
     out << ".print ac vdb(out)\n";
     out << ".end\n";
     return out.str();

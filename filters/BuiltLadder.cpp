@@ -11,13 +11,14 @@ double snapCapacitor(double farads, const std::optional<rf::Series>& series, con
     return rf::nearestInDecade(farads, rf::mantissas(*series));
 }
 
-rf::Ladder builtLadder(const rf::Ladder& ideal, const BuildChoice& choice, const std::vector<long double>& standardPF)
+rf::Circuit builtLadder(const rf::Circuit& ideal, const BuildChoice& choice, const std::vector<long double>& standardPF)
 {
-    rf::Ladder built = rf::withQ(ideal, choice.inductorQ, choice.capacitorQ);
+    rf::Circuit built = rf::withQ(ideal, choice.inductorQ, choice.capacitorQ);
     for (rf::Branch& b : built.branches) {
         for (rf::Component& c : b.parts) {
             // Each kind of part follows its own choice: exact capacitors stay
             // exact whatever series the inductors come from.
+            c.designed = c.value;
             if (c.part == rf::Part::Capacitor) {
                 if (!choice.exactCapacitors)
                     c.value = snapCapacitor(c.value, choice.capacitors, standardPF);

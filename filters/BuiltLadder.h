@@ -2,7 +2,7 @@
 // The filter as it can be built: each capacitor and inductor of the designed
 // ladder snapped to the series chosen for it, and every part given the Q the
 // user expects of it.
-#include "Ladder.h"
+#include "Circuit.h"
 #include "PreferredValues.h"
 
 #include <optional>
@@ -28,6 +28,6 @@ struct BuildChoice {
 // none, to the standard list (pF).
 double snapCapacitor(double farads, const std::optional<rf::Series>& series, const std::vector<long double>& standardPF);
 
-rf::Ladder builtLadder(const rf::Ladder& ideal, const BuildChoice& choice, const std::vector<long double>& standardPF);
+rf::Circuit builtLadder(const rf::Circuit& ideal, const BuildChoice& choice, const std::vector<long double>& standardPF);
 
 } // namespace filters

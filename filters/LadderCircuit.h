@@ -1,7 +1,7 @@
 #pragma once
 // The designers' ladder is the shared RF ladder; these names keep the filter
 // code reading as it always has.
-#include "Ladder.h"
+#include "Circuit.h"
 
 namespace filters {
 
@@ -10,6 +10,6 @@ using rf::Component;
 using rf::Joint;
 using rf::Part;
 using rf::Placement;
-using Circuit = rf::Ladder;
+using rf::Circuit;
 
 } // namespace filters

@@ -2,6 +2,8 @@
 
 #include "FrequencyRange.h"
 #include "NumberText.h"
+#include "ComponentText.h"
+#include "SchematicTemplate.h"
 #include "SpiceNetlist.h"
 #include "Touchstone.h"
 #include "UiServices.h"
@@ -83,6 +85,15 @@ QString builtValue(const rf::Component& c)
     else if (c.value < 0.1 * units::kMicrohenry)
         u = {units::kNanohenry, " nH"};
     return numtext::rounded(c.value / u.scale, 4) + QString::fromLatin1(u.name);
+}
+
+// A part's value as the schematic shows it and the simulator reads it: at
+// least four digits, in pF or uH.
+QString exportedValue(const rf::Component& c)
+{
+    return c.part == rf::Part::Capacitor
+               ? componenttext::exported(c.value, units::kPicofarad, 1, QStringLiteral("p"))
+               : componenttext::exported(c.value, units::kMicrohenry, 2, QStringLiteral("u"));
 }
 
 const Row kLowPassRows[] = {
@@ -289,21 +300,21 @@ QWidget* TLadderDesigner::buildReadouts()
     return group;
 }
 
-rf::Ladder TLadderDesigner::builtLadder() const
+rf::Circuit TLadderDesigner::builtLadder() const
 {
-    return designed_ ? filters::builtLadder(*designed_, choice_, session_.standardCapacitorValues) : rf::Ladder{};
+    return designed_ ? filters::builtLadder(*designed_, choice_, session_.standardCapacitorValues) : rf::Circuit{};
 }
 
-rf::FilterFigures TLadderDesigner::showLadder(const rf::Ladder& ideal, const Frame& frame)
+rf::FilterFigures TLadderDesigner::showLadder(const rf::Circuit& ideal, const Frame& frame)
 {
     return draw(ideal, frame, true);
 }
 
-rf::FilterFigures TLadderDesigner::draw(const rf::Ladder& ideal, const Frame& frame, bool newDesign)
+rf::FilterFigures TLadderDesigner::draw(const rf::Circuit& ideal, const Frame& frame, bool newDesign)
 {
     const FloatingPointCheck fp;
-    const rf::Ladder built = filters::builtLadder(ideal, choice_, session_.standardCapacitorValues);
-    const auto figuresOf = [&](const rf::Ladder& l, const std::optional<rf::Band>& returnLossBand) {
+    const rf::Circuit built = filters::builtLadder(ideal, choice_, session_.standardCapacitorValues);
+    const auto figuresOf = [&](const rf::Circuit& l, const std::optional<rf::Band>& returnLossBand) {
         return shape_ == Shape::LowPass ? rf::lowPassFigures(l, frame.designHz, returnLossBand)
                                         : rf::bandPassFigures(l, frame.designHz, frame.bandwidthHz, returnLossBand);
     };
@@ -383,7 +394,7 @@ QLabel* TLadderDesigner::builtPartKey(QWidget* parent)
     return key;
 }
 
-void TLadderDesigner::showBuiltParts(const rf::Ladder& built)
+void TLadderDesigner::showBuiltParts(const rf::Circuit& built)
 {
     std::vector<std::pair<QLabel*, QString>> texts;
     for (const rf::Component& c : rf::componentsOf(built)) {
@@ -451,13 +462,25 @@ void TLadderDesigner::redraw()
         draw(*designed_, frame_, false);
 }
 
-void TLadderDesigner::exportLadder(CircuitExport job, const std::string& title)
+void TLadderDesigner::exportLadder(const QString& schematicTemplate, const QString& plotTemplate, const QString& title)
 {
-    const rf::Ladder built = builtLadder();
-    job.netlist = filters::spiceNetlist(built, title, grid_);
+    const rf::Circuit built = builtLadder();
+    CircuitExport job{schematicTemplate, plotTemplate, {}, {}, session_.simulatorFolder, {}};
+    // The schematic analyses what the netlist does; the plot's axis spans it.
+    job.replacements = {{QString::fromLatin1(filters::kTemplateAnalysis), QString::fromStdString(rf::analysisLine(grid_))},
+                        {QStringLiteral("%START%"), numtext::generalPoint(grid_.startHz)},
+                        {QStringLiteral("%STOP%"), numtext::generalPoint(grid_.stopHz)},
+                        {QStringLiteral("%IMP%"), numtext::generalPoint(built.impedance)}};
+    for (const rf::Component& c : rf::componentsOf(built))
+        job.replacements.emplace_back(QStringLiteral("%") + QString::fromStdString(c.name) + QStringLiteral("%"),
+                                      exportedValue(c));
+    // Last, so that nothing in the name the user typed is taken for a placeholder.
+    job.replacements.emplace_back(QStringLiteral("%NAME%"), title);
+    const std::string name = title.toStdString();
+    job.netlist = rf::spiceNetlist(built, name, grid_);
     std::vector<rf::TouchstonePoint> points;
     for (double hz : rf::frequencies(grid_))
         points.push_back({hz, rf::sParameters(built, hz)});
-    job.touchstone = rf::touchstone2Port(points, built.impedance, title);
+    job.touchstone = rf::touchstone2Port(points, built.impedance, name);
     ExportCircuit(job);
 }

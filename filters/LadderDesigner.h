@@ -40,7 +40,7 @@ public:
 
     // The range and readouts of the last chart, for tests and the export.
     const rf::FrequencyGrid& grid() const { return grid_; }
-    rf::Ladder builtLadder() const;
+    rf::Circuit builtLadder() const;
 
 protected:
     // The chart's axes as the design fixes them on the HF range; bottom in MHz.
@@ -59,7 +59,7 @@ protected:
     // shown: a floating-point error raises with the chart as it was. Returns
     // the ideal ladder's figures, the ones its readouts show, so that a
     // design that shows a figure elsewhere shows the same one.
-    rf::FilterFigures showLadder(const rf::Ladder& ideal, const Frame& frame);
+    rf::FilterFigures showLadder(const rf::Circuit& ideal, const Frame& frame);
 
     // No design any more: the chart, the readouts and the built parts empty.
     void clearLadder();
@@ -75,9 +75,10 @@ protected:
     // A capacitance snapped to the chosen capacitor series ("Std Caps").
     double standardCapacitor(double farads) const;
 
-    // The job's netlist and Touchstone file from the built ladder, over the
-    // chart's range; then the export.
-    void exportLadder(CircuitExport job, const std::string& title);
+    // The built filter exported over the chart's range: the schematic from
+    // its template and the plot settings filled with its values, its
+    // netlist and its Touchstone file; title names it in each.
+    void exportLadder(const QString& schematicTemplate, const QString& plotTemplate, const QString& title);
 
     FiltersSession& session_;
     Chart* Chart1;
@@ -90,7 +91,7 @@ private:
     QWidget* buildViewChoice();
     // A new design is charted in the view that shows it, unless the user
     // picked one; a redraw of the same design keeps the view.
-    rf::FilterFigures draw(const rf::Ladder& ideal, const Frame& frame, bool newDesign);
+    rf::FilterFigures draw(const rf::Circuit& ideal, const Frame& frame, bool newDesign);
     QWidget* buildChoices();
     QWidget* buildReadouts();
     // A series picked or a Q entered: the last design drawn again.
@@ -98,7 +99,7 @@ private:
     void qExit(QLineEdit* edit, const QString& name, double filters::BuildChoice::*q);
     void redraw();
     void showFigures(QLabel* const* column, const rf::FilterFigures& f) const;
-    void showBuiltParts(const rf::Ladder& built);
+    void showBuiltParts(const rf::Circuit& built);
 
     Shape shape_;
     double swrCeiling_;
@@ -124,7 +125,7 @@ private:
     };
     std::map<std::string, BuiltPart> builtParts_; // by part name
 
-    std::optional<rf::Ladder> designed_; // the last ideal ladder shown
+    std::optional<rf::Circuit> designed_; // the last ideal ladder shown
     Frame frame_;
     rf::FrequencyGrid grid_ = rf::FrequencyGrid{1e6, 30e6, 2901, false};
 };

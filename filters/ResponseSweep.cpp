@@ -1,6 +1,5 @@
 #include "ResponseSweep.h"
 
-#include "FilterFigures.h"
 #include "TwoPort.h"
 #include "Units.h"
 
@@ -29,16 +28,6 @@ TFrec sample(const Circuit& circuit, double hz, double swrCeiling)
 
 } // namespace
 
-std::vector<TFrec> sweep(const Circuit& circuit, double swrCeiling)
-{
-    std::vector<TFrec> samples;
-    samples.reserve(kSweepSamples);
-    // Counted, not summed, so the last sample is exactly 30 MHz.
-    for (int n = 0; n < kSweepSamples; ++n)
-        samples.push_back(sample(circuit, kSweepStartHz + n * kSweepStepHz, swrCeiling));
-    return samples;
-}
-
 std::vector<TFrec> sweep(const Circuit& circuit, const std::vector<double>& hz, double swrCeiling)
 {
     std::vector<TFrec> samples;
@@ -46,18 +35,6 @@ std::vector<TFrec> sweep(const Circuit& circuit, const std::vector<double>& hz, 
     for (double f : hz)
         samples.push_back(sample(circuit, f, swrCeiling));
     return samples;
-}
-
-double lossAt(const Circuit& circuit, double hz)
-{
-    return sample(circuit, hz, 1).loss;
-}
-
-std::optional<double> cutoff(const Circuit& circuit, double lowHz, double highHz, double edgeDb)
-{
-    if (lossAt(circuit, lowHz) <= edgeDb)
-        return lowHz;
-    return rf::firstBelow(circuit, lowHz, highHz, edgeDb);
 }
 
 } // namespace filters

@@ -6,7 +6,7 @@
 #include "BandPassMath.h"
 #include "EllipticMath.h"
 #include "LowPassMath.h"
-#include "SpiceNetlist.h"
+#include "SchematicTemplate.h"
 
 #include <fstream>
 #include <iostream>

@@ -3,7 +3,6 @@
 #include "AppContext.h"
 #include "CircuitExport.h"
 #include "ResponseSweep.h"
-#include "SpiceNetlist.h"
 #include "ComponentBox.h"
 #include "ComponentText.h"
 #include "MyFunc.h"
@@ -379,40 +378,7 @@ void TUserBandPass::btnExportClick()
     if (family >= 0)
         session_.bandPass.filterName = QString::fromLatin1(kFilterNames[family]);
 
-    const filters::AnalysisRange range = filters::bandPassRange(double(fc_), double(bw_));
-    // MHz with two decimals, and more where a low frequency needs them; the
-    // simulator reads only a point.
-    const auto megahertz = [](double hz) {
-        const double mhz = hz / units::kMHz;
-        return numtext::fixedPoint(mhz, std::max(2, numtext::decimalsForDigits(mhz, 4))) + QStringLiteral("E6");
-    };
-    const auto c = [this](int k) {
-        return componenttext::exported(double(values_.c[k]), units::kPicofarad, 1, QStringLiteral("p"));
-    };
-    const auto l = [this](int k) {
-        return componenttext::exported(double(values_.l[k]), units::kMicrohenry, 2, QStringLiteral("u"));
-    };
-    CircuitExport job;
-    job.folder = session_.simulatorFolder;
-    job.schematicTemplate = QStringLiteral("PassiveBP.asc");
-    job.plotTemplate = QStringLiteral("PassiveBP.plt");
-    job.replacements = {
-        {QStringLiteral("%IMP%"), numtext::fixedPoint(std::trunc(double(zimp_)), 0)},
-        {QStringLiteral("%START%"), megahertz(range.startHz)},
-        {QStringLiteral("%C1%"), c(0)},
-        {QStringLiteral("%C2%"), c(1)},
-        {QStringLiteral("%C3%"), c(2)},
-        {QStringLiteral("%C4%"), c(3)},
-        {QStringLiteral("%C5%"), c(4)},
-        {QStringLiteral("%L1%"), l(0)},
-        {QStringLiteral("%L2%"), l(1)},
-        {QStringLiteral("%NAME%"), session_.bandPass.filterName},
-        {QStringLiteral("%L3%"), l(2)},
-        {QStringLiteral("%L4%"), l(3)},
-        {QStringLiteral("%L5%"), l(4)},
-        {QStringLiteral("%STOP%"), megahertz(range.stopHz)},
-    };
-    exportLadder(job, session_.bandPass.filterName.toStdString());
+    exportLadder(QStringLiteral("PassiveBP.asc"), QStringLiteral("PassiveBP.plt"), session_.bandPass.filterName);
 }
 
 void TUserBandPass::setC(int arm, long double farads)

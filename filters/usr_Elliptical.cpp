@@ -3,7 +3,6 @@
 #include "AppContext.h"
 #include "CircuitExport.h"
 #include "ResponseSweep.h"
-#include "SpiceNetlist.h"
 #include "ComponentBox.h"
 #include "ComponentText.h"
 #include "NumberText.h"
@@ -369,28 +368,7 @@ void TUserElliptical::btnExportClick()
         ui().message(QStringLiteral("There is no filter to export yet, compute one first"));
         return;
     }
-    const auto whole = [](double x) { return QString::number(static_cast<long long>(x)); };
-    const filters::AnalysisRange range = filters::lowPassRange(fFreq);
-    const auto pf = [](double c) { return componenttext::exported(c, units::kPicofarad, 1, QStringLiteral("p")); };
-    const auto uh = [](double l) { return componenttext::exported(l, units::kMicrohenry, 2, QStringLiteral("u")); };
-    CircuitExport job;
-    job.folder = session_.simulatorFolder;
-    job.schematicTemplate = QStringLiteral("Elliptical.asc");
-    job.plotTemplate = QStringLiteral("Elliptical.plt");
-    job.replacements = {
-        {QStringLiteral("%IMP%"), whole(fZR)},
-        {QStringLiteral("%START%"), whole(range.startHz)},
-        {QStringLiteral("%STOP%"), whole(range.stopHz)},
-        {QStringLiteral("%C1%"), pf(values_.c1)},
-        {QStringLiteral("%C2%"), pf(values_.c2)},
-        {QStringLiteral("%C3%"), pf(values_.c3)},
-        {QStringLiteral("%C4%"), pf(values_.c4)},
-        {QStringLiteral("%C5%"), pf(values_.c5)},
-        {QStringLiteral("%L1%"), uh(values_.l1)},
-        {QStringLiteral("%L2%"), uh(values_.l2)},
-        {QStringLiteral("%NAME%"), filterName()},
-    };
-    exportLadder(job, filterName().toStdString());
+    exportLadder(QStringLiteral("Elliptical.asc"), QStringLiteral("Elliptical.plt"), filterName());
 }
 
 void TUserElliptical::setComponent(const Component& c, double value)

@@ -9,7 +9,6 @@
 #include "Picture.h"
 #include "RadioGroup.h"
 #include "ShownRange.h"
-#include "SpiceNetlist.h"
 #include "UiServices.h"
 #include "Units.h"
 
@@ -257,26 +256,5 @@ void TUserLowPass::btnExportClick()
         ui().message(QStringLiteral("There is no filter to export yet, compute one first"));
         return;
     }
-    const lowpass::Values& v = d.values;
-    const filters::AnalysisRange range = filters::lowPassRange(d.frequency);
-    const auto whole = [](double x) { return QString::number(qint64(std::trunc(x))); };
-    const auto pf = [](double c) { return componenttext::exported(c, units::kPicofarad, 1, QStringLiteral("p")); };
-    const auto uh = [](double l) { return componenttext::exported(l, units::kMicrohenry, 2, QStringLiteral("u")); };
-    exportLadder({QStringLiteral("PassiveLP.asc"),
-                   QStringLiteral("Elliptical.plt"),
-                   {{QStringLiteral("%IMP%"), QString::number(qint64(lowpass::kImpedance))},
-                    {QStringLiteral("%START%"), whole(range.startHz)},
-                    {QStringLiteral("%STOP%"), whole(range.stopHz)},
-                    {QStringLiteral("%C1%"), pf(v.c1)},
-                    {QStringLiteral("%C2%"), pf(v.c2)},
-                    {QStringLiteral("%C3%"), pf(v.c3)},
-                    {QStringLiteral("%C4%"), QString()},
-                    {QStringLiteral("%C5%"), QString()},
-                    {QStringLiteral("%L1%"), uh(v.l1)},
-                    {QStringLiteral("%L2%"), uh(v.l2)},
-                    {QStringLiteral("%NAME%"), d.name}},
-                  {},
-                  session_.simulatorFolder,
-                  {}},
-                 d.name.toStdString());
+    exportLadder(QStringLiteral("PassiveLP.asc"), QStringLiteral("Elliptical.plt"), d.name);
 }

@@ -33,6 +33,23 @@ Outcome<Values, Field> compute(Topology topology, const Input& in)
     const rf::LParts parts = rf::partsAt(*network, in.frequency);
     v.inductance = parts.inductance;
     v.capacitance = parts.capacitance;
+    using rf::Part;
+    using rf::Placement;
+    const rf::Branch l = rf::single(Placement::Series, Part::Inductor, "L", v.inductance);
+    switch (topology) {
+    case Topology::Normal: // C1 across R2, series L to R1
+        v.circuit.branches = {rf::single(Placement::Shunt, Part::Capacitor, "C1", v.capacitance), l};
+        break;
+    case Topology::Reverse: // L across R2, series C1 to R1
+        v.circuit.branches = {rf::single(Placement::Shunt, Part::Inductor, "L", v.inductance),
+                              rf::single(Placement::Series, Part::Capacitor, "C1", v.capacitance)};
+        break;
+    case Topology::Inverted: // series L from R2, C1 across R1
+        v.circuit.branches = {l, rf::single(Placement::Shunt, Part::Capacitor, "C1", v.capacitance)};
+        break;
+    }
+    v.circuit.impedance = in.r2;
+    v.circuit.load = rf::Load{in.r1, 0, in.frequency};
     // The reactances follow from the resistances alone; L and C also from the
     // frequency, the entry that takes them out of what can be shown.
     if (auto problem = shownrange::firstResultOutside<Field>(

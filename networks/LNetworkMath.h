@@ -5,6 +5,7 @@
 // 1), series arm Q Rlow, shunt arm Rhigh / Q); this adds the checks and
 // messages of the three calculators. SI units throughout: ohms, hertz,
 // henries, farads.
+#include "Circuit.h"
 #include "Outcome.h"
 
 namespace lnetwork {
@@ -28,6 +29,9 @@ struct Values {
     double xc1 = 0;         // ohms
     double inductance = 0;  // henries
     double capacitance = 0; // farads
+    // The network seen from R2 with R1 at its far end: its Smith path
+    // brings R1 to the centre of a chart of R2.
+    rf::Circuit circuit;
 };
 
 Outcome<Values, Field> compute(Topology topology, const Input& in);

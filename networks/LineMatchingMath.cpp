@@ -92,6 +92,9 @@ Outcome<Values, Field> compute(const Input& in)
     if (watch.raised(v) || !std::isfinite(v.l1Degrees) || !std::isfinite(v.l2Degrees) || !std::isfinite(v.l1)
         || !std::isfinite(v.l2))
         return InputProblem<Field>{"The values entered are out of range, try again"};
+    v.circuit = {in.zo,
+                 {rf::line("L2", in.z1, v.l2Degrees, in.frequency), rf::line("L1", in.zo, v.l1Degrees, in.frequency)},
+                 rf::Load{in.rl, in.zx, in.frequency}};
     // A low frequency makes the wavelength, and so the lengths, long.
     if (auto problem = shownrange::firstResultOutside<Field>({{v.l1 / units::kFoot, "Length L1", Field::Frequency},
                                                               {v.l2 / units::kFoot, "Length L2", Field::Frequency}}))

@@ -9,6 +9,7 @@
 //   tan(L2) = sqrt(((r-1)^2 + x^2) / (r (n - 1/n)^2 - (r-1)^2 - x^2))
 //   tan(L1) = (tan(L2) (n - r/n) + x) / (r + x n tan(L2) - 1)
 // Both angles are taken in [0, 180): a distance or length is never negative.
+#include "Circuit.h"
 #include "Outcome.h"
 
 #include <optional>
@@ -32,6 +33,9 @@ struct Values {
     double l2 = 0;        // length of the section, metres
     double l1Degrees = 0;
     double l2Degrees = 0;
+    // The line from the source, the section L2 of Z1, then L1 of ZO to the
+    // load; the source's resistance is ZO.
+    rf::Circuit circuit;
 };
 
 // The complaint about a velocity factor outside (0, 1], if it is.

@@ -119,7 +119,7 @@ Outcome<Values, Field> compute(Topology topology, const Input& in)
     if (!result.ok())
         return result;
     // Q sets the reactances' scale, the frequency turns them into L and C.
-    const Values& v = result.value();
+    Values v = result.value();
     if (auto problem = shownrange::firstResultOutside<Field>({{v.xl, "Inductive reactance", Field::Q},
                                                               {v.xc1, "Capacitive reactance XC1", Field::Q},
                                                               {v.xc2, "Capacitive reactance XC2", Field::Q},
@@ -127,7 +127,26 @@ Outcome<Values, Field> compute(Topology topology, const Input& in)
                                                               {v.c1 / units::kPicofarad, "Capacitance C1", Field::Frequency},
                                                               {v.c2 / units::kPicofarad, "Capacitance C2", Field::Frequency}}))
         return *problem;
-    return result;
+    using rf::Part;
+    using rf::Placement;
+    const auto shuntC = [](const char* name, double c) { return rf::single(Placement::Shunt, Part::Capacitor, name, c); };
+    const auto seriesC = [](const char* name, double c) { return rf::single(Placement::Series, Part::Capacitor, name, c); };
+    const rf::Branch l = rf::single(Placement::Series, Part::Inductor, "L", v.inductance);
+    switch (topology) {
+    case Topology::Pi: // C2 across R2, series L, C1 across R1
+        v.circuit.branches = {shuntC("C2", v.c2), l, shuntC("C1", v.c1)};
+        break;
+    case Topology::SplitCapacitor: // L across R2, series C1, C2 across R1
+        v.circuit.branches = {rf::single(Placement::Shunt, Part::Inductor, "L", v.inductance), seriesC("C1", v.c1),
+                              shuntC("C2", v.c2)};
+        break;
+    case Topology::ThreeElement: // C2 across R2, series L and C1 to R1
+        v.circuit.branches = {shuntC("C2", v.c2), l, seriesC("C1", v.c1)};
+        break;
+    }
+    v.circuit.impedance = double(in.r2);
+    v.circuit.load = rf::Load{double(in.r1), 0, double(in.frequency)};
+    return v;
 }
 
 } // namespace matching

@@ -7,6 +7,7 @@
 // the tapped-capacitor ("split capacitor") transformer, and the series-C /
 // series-L / shunt-C section used to feed end-fed longwire antennas.
 // SI units throughout: ohms, hertz, henries, farads.
+#include "Circuit.h"
 #include "Outcome.h"
 
 namespace matching {
@@ -35,6 +36,9 @@ struct Values {
     double inductance = 0;   // henries
     double c1 = 0;           // farads
     double c2 = 0;           // farads
+    // The network seen from R2 with R1 at its far end: its Smith path
+    // brings R1 to the centre of a chart of R2.
+    rf::Circuit circuit;
 };
 
 Outcome<Values, Field> compute(Topology topology, const Input& in);

@@ -1,6 +1,5 @@
 #include "NetworkForms.h"
 
-#include "MatchingPaths.h"
 #include "SmithTraces.h"
 #include "Units.h"
 
@@ -50,9 +49,8 @@ FormDescription<lnetwork::Field, lnetwork::Values> lNetwork(lnetwork::Topology t
                     {names.c1, "C1:", &Values::capacitance, picofarads}},
         .calculation = [topology, input](const FormValues<Field>& in) { return lnetwork::compute(topology, input(in)); },
         .smith =
-            [topology, input](const FormValues<Field>& in, const Values& v) {
-                const matchpath::NetworkPath p = matchpath::of(topology, input(in), v);
-                return smithtraces::of(p.elements, p.start, p.hz, p.reference);
+            [](const FormValues<Field>& in, const Values& v) {
+                return smithtraces::of(v.circuit, double(in[Field::Frequency]));
             },
     };
 }
@@ -86,9 +84,8 @@ FormDescription<matching::Field, matching::Values> matchingNetwork(matching::Top
         .readOrder = {Field::R1, Field::R2, Field::Frequency, Field::Q},
         .calculation = [topology, input](const FormValues<Field>& in) { return matching::compute(topology, input(in)); },
         .smith =
-            [topology, input](const FormValues<Field>& in, const Values& v) {
-                const matchpath::NetworkPath p = matchpath::of(topology, input(in), v);
-                return smithtraces::of(p.elements, p.start, p.hz, p.reference);
+            [](const FormValues<Field>& in, const Values& v) {
+                return smithtraces::of(v.circuit, double(in[Field::Frequency]));
             },
     };
 }

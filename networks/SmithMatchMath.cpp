@@ -45,26 +45,31 @@ Outcome<Values, Field> design(const Input& in)
     v.load = rf::Load{in.loadR, in.loadX, in.frequency};
     v.sourceR = in.sourceR;
     v.frequency = in.frequency;
-    for (rf::LSolution& s : rf::lSolutions({in.loadR, in.loadX}, in.sourceR, in.frequency)) {
+    for (rf::LSolution& s : rf::lSolutions(v.load, in.sourceR)) {
         // Each part as the list shows it: inductors in uH, capacitors in pF.
-        for (const rf::MatchElement& e : s.elements) {
-            const bool coil = e.kind == rf::ElementKind::SeriesInductor || e.kind == rf::ElementKind::ShuntInductor;
+        for (const rf::Component& e : rf::componentsOf(s.network)) {
+            const bool coil = e.part == rf::Part::Inductor;
             const double shown = coil ? e.value / units::kMicrohenry : e.value / units::kPicofarad;
             const std::string name = (coil ? "Inductance " : "Capacitance ") + e.name;
             if (auto problem = shownrange::firstResultOutside<Field>({{shown, name.c_str(), Field::Frequency}}))
                 return *problem;
         }
-        std::optional<rf::SwrBand> band = rf::swrBandwidth(s.elements, v.load, in.sourceR, in.frequency);
+        std::optional<rf::SwrBand> band = rf::swrBandwidth(s.network, in.frequency);
         v.matches.push_back({std::move(s), band});
     }
     return v;
 }
 
-std::vector<rf::ReflectionPoint> inputReflection(const Match& match, const Values& design, int points)
+rf::FrequencyGrid band(const Values& design)
+{
+    return rf::bandAround(design.frequency);
+}
+
+std::vector<rf::ReflectionPoint> inputReflection(const Match& match, const Values& design)
 {
     std::vector<rf::ReflectionPoint> out;
     for (const rf::BandPoint& p :
-         rf::bandTrace(match.network.elements, design.load, design.sourceR, design.frequency, kHalfSpan, points))
+         rf::bandTrace(match.network.network, band(design)))
         out.push_back({p.hz, rf::reflection(p.z, 1)});
     return out;
 }

@@ -24,7 +24,7 @@ struct Input {
 };
 
 struct Match {
-    rf::LSolution network;           // elements listed from the load
+    rf::LSolution network;
     std::optional<rf::SwrBand> band; // where the input SWR is at most 2:1
 };
 
@@ -42,14 +42,12 @@ struct Values {
 // and a frequency that are not above zero.
 Outcome<Values, Field> design(const Input& in);
 
-// The band the chart's second trace and the exported Touchstone file cover:
-// the frequency ± 20 %.
-inline constexpr double kHalfSpan = 0.2;
-inline constexpr int kBandPoints = 201;
+// The band the chart's second trace and the exported netlist and
+// Touchstone file cover: the frequency ± 20 %.
+rf::FrequencyGrid band(const Values& design);
 
 // The input reflection of a match against the source resistance over the band.
-std::vector<rf::ReflectionPoint> inputReflection(const Match& match, const Values& design,
-                                                 int points = kBandPoints);
+std::vector<rf::ReflectionPoint> inputReflection(const Match& match, const Values& design);
 
 // The load a reflection stands for against z0: z0 (1 + S11) / (1 - S11);
 // none where S11 = 1, the open circuit.

@@ -28,9 +28,9 @@ QString megahertz(double hz, double widthHz = 0)
     return numtext::fixed(mhz, decimals);
 }
 
-QString bandwidthText(const std::vector<rf::MatchElement>& elements, const rf::Load& load, double hz, double reference)
+QString bandwidthText(const rf::Circuit& circuit, double hz)
 {
-    const auto band = rf::swrBandwidth(elements, load, reference, hz);
+    const auto band = rf::swrBandwidth(circuit, hz);
     if (!band)
         return QStringLiteral("2:1 SWR bandwidth: none, the SWR is above 2:1 at the design frequency");
     if (band->lowerHz && band->upperHz) {
@@ -47,11 +47,11 @@ QString bandwidthText(const std::vector<rf::MatchElement>& elements, const rf::L
 
 } // namespace
 
-SmithView of(const std::vector<rf::MatchElement>& elements, const rf::Load& load, double hz, double reference)
+SmithView of(const rf::Circuit& circuit, double hz)
 {
     SmithView view;
-    view.reference = reference;
-    const std::vector<rf::Arc> arcs = rf::pathOf(elements, load, hz, reference);
+    view.reference = circuit.impedance;
+    const std::vector<rf::Arc> arcs = rf::pathOf(circuit, hz);
     for (size_t i = 0; i < arcs.size(); ++i) {
         SmithChart::Trace t;
         t.name = QString::fromStdString(arcs[i].label);
@@ -64,10 +64,10 @@ SmithView of(const std::vector<rf::MatchElement>& elements, const rf::Load& load
     SmithChart::Trace band;
     band.name = QStringLiteral("Band");
     band.color = kBandColour;
-    for (const rf::BandPoint& p : rf::bandTrace(elements, load, reference, hz))
+    for (const rf::BandPoint& p : rf::bandTrace(circuit, rf::bandAround(hz)))
         band.z.push_back(p.z);
     view.traces.push_back(std::move(band));
-    view.note = bandwidthText(elements, load, hz, reference);
+    view.note = bandwidthText(circuit, hz);
     return view;
 }
 

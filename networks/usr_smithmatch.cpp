@@ -3,7 +3,7 @@
 #include "ComponentText.h"
 #include "FileExport.h"
 #include "Folders.h"
-#include "MatchingNetlist.h"
+#include "SpiceNetlist.h"
 #include "NumberText.h"
 #include "ShownWidth.h"
 #include "SmithChart.h"
@@ -31,20 +31,10 @@ namespace {
 
 using smithmatch::Field;
 
-bool isInductor(rf::ElementKind kind)
+QString valueText(const rf::Component& e)
 {
-    return kind == rf::ElementKind::SeriesInductor || kind == rf::ElementKind::ShuntInductor;
-}
-
-bool isSeries(rf::ElementKind kind)
-{
-    return kind == rf::ElementKind::SeriesInductor || kind == rf::ElementKind::SeriesCapacitor;
-}
-
-QString valueText(const rf::MatchElement& e)
-{
-    return isInductor(e.kind) ? componenttext::shown(e.value, units::kMicrohenry, 6, 3, QStringLiteral(" uH"))
-                              : componenttext::shown(e.value, units::kPicofarad, 6, 2, QStringLiteral(" pF"));
+    return e.part == rf::Part::Inductor ? componenttext::shown(e.value, units::kMicrohenry, 6, 3, QStringLiteral(" uH"))
+                                        : componenttext::shown(e.value, units::kPicofarad, 6, 2, QStringLiteral(" pF"));
 }
 
 QString mhz(double hz)
@@ -65,10 +55,14 @@ QString widthText(const rf::SwrBand& band, double centreHz)
 QString listText(const smithmatch::Match& m, double centreHz)
 {
     QString parts;
-    for (const rf::MatchElement& e : m.network.elements) {
+    // From the load, as the description names them.
+    const std::vector<rf::Branch>& branches = m.network.network.branches;
+    for (auto b = branches.rbegin(); b != branches.rend(); ++b) {
         if (!parts.isEmpty())
             parts += QStringLiteral(", ");
-        parts += QString::fromStdString(e.name) + (isSeries(e.kind) ? QStringLiteral(" series ") : QStringLiteral(" shunt "))
+        const rf::Component& e = b->parts.front();
+        parts += QString::fromStdString(e.name)
+                 + (b->placement == rf::Placement::Series ? QStringLiteral(" series ") : QStringLiteral(" shunt "))
                  + valueText(e);
     }
     if (parts.isEmpty())
@@ -217,7 +211,7 @@ void TUserSmithMatch::lbSolutionsClick()
 
     // The path from the load to the source, one labelled arc a part, and the
     // input over the band, with its 2:1 SWR band read out.
-    const SmithView view = smithtraces::of(m.network.elements, d.load, d.frequency, d.sourceR);
+    const SmithView view = smithtraces::of(m.network.network, d.frequency);
     showSmithView(smithChart, view);
     smithChart->setSwrCircle(d.load.at(d.frequency) / d.sourceR);
     lblBandwidth->setText(view.note);
@@ -290,10 +284,7 @@ void TUserSmithMatch::btnExportClick()
                           + numtext::generalPoint(std::fabs(d.load.x)) + QStringLiteral(" ohms at ")
                           + numtext::generalPoint(d.frequency / units::kMHz) + QStringLiteral(" MHz into ")
                           + numtext::generalPoint(d.sourceR) + QStringLiteral(" ohms");
-    const matchingnetlist::Band band{d.frequency * (1 - smithmatch::kHalfSpan),
-                                     d.frequency * (1 + smithmatch::kHalfSpan), smithmatch::kBandPoints};
-    const std::string netlist = matchingnetlist::netlist(m.network.elements, d.load, d.sourceR, band,
-                                                         title.toStdString());
+    const std::string netlist = rf::spiceNetlist(m.network.network, title.toStdString(), smithmatch::band(d));
     const std::string touchstone = rf::touchstone1Port(smithmatch::inputReflection(m, d), d.sourceR,
                                                        title.toStdString());
 

@@ -2,7 +2,6 @@
 
 #include "FloatingPoint.h"
 #include "NumberText.h"
-#include "MatchingPaths.h"
 #include "Picture.h"
 #include "SmithTraces.h"
 #include "RadioGroup.h"
@@ -198,8 +197,7 @@ void TUserTLM::tlm_btnCalcClick()
         return;
     }
     const linematch::Values& v = result.value();
-    const matchpath::NetworkPath path = matchpath::of(in, v);
-    const SmithView view = smithtraces::of(path.elements, path.start, path.hz, path.reference);
+    const SmithView view = smithtraces::of(v.circuit, v.frequency);
     fp.raiseIfAny(result, view);
     showResults({{LBLtlm_Freq, numtext::fixed(v.frequency / units::kMHz, 2)},
                  {lblTLM_L1ft, numtext::fixed(v.l1 / units::kFoot, 3)},

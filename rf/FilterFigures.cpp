@@ -12,12 +12,12 @@ namespace rf {
 
 namespace {
 
-double transmission(const Ladder& ladder, double hz)
+double transmission(const Circuit& ladder, double hz)
 {
     return decibels(sParameters(ladder, hz).s21);
 }
 
-double returnLoss(const Ladder& ladder, double hz)
+double returnLoss(const Circuit& ladder, double hz)
 {
     // A lossless design can be matched exactly at a sample: no reflection
     // is an endless return loss, which is never the worst of a band.
@@ -104,7 +104,7 @@ std::vector<double> sampled(F f, const std::vector<double>& hz)
     return out;
 }
 
-Peak peakOf(const Ladder& ladder, double lowHz, double highHz)
+Peak peakOf(const Circuit& ladder, double lowHz, double highHz)
 {
     const auto s21 = [&](double hz) { return transmission(ladder, hz); };
     const std::vector<double> hz = logGrid(lowHz, highHz);
@@ -115,7 +115,7 @@ Peak peakOf(const Ladder& ladder, double lowHz, double highHz)
 // the centre to two above: a coarse scan finds where the band went, a scan at
 // a fiftieth of the bandwidth over the samples within 20 dB of the best one
 // (and one more either side) finds the peak however narrow the band.
-Peak bandPeakOf(const Ladder& ladder, double centreHz, double bandwidthHz)
+Peak bandPeakOf(const Circuit& ladder, double centreHz, double bandwidthHz)
 {
     const auto s21 = [&](double hz) { return transmission(ladder, hz); };
     const std::vector<double> coarse = logGrid(centreHz / 100, centreHz * 100);
@@ -134,7 +134,7 @@ Peak bandPeakOf(const Ladder& ladder, double centreHz, double bandwidthHz)
 
 // The deepest valley of the transmission between two frequencies, against
 // the peak: 0 for a response without valleys.
-double rippleBetween(const Ladder& ladder, double lowHz, double highHz, const Peak& peak, int perDecade)
+double rippleBetween(const Circuit& ladder, double lowHz, double highHz, const Peak& peak, int perDecade)
 {
     const auto s21 = [&](double hz) { return transmission(ladder, hz); };
     const std::vector<double> hz = logGrid(lowHz, highHz, perDecade);
@@ -149,7 +149,7 @@ double rippleBetween(const Ladder& ladder, double lowHz, double highHz, const Pe
 // The span between two frequencies where the transmission is at or above
 // level: from its first such sample to its last, each end refined to where
 // the transmission crosses the level.
-Band bandAbove(const Ladder& ladder, double lowHz, double highHz, double level, int perDecade)
+Band bandAbove(const Circuit& ladder, double lowHz, double highHz, double level, int perDecade)
 {
     const auto s21 = [&](double hz) { return transmission(ladder, hz); };
     const std::vector<double> hz = logGrid(lowHz, highHz, perDecade);
@@ -169,7 +169,7 @@ Band bandAbove(const Ladder& ladder, double lowHz, double highHz, double level, 
 }
 
 // The ripple, the pass band (unless one is given) and the return loss over it.
-void passBand(const Ladder& ladder, double lowHz, double highHz, const Peak& peak, int perDecade,
+void passBand(const Circuit& ladder, double lowHz, double highHz, const Peak& peak, int perDecade,
               const std::optional<Band>& given, FilterFigures& out)
 {
     out.rippleDb = rippleBetween(ladder, lowHz, highHz, peak, perDecade);
@@ -182,7 +182,7 @@ void passBand(const Ladder& ladder, double lowHz, double highHz, const Peak& pea
 
 // Where the transmission first falls to level going from fromHz toward
 // toHz, at perDecade samples a decade.
-std::optional<double> firstBelowAt(const Ladder& ladder, double fromHz, double toHz, double level, int perDecade)
+std::optional<double> firstBelowAt(const Circuit& ladder, double fromHz, double toHz, double level, int perDecade)
 {
     const auto s21 = [&](double hz) { return transmission(ladder, hz); };
     const bool upward = toHz > fromHz;
@@ -197,7 +197,7 @@ std::optional<double> firstBelowAt(const Ladder& ladder, double fromHz, double t
 
 } // namespace
 
-double worstReturnLoss(const Ladder& ladder, const Band& band)
+double worstReturnLoss(const Circuit& ladder, const Band& band)
 {
     const auto rl = [&](double f) { return returnLoss(ladder, f); };
     if (!(band.highHz > band.lowHz))
@@ -212,12 +212,12 @@ double worstReturnLoss(const Ladder& ladder, const Band& band)
     return worst;
 }
 
-std::optional<double> firstBelow(const Ladder& ladder, double fromHz, double toHz, double level)
+std::optional<double> firstBelow(const Circuit& ladder, double fromHz, double toHz, double level)
 {
     return firstBelowAt(ladder, fromHz, toHz, level, kPerDecade);
 }
 
-FilterFigures lowPassFigures(const Ladder& ladder, double designHz, const std::optional<Band>& returnLossBand)
+FilterFigures lowPassFigures(const Circuit& ladder, double designHz, const std::optional<Band>& returnLossBand)
 {
     FilterFigures out;
     const double low = designHz / 100;
@@ -231,7 +231,7 @@ FilterFigures lowPassFigures(const Ladder& ladder, double designHz, const std::o
     return out;
 }
 
-FilterFigures bandPassFigures(const Ladder& ladder, double centreHz, double bandwidthHz,
+FilterFigures bandPassFigures(const Circuit& ladder, double centreHz, double bandwidthHz,
                               const std::optional<Band>& returnLossBand)
 {
     FilterFigures out;

@@ -4,7 +4,7 @@
 // band, its loss where it passes and its attenuation at the harmonics a
 // transmit filter exists to stop. Levels are relative to the pass band's
 // best transmission, so a lossy filter's edges are still 3 dB below its peak.
-#include "Ladder.h"
+#include "Circuit.h"
 #include "Sweep.h"
 
 #include <optional>
@@ -32,23 +32,23 @@ struct FilterFigures {
 
 // The worst return loss (dB) between two frequencies, found on a
 // logarithmic scan and refined at each dip.
-double worstReturnLoss(const Ladder& ladder, const Band& band);
+double worstReturnLoss(const Circuit& ladder, const Band& band);
 
 // The first frequency from fromHz toward toHz (either way) where the
 // transmission (S21, dB) is at or below levelDb, found on a logarithmic scan
 // and refined by bisection; none within the span.
-std::optional<double> firstBelow(const Ladder& ladder, double fromHz, double toHz, double levelDb);
+std::optional<double> firstBelow(const Circuit& ladder, double fromHz, double toHz, double levelDb);
 
 // A low-pass designed for designHz (its ripple edge or its cut-off). Two
 // ladders compared (the designed one and the one built) are fair only when
 // their return loss is read over one band: returnLossBand, the designed
 // one's pass band.
-FilterFigures lowPassFigures(const Ladder& ladder, double designHz, const std::optional<Band>& returnLossBand = {});
+FilterFigures lowPassFigures(const Circuit& ladder, double designHz, const std::optional<Band>& returnLossBand = {});
 
 // A band-pass designed for a centre and a bandwidth, Hz. Its peak and band
 // edges are searched over the whole response, so a built filter whose
 // rounded parts moved its band is read where its band went.
-FilterFigures bandPassFigures(const Ladder& ladder, double centreHz, double bandwidthHz,
+FilterFigures bandPassFigures(const Circuit& ladder, double centreHz, double bandwidthHz,
                               const std::optional<Band>& returnLossBand = {});
 
 } // namespace rf

@@ -1,9 +1,11 @@
 #pragma once
-// A matching network as a path on the Smith chart: the impedance at its one
-// end (a load), the elements met walking from there to the other end, and
-// what that end sees. A series element moves along a circle of constant
-// resistance, a shunt one along a circle of constant conductance, a line
-// section around the chart's centre (its own impedance's).
+// A matching network, a one-port circuit ending in its load, as a path on
+// the Smith chart: the load's impedance, the branches met walking from there
+// to the source, and what the source sees. A series part moves along a
+// circle of constant resistance, a shunt one along a circle of constant
+// conductance, a line section around the chart's centre (its own
+// impedance's). The chart is normalised to the circuit's source resistance.
+#include "Sweep.h"
 #include "TwoPort.h"
 
 #include <optional>
@@ -12,67 +14,44 @@
 
 namespace rf {
 
-enum class ElementKind { SeriesInductor, SeriesCapacitor, ShuntInductor, ShuntCapacitor, Line };
-
-struct MatchElement {
-    ElementKind kind;
-    std::string name;   // "L", "C1": the label of its arc
-    double value = 0;   // H or F; a line: its electrical length in degrees at designHz
-    double lineZ0 = 0;  // a line's characteristic impedance, ohms
-    double designHz = 0; // a line: the frequency its length is given at
-};
-
-// The far end's impedance: a resistance with a reactance given at one
-// frequency and made by an inductor (X > 0) or a capacitor (X < 0), so it
-// follows the frequency as a real load would.
-struct Load {
-    double r = 0;       // ohms
-    double x = 0;       // ohms at atHz
-    double atHz = 0;
-    Complex at(double hz) const;
-};
-
-// The impedance seen through the elements in order, starting from the load.
-Complex impedanceThrough(const std::vector<MatchElement>& elements, const Load& load, double hz);
-
-// The path at one frequency: one arc per element (its first point where the
-// previous one ended), impedances normalised to z0.
+// The path at one frequency: one arc per branch, from the load (its first
+// point where the previous one ended); the last point is the input
+// impedance. Impedances normalised to the source resistance.
 struct Arc {
     std::string label;
     std::vector<Complex> z; // normalised impedances, first to last
 };
-std::vector<Arc> pathOf(const std::vector<MatchElement>& elements, const Load& load, double hz, double z0,
-                        int pointsPerArc = 33);
+std::vector<Arc> pathOf(const Circuit& circuit, double hz, int pointsPerArc = 33);
 
-// The end's reflection against z0 over centreHz (1 ± halfSpan), normalised
-// impedances at equally spaced frequencies.
+// The band a match is shown over: centreHz (1 +- halfSpan) in equal steps.
+FrequencyGrid bandAround(double centreHz, double halfSpan = 0.2, int points = 201);
+
+// The input's impedance over a band, normalised.
 struct BandPoint {
     double hz;
     Complex z; // normalised
 };
-std::vector<BandPoint> bandTrace(const std::vector<MatchElement>& elements, const Load& load, double z0,
-                                 double centreHz, double halfSpan = 0.2, int points = 201);
+std::vector<BandPoint> bandTrace(const Circuit& circuit, const FrequencyGrid& band);
 
-// The band around centreHz where the SWR against z0 is at most 2:1, Hz;
-// none when the centre itself is above 2:1. An edge not reached within a
-// factor of ten of the centre is not given.
+// The band around centreHz where the input SWR against the source
+// resistance is at most 2:1, Hz; none when the centre itself is above 2:1.
+// An edge not reached within a factor of ten of the centre is not given.
 struct SwrBand {
     std::optional<double> lowerHz;
     std::optional<double> upperHz;
 };
-std::optional<SwrBand> swrBandwidth(const std::vector<MatchElement>& elements, const Load& load, double z0,
-                                    double centreHz, double swrLimit = 2);
+std::optional<SwrBand> swrBandwidth(const Circuit& circuit, double centreHz, double swrLimit = 2);
 
 // Every two-element L network that matches a complex load to a resistance
 // at one frequency: the series element next to the load then the shunt one,
 // and the shunt one next to the load then the series one, each with its two
 // signs (up to four; none where the load is a short or an open, or a
-// solution needs a zero reactance where it cannot). Elements are listed from
-// the load.
+// solution needs a zero reactance where it cannot). The part next to the
+// load is named "1", the other "2".
 struct LSolution {
-    std::string description; // "Series L, shunt C" ...
-    std::vector<MatchElement> elements;
+    std::string description; // "Series L, shunt C": from the load
+    Circuit network;         // from the source resistance to the load
 };
-std::vector<LSolution> lSolutions(Complex zLoad, double sourceR, double hz);
+std::vector<LSolution> lSolutions(const Load& load, double sourceR);
 
 } // namespace rf

@@ -23,13 +23,4 @@ std::vector<double> frequencies(const FrequencyGrid& grid)
     return hz;
 }
 
-std::vector<ResponsePoint> sweep(const Ladder& ladder, const std::vector<double>& hz)
-{
-    std::vector<ResponsePoint> points;
-    points.reserve(hz.size());
-    for (double f : hz)
-        points.push_back({f, sParameters(ladder, f), groupDelay(ladder, f)});
-    return points;
-}
-
 } // namespace rf

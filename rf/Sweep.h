@@ -1,7 +1,6 @@
 #pragma once
-// A ladder swept over a range of frequencies: any range in Hz, in equal
-// steps or equal ratios, each point with its S-parameters and group delay.
-#include "TwoPort.h"
+// A range of frequencies a design is charted, read out and exported over:
+// any range in Hz, in equal steps or equal ratios.
 
 #include <vector>
 
@@ -23,13 +22,5 @@ struct FrequencyGrid {
 // The grid's frequencies, counted from the start so that the first and the
 // last are exactly startHz and stopHz.
 std::vector<double> frequencies(const FrequencyGrid& grid);
-
-struct ResponsePoint {
-    double hz = 0;
-    SParameters s;
-    double groupDelay = 0; // seconds
-};
-
-std::vector<ResponsePoint> sweep(const Ladder& ladder, const std::vector<double>& hz);
 
 } // namespace rf

@@ -1,7 +1,6 @@
 #include "TwoPort.h"
 
 #include <cmath>
-#include <limits>
 #include <numbers>
 
 namespace rf {
@@ -9,18 +8,27 @@ namespace rf {
 namespace {
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
+const Complex kJ{0, 1};
 
 // A trap at its resonance is open: an impedance far beyond any termination.
 constexpr double kOpen = 1e15;
 
 Complex impedanceOf(const Component& c, double omega)
 {
-    if (c.part == Part::Inductor) {
+    switch (c.part) {
+    case Part::Inductor: {
         const double x = omega * c.value;
         return {c.q > 0 ? x / c.q : 0.0, x};
     }
-    const double b = omega * c.value;
-    return 1.0 / Complex(c.q > 0 ? b / c.q : 0.0, b);
+    case Part::Capacitor: {
+        const double b = omega * c.value;
+        return 1.0 / Complex(c.q > 0 ? b / c.q : 0.0, b);
+    }
+    case Part::Resistor:
+    case Part::Line: // a line is never one of a resonator's two parts
+        return c.value;
+    }
+    return c.value;
 }
 
 Complex admittanceOf(const Component& c, double omega)
@@ -37,6 +45,40 @@ Complex openIfZero(Complex y)
     return std::norm(y) == 0 ? Complex(0, kOpen) : 1.0 / y;
 }
 
+// A line's electrical length at hz, radians.
+double lengthOf(const Component& line, double hz)
+{
+    return line.value * std::numbers::pi / 180 * (hz / line.lineHz);
+}
+
+bool isLine(const Branch& branch)
+{
+    return branch.joint == Joint::Single && branch.parts.front().part == Part::Line;
+}
+
+// A series branch's impedance, or a shunt branch's admittance.
+Complex immittanceOf(const Branch& branch, double omega)
+{
+    const bool series = branch.placement == Placement::Series;
+    switch (branch.joint) {
+    case Joint::Single:
+        return series ? impedanceOf(branch.parts.front(), omega) : admittanceOf(branch.parts.front(), omega);
+    case Joint::InSeries: {
+        Complex sum{0};
+        for (const Component& c : branch.parts)
+            sum += impedanceOf(c, omega);
+        return series ? sum : 1.0 / sum;
+    }
+    case Joint::Parallel: {
+        Complex sum{0};
+        for (const Component& c : branch.parts)
+            sum += admittanceOf(c, omega);
+        return series ? openIfZero(sum) : sum;
+    }
+    }
+    return 0;
+}
+
 struct Abcd {
     Complex a{1}, b{0}, c{0}, d{1};
 
@@ -46,68 +88,75 @@ struct Abcd {
     }
 };
 
-Abcd matrixOf(const Branch& branch, double omega)
+Abcd matrixOf(const Branch& branch, double hz)
 {
-    Complex z{0}, y{0};
-    const bool series = branch.placement == Placement::Series;
-    switch (branch.joint) {
-    case Joint::Single:
-        if (series)
-            z = impedanceOf(branch.parts.front(), omega);
-        else
-            y = admittanceOf(branch.parts.front(), omega);
-        break;
-    case Joint::InSeries: {
-        Complex sum{0};
-        for (const Component& c : branch.parts)
-            sum += impedanceOf(c, omega);
-        if (series)
-            z = sum;
-        else
-            y = 1.0 / sum;
-        break;
+    if (isLine(branch)) {
+        const Component& l = branch.parts.front();
+        const double theta = lengthOf(l, hz);
+        const double c = std::cos(theta), s = std::sin(theta);
+        return {c, kJ * (l.lineZ0 * s), kJ * (s / l.lineZ0), c};
     }
-    case Joint::Parallel: {
-        Complex sum{0};
-        for (const Component& c : branch.parts)
-            sum += admittanceOf(c, omega);
-        if (series)
-            z = openIfZero(sum);
-        else
-            y = sum;
-        break;
-    }
-    }
-    return series ? Abcd{1, z, 0, 1} : Abcd{1, 0, y, 1};
+    const Complex x = immittanceOf(branch, kTwoPi * hz);
+    return branch.placement == Placement::Series ? Abcd{1, x, 0, 1} : Abcd{1, 0, x, 1};
 }
 
 } // namespace
 
-SParameters sParameters(const Ladder& ladder, double hz)
+SParameters sParameters(const Circuit& circuit, double hz)
 {
-    const double omega = kTwoPi * hz;
     Abcd m;
-    for (const Branch& b : ladder.branches)
-        m = m.then(matrixOf(b, omega));
-    const double z0 = ladder.impedance;
+    for (const Branch& b : circuit.branches)
+        m = m.then(matrixOf(b, hz));
+    const double z0 = circuit.impedance;
     const Complex bz = m.b / z0;
     const Complex cz = m.c * z0;
     const Complex denominator = m.a + bz + cz + m.d;
-    // Every branch's matrix has a determinant of 1 (a ladder is reciprocal),
-    // so S12 is S21: AD - BC would lose its digits to cancellation deep in
-    // a stop band.
+    // Every branch's matrix has a determinant of 1 (the circuit is
+    // reciprocal), so S12 is S21: AD - BC would lose its digits to
+    // cancellation deep in a stop band.
     const Complex s21 = 2.0 / denominator;
     return {(m.a + bz - cz - m.d) / denominator, s21, s21, (-m.a + bz - cz + m.d) / denominator};
 }
 
-double groupDelay(const Ladder& ladder, double hz)
+double groupDelay(const Circuit& circuit, double hz)
 {
     // The phase difference is taken from the ratio of the two points, so no
     // unwrapping is needed.
     constexpr double kStep = 1e-6;
     const double low = hz * (1 - kStep), high = hz * (1 + kStep);
-    const Complex ratio = sParameters(ladder, high).s21 / sParameters(ladder, low).s21;
+    const Complex ratio = sParameters(circuit, high).s21 / sParameters(circuit, low).s21;
     return -std::arg(ratio) / (kTwoPi * (high - low));
+}
+
+Complex through(const Branch& branch, Complex zBeyond, double hz, double fraction)
+{
+    if (fraction == 0)
+        return zBeyond;
+    if (isLine(branch)) {
+        const Component& l = branch.parts.front();
+        const Complex tangent = kJ * std::tan(lengthOf(l, hz) * fraction);
+        return l.lineZ0 * (zBeyond + l.lineZ0 * tangent) / (l.lineZ0 + zBeyond * tangent);
+    }
+    const Complex x = immittanceOf(branch, kTwoPi * hz) * fraction;
+    if (branch.placement == Placement::Series)
+        return zBeyond + x;
+    // A short across anything is a short.
+    if (zBeyond == Complex(0))
+        return 0;
+    return 1.0 / (1.0 / zBeyond + x);
+}
+
+Complex termination(const Circuit& circuit, double hz)
+{
+    return circuit.load ? circuit.load->at(hz) : Complex(circuit.impedance);
+}
+
+Complex inputImpedance(const Circuit& circuit, double hz)
+{
+    Complex z = termination(circuit, hz);
+    for (auto b = circuit.branches.rbegin(); b != circuit.branches.rend(); ++b)
+        z = through(*b, z, hz);
+    return z;
 }
 
 double decibels(Complex x)

@@ -437,26 +437,28 @@ TEST(BandPassExport, WritesTheDesignWithEveryPlaceholderFilled)
     SimulatorFolder sim;
     PanelHarness h(QStringLiteral("Band Pass Filter"));
     EXPECT_TRUE(h.control("btnExport").value("enabled").toBool());
+    // With exact capacitors and inductors the built filter is the one designed.
     h.steps({"pick:rgFamily=Butterworth", "set:edFC=14", "set:edBW=1", "set:edZimp=50", "click:btnCompute",
-             "answer:bp14", "click:btnExport"});
+             "pick:cbCapSeries=Exact", "answer:bp14", "click:btnExport"});
     const QString asc = sim.read("bp14.asc");
     ASSERT_FALSE(asc.isEmpty());
     EXPECT_FALSE(asc.contains(QRegularExpression(QStringLiteral("%[A-Z0-9]+%")))) << asc.toStdString();
     for (const char* value : {"SYMATTR Value 50", "SYMATTR Value 26.28p", "SYMATTR Value 5150.3p",
-                              "SYMATTR Value 0.02509u", "SYMATTR Value 15.92u", "!.ac dec 1000 11.50E6 16.50E6",
+                              "SYMATTR Value 0.02509u", "SYMATTR Value 15.92u", "!.ac lin 2901 1e+06 3e+07",
                               ";5th Order Butterworth Bandpass Filter"})
         EXPECT_TRUE(asc.contains(QString::fromLatin1(value))) << value;
     EXPECT_FALSE(sim.read("bp14.plt").isEmpty());
     EXPECT_TRUE(sim.read("bp14.cir").contains("5th Order Butterworth Bandpass Filter"));
 
-    // A centre less than 2.5 bandwidths above zero still starts above 0 Hz,
-    // below the lower band edge; the impedance is cut to whole ohms.
-    h.steps({"pick:rgFamily=Constant-K", "set:edFC=2", "set:edBW=1", "set:edZimp=75.9", "click:btnCompute",
+    // A band too narrow for the 1-30 MHz chart is analysed over the range
+    // charted around it, 2.5 bandwidths either side; the terminations are
+    // the impedance the netlist has, not whole ohms.
+    h.steps({"pick:rgFamily=Constant-K", "set:edFC=14.2", "set:edBW=0.35", "set:edZimp=75.9", "click:btnCompute",
              "answer:bp2", "click:btnExport"});
     const QString low = sim.read("bp2.asc");
-    // Half the lower band edge, sqrt(2^2 + 0.5^2) - 0.5 = 1.5616 MHz.
-    EXPECT_TRUE(low.contains("!.ac dec 1000 0.7808E6 4.500E6")) << low.toStdString();
-    EXPECT_TRUE(low.contains("SYMATTR Value 75\r") || low.contains("SYMATTR Value 75\n"));
+    EXPECT_TRUE(low.contains("!.ac lin 2901 13325000 15075000\n")) << low.toStdString();
+    EXPECT_TRUE(sim.read("bp2.cir").contains("\n.ac lin 2901 13325000 15075000\n"));
+    EXPECT_TRUE(low.contains("SYMATTR Value 75.9\n"));
     EXPECT_TRUE(low.contains(";5th Order Constant-K Bandpass Filter"));
 
     // A name that would leave the simulator's folder writes nothing.

@@ -121,6 +121,50 @@ std::map<std::string, double> partsOf(const std::string& netlist)
     return parts;
 }
 
+// name -> value of every part of a schematic ("SYMATTR InstName C1" then
+// "SYMATTR Value 270.0p"), the terminations by their names too.
+std::map<std::string, double> partsOfSchematic(const std::string& asc)
+{
+    std::map<std::string, double> parts;
+    std::istringstream lines(asc);
+    std::string name;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("SYMATTR InstName ", 0) == 0)
+            name = line.substr(17);
+        if (line.rfind("SYMATTR Value ", 0) != 0 || name == "V1")
+            continue;
+        const std::string text = line.substr(14);
+        std::size_t used = 0;
+        double value = std::stod(text, &used);
+        const std::string suffix = text.substr(used);
+        value *= suffix == "p" ? 1e-12 : suffix == "n" ? 1e-9 : suffix == "u" ? 1e-6 : 1;
+        EXPECT_TRUE(suffix.empty() || suffix == "p" || suffix == "n" || suffix == "u") << line;
+        parts[name] = value;
+    }
+    return parts;
+}
+
+// The netlist's own terminations by name, with its parts.
+std::map<std::string, double> netlistValues(const std::string& netlist)
+{
+    std::map<std::string, double> values = partsOf(netlist);
+    std::istringstream lines(netlist);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string name, a, b;
+        double value = 0;
+        if ((line.rfind("RS ", 0) == 0 || line.rfind("RL ", 0) == 0) && (words >> name >> a >> b >> value))
+            values[name] = value;
+    }
+    return values;
+}
+
+std::string analysisCard(const std::string& text)
+{
+    const size_t at = text.find(".ac ");
+    return at == std::string::npos ? std::string() : text.substr(at, text.find('\n', at) - at);
+}
+
 // The netlist with its source and load made the two ports of ngspice's
 // S-parameter analysis over the same frequencies.
 std::string asSParameterAnalysis(std::string netlist)
@@ -132,7 +176,7 @@ std::string asSParameterAnalysis(std::string netlist)
         netlist.replace(at + 1, end - at - 1, with);
     };
     replaceLine("V1 ", "* source made port 1");
-    replaceLine("RS src n0 ", "V1 n0 0 dc 0 ac 1 portnum 1 z0 50");
+    replaceLine("RS src in ", "V1 in 0 dc 0 ac 1 portnum 1 z0 50");
     replaceLine("RL out 0 ", "V2 out 0 dc 0 ac 1 portnum 2 z0 50");
     const size_t ac = netlist.find(".ac ");
     netlist.replace(ac, 4, ".sp ");
@@ -255,8 +299,21 @@ TEST(BuiltFilter, SimulatorTouchstoneSeriesAndReadoutsAgree)
         ASSERT_TRUE(h.errors().empty()) << h.errors().front().toStdString();
         const std::string cir = readFile(sim.folder() + QString::fromLatin1(d.name) + QStringLiteral(".cir"));
         const std::string s2p = readFile(sim.folder() + QString::fromLatin1(d.name) + QStringLiteral(".s2p"));
+        const std::string asc = readFile(sim.folder() + QString::fromLatin1(d.name) + QStringLiteral(".asc"));
         ASSERT_FALSE(cir.empty());
         ASSERT_FALSE(s2p.empty());
+
+        // The schematic is the netlist's circuit: the same parts with the
+        // same values (to the schematic's four digits), the same
+        // terminations, the same analysis.
+        const std::map<std::string, double> drawn = partsOfSchematic(asc), listed = netlistValues(cir);
+        ASSERT_EQ(drawn.size(), listed.size()) << asc;
+        for (const auto& [name, value] : listed) {
+            ASSERT_TRUE(drawn.count(name)) << name;
+            EXPECT_NEAR(drawn.at(name) / value, 1, 5.1e-4) << name;
+        }
+        EXPECT_EQ(analysisCard(asc), analysisCard(cir));
+        EXPECT_FALSE(analysisCard(cir).empty());
 
         // The parts are the chosen series' (or exactly the design's).
         const std::string c = d.capacitors, l = d.inductors;
@@ -293,7 +350,7 @@ TEST(BuiltFilter, SimulatorTouchstoneSeriesAndReadoutsAgree)
                 continue;
             ++compared;
             if (built[i].y() > -200) {
-                ASSERT_NEAR(simulated[size_t(i)].second, built[i].y(), 0.1) << built[i].x() << " MHz";
+                ASSERT_NEAR(simulated[size_t(i)].second, built[i].y(), 0.01) << built[i].x() << " MHz";
             }
         }
         EXPECT_GE(compared + 1, size_t(built.size()));

@@ -392,14 +392,16 @@ TEST(EllipticExport, WritesTheDesignIntoTheSimulatorFolder)
     SimulatorFolder folder;
     PanelHarness h(QStringLiteral("Elliptic Filter"));
     EXPECT_TRUE(h.control("btnExport").value("enabled").toBool());
-    h.steps({"set:edFreq=7", "set:edRF1=50", "click:btnCompute", "answer:Trap7", "click:btnExport"});
+    // With exact capacitors and inductors the built filter is the one designed.
+    h.steps({"set:edFreq=7", "set:edRF1=50", "click:btnCompute", "pick:cbCapSeries=Exact", "answer:Trap7",
+             "click:btnExport"});
     EXPECT_TRUE(h.messages().empty());
     EXPECT_TRUE(h.errors().empty());
 
     const QString asc = contents(folder.folder() + "Trap7.asc");
     EXPECT_FALSE(asc.contains(QRegularExpression(QStringLiteral("%[A-Z0-9]+%")))) << asc.toStdString();
-    for (const char* value : {"421.8p", "26.77p", "758.0p", "73.35p", "380.7p", "1.486u", "1.332u", "3500000",
-                              "5th Order Elliptical Low Pass Filter for 7 MHz"})
+    for (const char* value : {"421.8p", "26.77p", "758.0p", "73.35p", "380.7p", "1.486u", "1.332u",
+                              "!.ac lin 2901 1e+06 3e+07", "5th Order Elliptical Low Pass Filter for 7 MHz"})
         EXPECT_TRUE(asc.contains(QString::fromLatin1(value))) << value;
     EXPECT_FALSE(contents(folder.folder() + "Trap7.plt").isEmpty());
     const QString cir = contents(folder.folder() + "Trap7.cir");

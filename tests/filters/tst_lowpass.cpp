@@ -168,14 +168,19 @@ TEST(LowPassPanel, ExportWritesTheCircuitAndItsNetlistSimulates)
     const QString asc = sim.read("lp7.asc");
     ASSERT_FALSE(asc.isEmpty());
     EXPECT_FALSE(asc.contains(u'%')) << asc.toStdString();
-    EXPECT_TRUE(asc.contains("SYMATTR Value 281.0p"));
+    // The schematic is the built filter the netlist describes: C1's 281.02 pF
+    // from the standard list, the inductors wound exactly, over the chart's
+    // range.
+    EXPECT_TRUE(asc.contains("SYMATTR Value 270.0p"));
     EXPECT_TRUE(asc.contains("SYMATTR Value 1.839u"));
-    EXPECT_TRUE(asc.contains("!.ac dec 1000 3500000 70000000"));
+    EXPECT_TRUE(asc.contains("!.ac lin 2901 1e+06 3e+07\n"));
     EXPECT_TRUE(asc.contains("SYMATTR Value 50\n"));
     EXPECT_TRUE(asc.contains(";5th Order Buterworth Lowpass Filter for 7 MHz"));
-    EXPECT_FALSE(sim.read("lp7.plt").isEmpty());
+    EXPECT_TRUE(sim.read("lp7.plt").contains("X: ('M',0,1000000,0,30000000)"));
     const QString cir = sim.read("lp7.cir");
     ASSERT_FALSE(cir.isEmpty());
+    EXPECT_TRUE(cir.contains("\nC1 in 0 2.7e-10\n")) << cir.toStdString();
+    EXPECT_TRUE(cir.contains("\n.ac lin 2901 1e+06 3e+07\n"));
 
     // The netlist is the built filter (standard capacitors, parts of Q 150
     // and 1000): ngspice sweeps the chart's frequencies and agrees with its

@@ -80,22 +80,23 @@ TEST(PassiveExport, CommaLocaleWritesPointsAndTheSweepShowsTheDesign)
             EXPECT_TRUE(cir.startsWith(QStringLiteral("* 5th Order Chebyshev Lowpass Filter for 7.15 MHz\n")));
         }
 
-        // The schematic's analysis starts above 0 Hz and before the key frequency.
-        static const QRegularExpression ac(QStringLiteral("\\.ac dec 1000 ([0-9.]+)(E6)? ([0-9.]+)(E6)?"));
+        // The schematic analyses what the netlist does, from above 0 Hz to
+        // beyond the key frequency.
+        static const QRegularExpression ac(QStringLiteral("\\.ac (lin|dec) \\d+ (\\S+) (\\S+)\n"));
         const auto m = ac.match(asc);
         ASSERT_TRUE(m.hasMatch()) << asc.toStdString();
-        const double scale = m.captured(2).isEmpty() ? 1 : 1e6;
-        const double start = m.captured(1).toDouble() * scale, stop = m.captured(3).toDouble() * scale;
+        EXPECT_TRUE(cir.contains(m.captured(0))) << m.captured(0).toStdString();
+        const double start = m.captured(2).toDouble(), stop = m.captured(3).toDouble();
         EXPECT_GT(start, 0);
         EXPECT_LT(start, d.keyHz);
         EXPECT_GT(stop, d.keyHz);
         // The plot settings plot what the schematic analyses.
         const QString plt = sim.read(QString::fromLatin1(d.name) + QStringLiteral(".plt"));
-        static const QRegularExpression x(QStringLiteral("X: \\('M',0,([0-9.]+)(E6)?,0,([0-9.]+)(E6)?\\)"));
+        static const QRegularExpression x(QStringLiteral("X: \\('M',0,([0-9.e+]+),0,([0-9.e+]+)\\)"));
         const auto px = x.match(plt);
         ASSERT_TRUE(px.hasMatch()) << plt.toStdString();
-        EXPECT_EQ(px.captured(1).toDouble() * (px.captured(2).isEmpty() ? 1 : 1e6), start);
-        EXPECT_EQ(px.captured(3).toDouble() * (px.captured(4).isEmpty() ? 1 : 1e6), stop);
+        EXPECT_EQ(px.captured(1).toDouble(), start);
+        EXPECT_NEAR(px.captured(2).toDouble() / stop, 1, 1e-8);
 
         // ngspice runs the netlist as written; its sweep holds the pass band
         // and falls past the 3 dB point on the side(s) of the design.

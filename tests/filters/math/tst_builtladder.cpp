@@ -30,7 +30,7 @@ bool inSeries(double value, const std::vector<double>& series)
     return false;
 }
 
-std::vector<rf::Component> parts(const rf::Ladder& l)
+std::vector<rf::Component> parts(const rf::Circuit& l)
 {
     return rf::componentsOf(l);
 }
@@ -38,7 +38,7 @@ std::vector<rf::Component> parts(const rf::Ladder& l)
 TEST(BuiltLadder, EachKindOfPartFollowsItsOwnChoice)
 {
     // Chebyshev 0.044 dB at 7 MHz: C1 = 0.9747 / (50 x 2 pi 7 MHz) = 443.22 pF.
-    const rf::Ladder ideal = lowpass::circuit(
+    const rf::Circuit ideal = lowpass::circuit(
         lowpass::design(lowpass::prototype(lowpass::Family::Chebyshev, rf::Ripple::Db0044), 7e6));
     ASSERT_NEAR(parts(ideal)[0].value, 0.9747 / (50 * 2 * kPi * 7e6), 1e-18);
     struct Row {
@@ -76,7 +76,7 @@ TEST(BuiltLadder, ExactCapacitorsWithESixInductorsMatchAnOwnModel)
     // 443.22, 820.76, 443.22 pF as designed, and 1.5597 uH snapped to 1.5 uH (E6).
     const auto v = lowpass::design(lowpass::prototype(lowpass::Family::Chebyshev, rf::Ripple::Db0044), 7e6);
     const filters::BuildChoice choice{std::nullopt, true, rf::Series::E6};
-    const rf::Ladder built = filters::builtLadder(lowpass::circuit(v), choice, shippedStandardValues());
+    const rf::Circuit built = filters::builtLadder(lowpass::circuit(v), choice, shippedStandardValues());
     const auto p = parts(built);
     EXPECT_NEAR(p[1].value, 1.5e-6, 1e-15);
     EXPECT_NEAR(p[3].value, 1.5e-6, 1e-15);
@@ -95,7 +95,7 @@ TEST(BuiltLadder, BandPassExactCapacitorsStayExactBesideETwelveInductors)
     const bandpass::Values v = bandpass::design(bandpass::Family::Butterworth,
                                                 bandpass::prototype(bandpass::Family::Butterworth, rf::Ripple::Db001),
                                                 3.65e6, 0.3e6, 50);
-    const rf::Ladder ideal = bandpass::circuit(v, 50);
+    const rf::Circuit ideal = bandpass::circuit(v, 50);
     const filters::BuildChoice choice{std::nullopt, true, rf::Series::E12};
     const auto built = parts(filters::builtLadder(ideal, choice, shippedStandardValues()));
     const auto designed = parts(ideal);
@@ -112,7 +112,7 @@ TEST(BuiltLadder, BandPassExactCapacitorsStayExactBesideETwelveInductors)
 namespace {
 
 // The own model of a band-pass ladder's parts, as built.
-own::Ladder ownBandPass(const rf::Ladder& built, double ql, double qc)
+own::Ladder ownBandPass(const rf::Circuit& built, double ql, double qc)
 {
     double l[5], c[5];
     for (const rf::Component& p : parts(built)) {
@@ -142,7 +142,7 @@ TEST(BuiltFigures, BandPassReadWhereRoundingMovedTheBand)
         const bandpass::Values v =
             bandpass::design(r.family, bandpass::prototype(r.family, r.ripple), r.f0, r.bw, 50);
         const filters::BuildChoice choice; // standard capacitors, exact inductors, Q 150 and 1000
-        const rf::Ladder built = filters::builtLadder(bandpass::circuit(v, 50), choice, shippedStandardValues());
+        const rf::Circuit built = filters::builtLadder(bandpass::circuit(v, 50), choice, shippedStandardValues());
         const rf::FilterFigures f = rf::bandPassFigures(built, r.f0, r.bw);
 
         const own::Ladder model = ownBandPass(built, choice.inductorQ, choice.capacitorQ);
@@ -163,7 +163,7 @@ TEST(BuiltFigures, ReturnLossOfBothFiltersOverTheDesignedPassBand)
     // fc (10^0.01 - 1)^(1/10), where |S11|^2 = 1 - 10^-0.01 (to the table's
     // rounding of g1 ... g5).
     const auto v = lowpass::design(lowpass::prototype(lowpass::Family::Butterworth, {}), 7e6);
-    const rf::Ladder ideal = lowpass::circuit(v);
+    const rf::Circuit ideal = lowpass::circuit(v);
     const rf::FilterFigures fi = rf::lowPassFigures(ideal, 7e6);
     const double bandEdge = 7e6 * std::pow(std::pow(10.0, 0.01) - 1, 0.1);
     EXPECT_NEAR(fi.passBand.highHz / bandEdge, 1, 1e-4);
@@ -172,7 +172,7 @@ TEST(BuiltFigures, ReturnLossOfBothFiltersOverTheDesignedPassBand)
     // The built filter over that band, not over its own: its worst return
     // loss there, from the own model of its parts.
     const filters::BuildChoice choice;
-    const rf::Ladder built = filters::builtLadder(ideal, choice, shippedStandardValues());
+    const rf::Circuit built = filters::builtLadder(ideal, choice, shippedStandardValues());
     const rf::FilterFigures fb = rf::lowPassFigures(built, 7e6, fi.passBand);
     EXPECT_EQ(fb.passBand.lowHz, fi.passBand.lowHz);
     EXPECT_EQ(fb.passBand.highHz, fi.passBand.highHz);

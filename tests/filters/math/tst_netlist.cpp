@@ -39,7 +39,7 @@ double dbAt(const std::vector<std::pair<double, double>>& points, double hz)
 TEST(SimulatedNetlist, ButterworthLowPassIsThreeDecibelsDownAtItsCutoff)
 {
     const auto v = lowpass::design(lowpass::prototype(lowpass::Family::Butterworth, {}), 7 * kMHz);
-    const auto points = simulate(filters::spiceNetlist(lowpass::circuit(v), "Butterworth 7 MHz", rf::kHfGrid));
+    const auto points = simulate(rf::spiceNetlist(lowpass::circuit(v), "Butterworth 7 MHz", rf::kHfGrid));
     ASSERT_GT(points.size(), 1000u) << "ngspice ran the netlist";
     EXPECT_NEAR(dbAt(points, 1e6), 0, 0.05);
     EXPECT_NEAR(dbAt(points, 7e6), -3.0, 0.2);
@@ -50,7 +50,7 @@ TEST(SimulatedNetlist, BandPassPeaksAtItsCentre)
     for (auto family : {bandpass::Family::Butterworth, bandpass::Family::Chebyshev, bandpass::Family::ConstantK}) {
         const auto v = bandpass::design(family, bandpass::prototype(family, rf::Ripple::Db0044), 14 * kMHz,
                                         1 * kMHz, 50);
-        const auto points = simulate(filters::spiceNetlist(bandpass::circuit(v, 50), "Band-pass", rf::kHfGrid));
+        const auto points = simulate(rf::spiceNetlist(bandpass::circuit(v, 50), "Band-pass", rf::kHfGrid));
         ASSERT_GT(points.size(), 1000u);
         // The centre of the pass band: midway (geometrically) between its 3 dB edges.
         double low = 0, high = 0;
@@ -69,7 +69,7 @@ TEST(SimulatedNetlist, EllipticNotchesAreAtTheTrapResonances)
 {
     const auto v = elliptic::design(elliptic::coefficients(rf::Ripple::Db0044, rf::StopBand::Db60),
                                     7 * kMHz, 50);
-    const auto points = simulate(filters::spiceNetlist(elliptic::circuit(v, 50), "Elliptic 7 MHz", rf::kHfGrid));
+    const auto points = simulate(rf::spiceNetlist(elliptic::circuit(v, 50), "Elliptic 7 MHz", rf::kHfGrid));
     ASSERT_GT(points.size(), 1000u);
     std::vector<double> notches;
     for (std::size_t i = 1; i + 1 < points.size(); ++i)

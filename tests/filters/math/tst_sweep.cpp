@@ -5,8 +5,11 @@
 // name promises.
 #include "BandPassMath.h"
 #include "EllipticMath.h"
+#include "FrequencyRange.h"
 #include "LowPassMath.h"
+#include "FilterFigures.h"
 #include "ResponseSweep.h"
+#include "TwoPort.h"
 #include "StandardCapacitor.h"
 #include "Units.h"
 
@@ -21,6 +24,14 @@ using units::kPicofarad;
 
 namespace {
 
+double ladderDb(const rf::Circuit& ladder, double hz)
+{
+    return rf::decibels(rf::sParameters(ladder, hz).s21);
+}
+
+// The HF chart's frequencies.
+const std::vector<double> kHf = rf::frequencies(rf::kHfGrid);
+
 double lossAt(const std::vector<filters::TFrec>& samples, double mhz)
 {
     const auto it = std::min_element(samples.begin(), samples.end(), [mhz](const auto& a, const auto& b) {
@@ -32,8 +43,7 @@ double lossAt(const std::vector<filters::TFrec>& samples, double mhz)
 TEST(ResponseSweep, SamplesFromOneToThirtyMegahertz)
 {
     const auto samples = filters::sweep(lowpass::circuit(lowpass::design(
-                                            lowpass::prototype(lowpass::Family::Butterworth, {}), 7 * kMHz)),
-                                        10);
+                                            lowpass::prototype(lowpass::Family::Butterworth, {}), 7 * kMHz)), kHf, 10);
     ASSERT_EQ(samples.size(), 2901u);
     EXPECT_EQ(samples.front().Frequency, 1);
     EXPECT_EQ(samples.back().Frequency, 30);
@@ -50,7 +60,7 @@ TEST(LowPassMath, ButterworthIsThreeDecibelsDownAtItsCutoff)
     EXPECT_NEAR(v.c1 / kPicofarad, 281.02, 0.005);
     EXPECT_NEAR(v.l1 / kMicrohenry, 1.8394, 0.0005);
     EXPECT_NEAR(v.c2 / kPicofarad, 909.46, 0.005);
-    const auto samples = filters::sweep(lowpass::circuit(v), 10);
+    const auto samples = filters::sweep(lowpass::circuit(v), kHf, 10);
     EXPECT_NEAR(lossAt(samples, 7), -3.01, 0.05);
     EXPECT_NEAR(lossAt(samples, 1), 0, 0.001) << "a matched pass band";
     EXPECT_LT(samples.front().swr, 1.01);
@@ -64,7 +74,7 @@ TEST(LowPassMath, ChebyshevRowsKeepTheirRipple)
         {rf::Ripple::Db001, 0.01}, {rf::Ripple::Db0044, 0.044}, {rf::Ripple::Db02, 0.2}};
     for (const auto& [ripple, db] : rows) {
         const auto samples = filters::sweep(
-            lowpass::circuit(lowpass::design(lowpass::prototype(lowpass::Family::Chebyshev, ripple), 10 * kMHz)), 10);
+            lowpass::circuit(lowpass::design(lowpass::prototype(lowpass::Family::Chebyshev, ripple), 10 * kMHz)), kHf, 10);
         double worst = 0;
         for (const auto& s : samples)
             if (s.Frequency <= 10)
@@ -82,11 +92,11 @@ TEST(LadderCutoff, ButterworthAtAnyFrequencyAndNoneWhereTheLadderNeverFalls)
     const auto g = lowpass::prototype(lowpass::Family::Butterworth, {});
     for (double mhz : {0.475, 7.0, 40.0, 1000.0}) {
         const auto ladder = lowpass::circuit(lowpass::design(g, mhz * kMHz));
-        const auto fc = filters::cutoff(ladder, mhz * kMHz / 100, mhz * kMHz * 100);
+        const auto fc = rf::lowPassFigures(ladder, mhz * kMHz).cutoffHz;
         ASSERT_TRUE(fc) << mhz;
         EXPECT_NEAR(*fc / (mhz * kMHz), expected, 2e-3) << mhz;
-        EXPECT_NEAR(filters::lossAt(ladder, *fc), -3, 1e-6) << mhz;
-        EXPECT_FALSE(filters::cutoff(ladder, mhz * kMHz / 100, mhz * kMHz / 2)) << mhz << ": the pass band alone";
+        EXPECT_NEAR(ladderDb(ladder, *fc), -3, 1e-6) << mhz;
+        EXPECT_FALSE(rf::firstBelow(ladder, mhz * kMHz / 100, mhz * kMHz / 2, -3)) << mhz << ": the pass band alone";
     }
 }
 
@@ -99,13 +109,13 @@ TEST(LadderCutoff, EllipticTakesTheFirstCrossingNotTheNotchesBeyond)
         const auto v = elliptic::design(elliptic::coefficients(rf::Ripple::Db0044, rf::StopBand::Db60),
                                         mhz * kMHz, 50);
         const auto ladder = elliptic::circuit(v, 50);
-        const auto fc = filters::cutoff(ladder, mhz * kMHz / 100, mhz * kMHz * 100);
+        const auto fc = rf::lowPassFigures(ladder, mhz * kMHz).cutoffHz;
         ASSERT_TRUE(fc) << mhz;
         EXPECT_GT(*fc, mhz * kMHz) << mhz;
         EXPECT_LT(*fc, std::min(elliptic::notch(v.l1, v.c2), elliptic::notch(v.l2, v.c4))) << mhz;
-        EXPECT_NEAR(filters::lossAt(ladder, *fc), -3, 1e-6) << mhz;
+        EXPECT_NEAR(ladderDb(ladder, *fc), -3, 1e-6) << mhz;
         for (double f = mhz * kMHz / 100; f < *fc * 0.999; f *= 1.01)
-            EXPECT_GT(filters::lossAt(ladder, f), -3) << mhz << " at " << f;
+            EXPECT_GT(ladderDb(ladder, f), -3) << mhz << " at " << f;
     }
 }
 
@@ -126,7 +136,7 @@ TEST(EllipticMath, EveryRowKeepsTheRippleAndStopBandOfItsName)
     };
     for (const EllipticRow& row : rows) {
         const auto v = elliptic::design(elliptic::coefficients(row.ripple, row.stop), 5 * kMHz, 50);
-        const auto samples = filters::sweep(elliptic::circuit(v, 50), 10);
+        const auto samples = filters::sweep(elliptic::circuit(v, 50), kHf, 10);
         double ripple = 0;
         double stopBand = 0;
         const double firstNotch = std::min(elliptic::notch(v.l1, v.c2), elliptic::notch(v.l2, v.c4)) / kMHz;
@@ -173,7 +183,7 @@ TEST(BandPassMath, ButterworthAndConstantKPeakAtTheirCentre)
     for (int k = 0; k < 5; ++k)
         EXPECT_NEAR(double(bandpass::resonance(v.l[k], v.c[k])) / kMHz, 14, 1e-9);
 
-    const auto samples = filters::sweep(bandpass::circuit(v, 50), 15);
+    const auto samples = filters::sweep(bandpass::circuit(v, 50), kHf, 15);
     EXPECT_NEAR(lossAt(samples, 14), 0, 0.01);
     // 3 dB down at the band edges f1 f2 = f0^2, f2 - f1 = 1 MHz.
     const double f2 = (1 + std::sqrt(1 + 4 * 14.0 * 14.0)) / 2;
@@ -185,7 +195,7 @@ TEST(BandPassMath, ButterworthAndConstantKPeakAtTheirCentre)
     EXPECT_NEAR(double(k.c[0]) / kPicofarad, 16.24, 0.005);
     EXPECT_NEAR(double(k.l[0]) / kMicrohenry, 7.96, 0.005);
     EXPECT_NEAR(double(k.c[1]) / kPicofarad, 6366.20, 0.005);
-    const auto kSamples = filters::sweep(bandpass::circuit(k, 50), 15);
+    const auto kSamples = filters::sweep(bandpass::circuit(k, 50), kHf, 15);
     const auto peak = std::max_element(kSamples.begin(), kSamples.end(),
                                        [](const auto& a, const auto& b) { return a.loss < b.loss; });
     EXPECT_NEAR(peak->Frequency, 14, 0.5);

@@ -6,6 +6,7 @@
 #include "EllipticMath.h"
 #include "LowPassMath.h"
 #include "SchematicNets.h"
+#include "SchematicTemplate.h"
 #include "SpiceNetlist.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +42,7 @@ TEST(SimulatorTemplates, ShippedTemplatesDrawTheDesignersCircuits)
     for (const auto& [file, circuit] : designs) {
         const std::string text = filters::schematicTemplate(circuit);
         EXPECT_EQ(shipped(file), text) << file << " is not what the circuit description makes";
-        EXPECT_EQ(schematicNets(text), netlistNets(filters::spiceNetlist(circuit, "x", rf::kHfGrid))) << file;
+        EXPECT_EQ(schematicNets(text), netlistNets(rf::spiceNetlist(circuit, "x", rf::kHfGrid))) << file;
         for (const auto& branch : circuit.branches)
             for (const auto& part : branch.parts)
                 EXPECT_NE(text.find("SYMATTR Value %" + part.name + "%"), std::string::npos) << part.name;

@@ -3,7 +3,7 @@
 // along its circle of constant resistance, a shunt part along its circle of
 // constant conductance, the path ends on the source resistance, and the
 // exported netlist, simulated, shows the source resistance at its input.
-#include "MatchingNetlist.h"
+#include "SpiceNetlist.h"
 #include "SmithMatchMath.h"
 #include "InputImpedance.h"
 
@@ -49,10 +49,6 @@ smithmatch::Values designed(const LoadCase& c)
     return d.value();
 }
 
-bool isSeries(rf::ElementKind k)
-{
-    return k == rf::ElementKind::SeriesInductor || k == rf::ElementKind::SeriesCapacitor;
-}
 
 TEST(SmithMatch, SeriesPartsKeepResistanceShuntPartsConductanceAndThePathEndsAtTheSource)
 {
@@ -62,14 +58,15 @@ TEST(SmithMatch, SeriesPartsKeepResistanceShuntPartsConductanceAndThePathEndsAtT
         ASSERT_EQ(d.matches.size(), c.networks);
         for (const smithmatch::Match& m : d.matches) {
             SCOPED_TRACE(m.network.description);
-            const auto arcs = rf::pathOf(m.network.elements, d.load, kHz, kSourceR);
-            ASSERT_EQ(arcs.size(), m.network.elements.size());
+            const std::vector<rf::Branch>& branches = m.network.network.branches;
+            const auto arcs = rf::pathOf(m.network.network, kHz);
+            ASSERT_EQ(arcs.size(), branches.size());
             // The first arc starts at the load itself.
             EXPECT_NEAR(std::abs(arcs.front().z.front() - Complex(c.r, c.x) / kSourceR), 0, 1e-12);
             for (size_t i = 0; i < arcs.size(); ++i) {
                 const auto& z = arcs[i].z;
                 ASSERT_GE(z.size(), 2u);
-                const bool series = isSeries(m.network.elements[i].kind);
+                const bool series = branches[branches.size() - 1 - i].placement == rf::Placement::Series;
                 const double kept = series ? z.front().real() : (1.0 / z.front()).real();
                 for (const Complex& p : z) {
                     const double now = series ? p.real() : (1.0 / p).real();
@@ -100,8 +97,8 @@ TEST(SmithMatch, NgspiceSeesTheSourceResistanceAtTheInputOfEveryNetwork)
         const smithmatch::Values d = designed(c);
         for (const smithmatch::Match& m : d.matches) {
             SCOPED_TRACE(m.network.description);
-            const std::string cir = matchingnetlist::netlist(m.network.elements, d.load, kSourceR, {kHz, kHz, 1},
-                                                             std::string("match ") + c.name);
+            const std::string cir = rf::spiceNetlist(m.network.network, std::string("match ") + c.name,
+                                                     {kHz, kHz, 1, false});
             const auto points = simulatedInputImpedance(cir);
             ASSERT_EQ(points.size(), 1u) << cir;
             EXPECT_NEAR(points[0].second.real(), kSourceR, 0.001 * kSourceR) << cir;
@@ -124,7 +121,7 @@ TEST(SmithMatch, NetlistLoadIsTheLoadAtItsFrequencyAndFollowsFrequencyAsItsPart)
         SCOPED_TRACE(row.name);
         const rf::Load load{row.r, row.x, kHz};
         const auto points =
-            simulatedInputImpedance(matchingnetlist::netlist({}, load, kSourceR, {kHz, 3 * kHz, 3}, "load"));
+            simulatedInputImpedance(rf::spiceNetlist({kSourceR, {}, load}, "load", {kHz, 3 * kHz, 3, false}));
         ASSERT_EQ(points.size(), 3u);
         EXPECT_NEAR(points[1].first, 2 * kHz, 1);
         EXPECT_NEAR(points[0].second.real(), row.r, 1e-4 * row.r);
@@ -139,9 +136,9 @@ TEST(SmithMatch, NetlistSweepsTheBandAndNamesThePartsByTheirLabels)
 {
     const smithmatch::Values d = designed(kLoads[0]);
     const auto& m = d.matches.front();
-    const std::string cir = matchingnetlist::netlist(m.network.elements, d.load, kSourceR, {11.2e6, 16.8e6, 201}, "t");
+    const std::string cir = rf::spiceNetlist(m.network.network, "t", smithmatch::band(d));
     EXPECT_NE(cir.find(".ac lin 201 11200000 16800000\n"), std::string::npos) << cir;
-    for (const rf::MatchElement& e : m.network.elements)
+    for (const rf::Component& e : rf::componentsOf(m.network.network))
         EXPECT_NE(cir.find("\n" + e.name + " "), std::string::npos) << e.name;
     const auto points = simulatedInputImpedance(cir);
     ASSERT_EQ(points.size(), 201u);

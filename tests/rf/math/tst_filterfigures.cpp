@@ -22,7 +22,7 @@ rf::Branch single(rf::Placement where, rf::Part part, const char* name, double v
     return {where, rf::Joint::Single, {{part, name, value, 0}}};
 }
 
-rf::Ladder lowPass(const G& g, double fc)
+rf::Circuit lowPass(const G& g, double fc)
 {
     const double w = kTwoPi * fc;
     using rf::Part;
@@ -37,10 +37,10 @@ rf::Ladder lowPass(const G& g, double fc)
 
 // The low-pass to band-pass transformation: series arms series resonators,
 // shunt arms parallel ones, all tuned to f0.
-rf::Ladder bandPass(const G& g, double f0, double bw)
+rf::Circuit bandPass(const G& g, double f0, double bw)
 {
     const double w0 = kTwoPi * f0, fbw = bw / f0;
-    rf::Ladder ladder{kZ, {}};
+    rf::Circuit ladder{kZ, {}};
     for (int k = 0; k < 5; ++k) {
         const std::string n = std::to_string(k + 1);
         if (k % 2 == 0) {
@@ -110,7 +110,7 @@ TEST(FilterFigures, BandPassEdgesAndCohnsLossEstimate)
 {
     const double f0 = 14e6, bw = 0.5e6;
     const G g = butterworthG();
-    const rf::Ladder ideal = bandPass(g, f0, bw);
+    const rf::Circuit ideal = bandPass(g, f0, bw);
     const rf::FilterFigures f = rf::bandPassFigures(ideal, f0, bw);
     ASSERT_TRUE(f.lowerEdgeHz && f.upperEdgeHz && f.bandwidthHz);
     // The transformation maps the prototype's -3 dB points to f1 f2 = f0^2,

@@ -34,29 +34,31 @@ const LoadCase kLoads[] = {
     {"50 + j50", {50, 50}, 2},   {"3 - j1000", {3, -1000}, 4},
 };
 
-bool isSeries(rf::ElementKind k)
+rf::Load loadOf(Complex z)
 {
-    return k == rf::ElementKind::SeriesInductor || k == rf::ElementKind::SeriesCapacitor;
+    return {z.real(), z.imag(), kHz};
 }
 
 TEST(Matching, EveryLSolutionEndsAtTheSourceAlongConstantRAndGArcs)
 {
     for (const LoadCase& c : kLoads) {
         SCOPED_TRACE(c.name);
-        const rf::Load load{c.z.real(), c.z.imag(), kHz};
-        const auto solutions = rf::lSolutions(c.z, kSource, kHz);
+        const auto solutions = rf::lSolutions(loadOf(c.z), kSource);
         EXPECT_EQ(solutions.size(), c.solutions);
         for (const rf::LSolution& s : solutions) {
             SCOPED_TRACE(s.description);
-            ASSERT_FALSE(s.elements.empty());
-            const Complex end = rf::impedanceThrough(s.elements, load, kHz);
+            const std::vector<rf::Branch>& branches = s.network.branches;
+            ASSERT_FALSE(branches.empty());
+            const Complex end = rf::inputImpedance(s.network, kHz);
             EXPECT_LT(std::abs((end - kSource) / (end + kSource)), 1e-9);
-            const auto arcs = rf::pathOf(s.elements, load, kHz, kSource);
-            ASSERT_EQ(arcs.size(), s.elements.size());
+            const auto arcs = rf::pathOf(s.network, kHz);
+            ASSERT_EQ(arcs.size(), branches.size());
             EXPECT_LT(std::abs(arcs.front().z.front() - c.z / kSource), 1e-12) << "the path starts at the load";
-            EXPECT_LT(std::abs(arcs.back().z.back() - 1.0), 1e-9) << "and ends at the chart's centre";
+            EXPECT_EQ(arcs.back().z.back(), end / kSource) << "and ends at the input impedance";
+            EXPECT_LT(std::abs(arcs.back().z.back() - 1.0), 1e-9) << "at the chart's centre";
             for (size_t i = 0; i < arcs.size(); ++i) {
-                const bool series = isSeries(s.elements[i].kind);
+                // The arcs run from the load, the branches from the source.
+                const bool series = branches[branches.size() - 1 - i].placement == rf::Placement::Series;
                 const auto kept = [series](Complex z) { return series ? z.real() : (1.0 / z).real(); };
                 for (const Complex& z : arcs[i].z)
                     EXPECT_NEAR(kept(z), kept(arcs[i].z.front()), 1e-9 * std::abs(kept(arcs[i].z.front())) + 1e-12)
@@ -72,11 +74,11 @@ TEST(Matching, EveryLSolutionEndsAtTheSourceAlongConstantRAndGArcs)
 TEST(Matching, ShortOpenAndLosslessLoadsHaveNoSolution)
 {
     for (Complex z : {Complex(0, 0), Complex(0, 50), Complex(INFINITY, 0), Complex(-5, 10)})
-        EXPECT_TRUE(rf::lSolutions(z, kSource, kHz).empty()) << z;
+        EXPECT_TRUE(rf::lSolutions(loadOf(z), kSource).empty()) << z;
     // A load that is already the source resistance needs nothing.
-    const auto none = rf::lSolutions({50, 0}, kSource, kHz);
+    const auto none = rf::lSolutions(loadOf({50, 0}), kSource);
     ASSERT_EQ(none.size(), 1u);
-    EXPECT_TRUE(none.front().elements.empty());
+    EXPECT_TRUE(none.front().network.branches.empty());
 }
 
 TEST(Matching, LoadAndLineFollowTheFrequency)
@@ -88,21 +90,26 @@ TEST(Matching, LoadAndLineFollowTheFrequency)
     // A quarter-wave of 70.71 ohms turns 100 ohms into Z0^2 / ZL = 50; at
     // twice the frequency it is a half wave and gives the load back.
     const double z0 = std::sqrt(5000.0);
-    const std::vector<rf::MatchElement> line{{rf::ElementKind::Line, "TL", 90, z0, kHz}};
-    EXPECT_LT(std::abs(rf::impedanceThrough(line, {100, 0, kHz}, kHz) - 50.0), 1e-9);
-    EXPECT_LT(std::abs(rf::impedanceThrough(line, {100, 0, kHz}, 2 * kHz) - 100.0), 1e-9);
+    const rf::Circuit line{50, {rf::line("TL", z0, 90, kHz)}, rf::Load{100, 0, kHz}};
+    EXPECT_LT(std::abs(rf::inputImpedance(line, kHz) - 50.0), 1e-9);
+    EXPECT_LT(std::abs(rf::inputImpedance(line, 2 * kHz) - 100.0), 1e-9);
+    // Ended in the source resistance instead, the line as a two-port reflects
+    // what its input impedance does: the chain of matrices and the walk agree.
+    const rf::Circuit twoPort{50, line.branches};
+    for (double hz : {kHz, 1.3 * kHz})
+        EXPECT_LT(std::abs(rf::sParameters(twoPort, hz).s11 - rf::reflection(rf::inputImpedance(twoPort, hz), 50)),
+                  1e-12);
 }
 
 TEST(Matching, TwoToOneBandEdgesAreWhereTheSwrIsTwo)
 {
-    const rf::Load load{10, 0, kHz};
-    const auto solutions = rf::lSolutions({10, 0}, kSource, kHz);
+    const auto solutions = rf::lSolutions(loadOf({10, 0}), kSource);
     ASSERT_FALSE(solutions.empty());
-    const auto& e = solutions.front().elements;
-    const auto band = rf::swrBandwidth(e, load, kSource, kHz);
+    const rf::Circuit& e = solutions.front().network;
+    const auto band = rf::swrBandwidth(e, kHz);
     ASSERT_TRUE(band && band->lowerHz && band->upperHz);
     const auto swr = [&](double hz) {
-        const Complex z = rf::impedanceThrough(e, load, hz) / kSource;
+        const Complex z = rf::inputImpedance(e, hz) / kSource;
         return rf::swr(rf::reflection(z, 1));
     };
     EXPECT_NEAR(swr(*band->lowerHz), 2, 1e-6);
@@ -113,13 +120,13 @@ TEST(Matching, TwoToOneBandEdgesAreWhereTheSwrIsTwo)
     EXPECT_GT(*band->upperHz - *band->lowerHz, kHz / 4);
     EXPECT_LT(*band->upperHz - *band->lowerHz, kHz * 1.5);
     // The band trace spans +-20 % and starts and ends where asked.
-    const auto trace = rf::bandTrace(e, load, kSource, kHz);
+    const auto trace = rf::bandTrace(e, rf::bandAround(kHz));
     ASSERT_EQ(trace.size(), 201u);
     EXPECT_DOUBLE_EQ(trace.front().hz, kHz * 0.8);
     EXPECT_DOUBLE_EQ(trace.back().hz, kHz * 1.2);
     EXPECT_LT(std::abs(trace[100].z - 1.0), 1e-9);
     // A mismatch at the centre has no 2:1 band.
-    EXPECT_FALSE(rf::swrBandwidth({}, {10, 0, kHz}, kSource, kHz));
+    EXPECT_FALSE(rf::swrBandwidth(rf::Circuit{kSource, {}, loadOf({10, 0})}, kHz));
 }
 
 TEST(Touchstone, OnePortWrittenAndReadBack)

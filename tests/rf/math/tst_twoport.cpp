@@ -3,6 +3,7 @@
 // ladder, reciprocity and symmetry, and the grids a sweep runs over.
 #include "FrequencyRange.h"
 #include "Sweep.h"
+#include "TwoPort.h"
 
 #include <gtest/gtest.h>
 
@@ -16,13 +17,10 @@ using rf::Complex;
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
 
-rf::Branch single(rf::Placement where, rf::Part part, const char* name, double value, double q = 0)
-{
-    return {where, rf::Joint::Single, {{part, name, value, q}}};
-}
+using rf::single;
 
 // A fifth-order Butterworth low-pass, 50 ohms, cut-off fc: g = 2 sin((2k-1) pi / 10).
-rf::Ladder butterworth(double fc)
+rf::Circuit butterworth(double fc)
 {
     const double w = kTwoPi * fc;
     const auto g = [](int k) { return 2 * std::sin((2 * k - 1) * std::numbers::pi / 10); };
@@ -75,8 +73,8 @@ TEST(TwoPort, OneLossyElementMatchesItsClosedForm)
 
 TEST(TwoPort, LosslessLadderKeepsTheEnergyAndALossyOneDoesNot)
 {
-    const rf::Ladder ideal = butterworth(7e6);
-    const rf::Ladder built = rf::withQ(ideal, 150, 1000);
+    const rf::Circuit ideal = butterworth(7e6);
+    const rf::Circuit built = rf::withQ(ideal, 150, 1000);
     for (double f : {0.5e6, 3e6, 7e6, 14e6, 60e6}) {
         SCOPED_TRACE(f);
         const rf::SParameters s = rf::sParameters(ideal, f);
@@ -108,10 +106,6 @@ TEST(Sweep, GridsEndExactlyWhereAsked)
     EXPECT_EQ(log.back(), 1e6);
     EXPECT_NEAR(log[1000], 1e4, 1e-6);
     EXPECT_NEAR(log[1] / log[0], std::pow(10.0, 1.0 / 1000), 1e-12);
-
-    const auto points = rf::sweep(butterworth(7e6), hf);
-    ASSERT_EQ(points.size(), hf.size());
-    EXPECT_EQ(points[700].hz, hf[700]);
 }
 
 TEST(FrequencyRange, FollowsTheDesignOutsideTheHfChart)

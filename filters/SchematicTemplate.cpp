@@ -1,121 +1,9 @@
-#include "SpiceNetlist.h"
+#include "SchematicTemplate.h"
 
-#include "ExactText.h"
-#include "FrequencyRange.h"
-
-#include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <sstream>
+#include <string>
 #include <vector>
 
 namespace filters {
-
-std::string spiceNumber(double value)
-{
-    char buf[40];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 6);
-    return std::string(buf, res.ptr);
-}
-
-AnalysisRange lowPassRange(double designHz)
-{
-    return {designHz / 2, std::max(30e6, 10 * designHz)};
-}
-
-AnalysisRange bandPassRange(double centreHz, double bandwidthHz)
-{
-    const double lowerEdge = rf::prototypeEdges(centreHz, bandwidthHz).lowHz;
-    return {std::max(centreHz - 2.5 * bandwidthHz, lowerEdge / 2), centreHz + 2.5 * bandwidthHz};
-}
-
-std::string analysisLine(const rf::FrequencyGrid& grid)
-{
-    // The ends to the last digit: a stop rounded below the grid's last
-    // point would make the simulator spread its steps over a shorter span.
-    const auto exact = exactText;
-    if (grid.logarithmic) {
-        const int perDecade = int(std::lround((grid.points - 1) / std::log10(grid.stopHz / grid.startHz)));
-        // A hair beyond the last point, so that the simulator's stepping
-        // does not stop one short of it.
-        return ".ac dec " + std::to_string(perDecade) + " " + exact(grid.startHz) + " " + exact(grid.stopHz * (1 + 1e-9));
-    }
-    return ".ac lin " + std::to_string(grid.points) + " " + exact(grid.startHz) + " " + exact(grid.stopHz);
-}
-
-namespace {
-
-// A part's loss as the simulator's resistor of the same value at every
-// frequency of an AC analysis ("hertz"): in series with an inductor wL/Q,
-// across a capacitor Q/(wC).
-std::string lossResistance(const Component& c)
-{
-    const std::string twoPiF = "6.283185307179586*hertz";
-    if (c.part == Part::Inductor)
-        return "R='" + twoPiF + "*" + spiceNumber(c.value) + "/" + spiceNumber(c.q) + "'";
-    return "R='" + spiceNumber(c.q) + "/(" + twoPiF + "*" + spiceNumber(c.value) + ")'";
-}
-
-} // namespace
-
-std::string spiceNetlist(const Circuit& circuit, const std::string& title, const rf::FrequencyGrid& grid)
-{
-    // Nodes are numbered as they are made; the last node of the signal
-    // path is the output and is named so.
-    struct Element {
-        std::string name;
-        int a, b;
-        std::string value;
-    };
-    std::vector<Element> elements;
-    int nodes = 0;
-    int node = 0;
-    const auto part = [&](const Component& c, int a, int b) {
-        if (c.q > 0 && c.part == Part::Inductor) {
-            const int inner = ++nodes;
-            elements.push_back({c.name, a, inner, spiceNumber(c.value)});
-            elements.push_back({"RQ" + c.name, inner, b, lossResistance(c)});
-            return;
-        }
-        elements.push_back({c.name, a, b, spiceNumber(c.value)});
-        if (c.q > 0)
-            elements.push_back({"RQ" + c.name, a, b, lossResistance(c)});
-    };
-    constexpr int kGround = -1;
-    for (const Branch& b : circuit.branches) {
-        const bool series = b.placement == Placement::Series;
-        const int to = series ? ++nodes : kGround;
-        if (b.joint == Joint::InSeries) {
-            int a = node;
-            for (std::size_t i = 0; i < b.parts.size(); ++i) {
-                const int z = i + 1 == b.parts.size() ? to : ++nodes;
-                part(b.parts[i], a, z);
-                a = z;
-            }
-        } else {
-            for (const Component& c : b.parts)
-                part(c, node, to);
-        }
-        if (series)
-            node = to;
-    }
-    const int output = node;
-    const auto name = [output](int n) {
-        return n == kGround ? std::string("0") : n == output ? std::string("out") : "n" + std::to_string(n);
-    };
-    const std::string r = spiceNumber(circuit.impedance);
-    std::ostringstream out;
-    out << "* " << title << "\n";
-    out << "V1 src 0 AC 2\n";
-    out << "RS src " << name(0) << " " << r << "\n";
-    for (const Element& e : elements)
-        out << e.name << " " << name(e.a) << " " << name(e.b) << " " << e.value << "\n";
-    out << "RL " << name(output) << " 0 " << r << "\n";
-    out << analysisLine(grid) << "\n";
-    out << ".print ac vdb(out)\n";
-    out << ".end\n";
-    return out.str();
-}
 
 namespace {
 
@@ -257,7 +145,7 @@ std::string schematicTemplate(const Circuit& circuit)
     s.wire(x + 96, 0, x + 96, 16);
     s.symbol("res", x + 80, 0, false, "RL", "%IMP%");
     s.ground(x + 96, 96);
-    s.text(-288, kGround + 64, "!.ac dec 1000 %START% %STOP%");
+    s.text(-288, kGround + 64, std::string("!") + kTemplateAnalysis);
     s.text(-288, kGround + 96, ";%NAME%");
     return s.str(x + 400);
 }
