@@ -9,6 +9,7 @@
 #include "Main.h"
 #include "RecordingUi.h"
 #include "FilterFigures.h"
+#include "FrequencyRange.h"
 #include "ResponseSweep.h"
 #include "Units.h"
 
@@ -30,8 +31,9 @@ const filters::Circuit& butterworth()
 
 void sweepOnly(benchmark::State& state)
 {
+    const std::vector<double> hf = rf::frequencies(rf::kHfGrid);
     for (auto _ : state)
-        benchmark::DoNotOptimize(filters::sweep(butterworth(), 10));
+        benchmark::DoNotOptimize(filters::sweep(butterworth(), hf, 10));
 }
 
 void figures(benchmark::State& state)

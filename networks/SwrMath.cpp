@@ -1,5 +1,6 @@
 #include "SwrMath.h"
 
+#include "Reflection.h"
 #include "ShownRange.h"
 
 #include <cmath>
@@ -48,7 +49,7 @@ Outcome<double, Field> compute(Measure measure, double first, double second)
         if (second >= first)
             return problem(names.second, " must be less than forward power", Field::Second);
         const double rho = std::sqrt(second / first);
-        result = (1 + rho) / (1 - rho);
+        result = rf::swr(rho);
     } else {
         if (first < 0)
             return problem(names.first, " must not be negative", Field::First);

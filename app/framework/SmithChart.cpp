@@ -257,7 +257,7 @@ QString SmithChart::readout(Complex gamma) const
         QStringLiteral("Y = ") + complexText(millisiemens, 2) + QStringLiteral(" mS"),
         QStringLiteral("Γ = ") + numtext::significant(magnitude, 2) + QStringLiteral(" ∠ ")
             + numtext::fixed(degrees(std::arg(gamma)), 1) + QStringLiteral("°"),
-        QStringLiteral("SWR = ") + numtext::significant((1 + magnitude) / (1 - magnitude), 2),
+        QStringLiteral("SWR = ") + numtext::significant(rf::swr(gamma), 2),
         QStringLiteral("RL = ") + loss + QStringLiteral(" dB"),
     }.join(u'\n');
 }

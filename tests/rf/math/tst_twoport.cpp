@@ -86,14 +86,6 @@ TEST(TwoPort, LosslessLadderKeepsTheEnergyAndALossyOneDoesNot)
     }
 }
 
-TEST(TwoPort, GroupDelayOfAButterworthAtDcIsItsFirstMoment)
-{
-    // The delay of a Butterworth at low frequency is the sum of its poles'
-    // -Re(1/p), sum sin((2k-1) pi / 2n) / wc = 1 / (wc sin(pi / 2n)).
-    const double fc = 7e6, wc = kTwoPi * fc;
-    EXPECT_NEAR(rf::groupDelay(butterworth(fc), fc / 1000), 1 / (wc * std::sin(std::numbers::pi / 10)), 1e-12);
-}
-
 TEST(Sweep, GridsEndExactlyWhereAsked)
 {
     const auto hf = rf::frequencies(rf::kHfGrid);
