@@ -1,5 +1,7 @@
 #include "NetworkForms.h"
 
+#include "MatchExport.h"
+#include "NumberText.h"
 #include "SmithTraces.h"
 #include "Units.h"
 
@@ -23,6 +25,41 @@ constexpr const char* kFrequencyCaption = "Frequency (Mhz)";
 constexpr const char* kR1NotANumber = "Impednace R1 is not a numerical value, try again";
 constexpr const char* kR2NotANumber = "Impednace R2 is not a numerical value, try again";
 constexpr const char* kFrequencyNotANumber = "Frequency is not a numerical value, try again";
+
+QString lNetworkName(lnetwork::Topology topology)
+{
+    switch (topology) {
+    case lnetwork::Topology::Normal:
+        return QStringLiteral("L network");
+    case lnetwork::Topology::Reverse:
+        return QStringLiteral("Reverse L network");
+    case lnetwork::Topology::Inverted:
+        return QStringLiteral("Inverted L network");
+    }
+    return {};
+}
+
+QString matchingName(matching::Topology topology)
+{
+    switch (topology) {
+    case matching::Topology::Pi:
+        return QStringLiteral("Pi network");
+    case matching::Topology::SplitCapacitor:
+        return QStringLiteral("Split-capacitor network");
+    case matching::Topology::ThreeElement:
+        return QStringLiteral("Three-element network");
+    }
+    return {};
+}
+
+// "L network, R1 50 ohms to R2 200 ohms at 7 MHz": the files' title after
+// their name, numbers with a point for the programs that read them.
+QString title(const QString& network, double r1, double r2, double hz)
+{
+    return network + QStringLiteral(", R1 ") + numtext::generalPoint(r1) + QStringLiteral(" ohms to R2 ")
+           + numtext::generalPoint(r2) + QStringLiteral(" ohms at ") + numtext::generalPoint(hz / units::kMHz)
+           + QStringLiteral(" MHz");
+}
 
 } // namespace
 
@@ -52,6 +89,13 @@ FormDescription<lnetwork::Field, lnetwork::Values> lNetwork(lnetwork::Topology t
             [](const FormValues<Field>& in, const Values& v) {
                 return smithtraces::of(v.circuit, double(in[Field::Frequency]));
             },
+        .exportFiles =
+            [topology](const FormValues<Field>& in, const Values& v) {
+                const double hz = double(in[Field::Frequency]);
+                matchexport::save(v.circuit, hz,
+                                  title(lNetworkName(topology), double(in[Field::R1]), double(in[Field::R2]), hz));
+            },
+        .nothingToExport = matchexport::nothingYet(),
     };
 }
 
@@ -87,6 +131,14 @@ FormDescription<matching::Field, matching::Values> matchingNetwork(matching::Top
             [](const FormValues<Field>& in, const Values& v) {
                 return smithtraces::of(v.circuit, double(in[Field::Frequency]));
             },
+        .exportFiles =
+            [topology](const FormValues<Field>& in, const Values& v) {
+                const double hz = double(in[Field::Frequency]);
+                matchexport::save(v.circuit, hz,
+                                  title(matchingName(topology), double(in[Field::R1]), double(in[Field::R2]), hz)
+                                      + QStringLiteral(", Q ") + numtext::generalPoint(double(in[Field::Q])));
+            },
+        .nothingToExport = matchexport::nothingYet(),
     };
 }
 

@@ -65,15 +65,6 @@ rf::FrequencyGrid band(const Values& design)
     return rf::bandAround(design.frequency);
 }
 
-std::vector<rf::ReflectionPoint> inputReflection(const Match& match, const Values& design)
-{
-    std::vector<rf::ReflectionPoint> out;
-    for (const rf::BandPoint& p :
-         rf::bandTrace(match.network.network, band(design)))
-        out.push_back({p.hz, rf::reflection(p.z, 1)});
-    return out;
-}
-
 std::optional<rf::Complex> loadOf(rf::Complex s11, double z0)
 {
     const rf::Complex denominator = 1.0 - s11;

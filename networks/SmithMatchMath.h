@@ -46,9 +46,6 @@ Outcome<Values, Field> design(const Input& in);
 // Touchstone file cover: the frequency ± 20 %.
 rf::FrequencyGrid band(const Values& design);
 
-// The input reflection of a match against the source resistance over the band.
-std::vector<rf::ReflectionPoint> inputReflection(const Match& match, const Values& design);
-
 // The load a reflection stands for against z0: z0 (1 + S11) / (1 - S11);
 // none where S11 = 1, the open circuit.
 std::optional<rf::Complex> loadOf(rf::Complex s11, double z0);

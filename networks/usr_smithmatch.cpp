@@ -1,9 +1,7 @@
 #include "usr_smithmatch.h"
 
 #include "ComponentText.h"
-#include "FileExport.h"
-#include "Folders.h"
-#include "SpiceNetlist.h"
+#include "MatchExport.h"
 #include "NumberText.h"
 #include "ShownWidth.h"
 #include "SmithChart.h"
@@ -12,7 +10,6 @@
 #include "Units.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -23,7 +20,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -267,34 +263,14 @@ void TUserSmithMatch::btnExportClick()
 {
     const int row = lbSolutions->currentRow();
     if (!design_ || row < 0 || row >= int(design_->matches.size())) {
-        ui().message(QStringLiteral("There is no network to export yet: press Compute first"));
+        ui().message(matchexport::nothingYet());
         return;
     }
-    const auto name = fileexport::askName(QStringLiteral("Export Filename"),
-                                          QStringLiteral("Enter a name for this network's files"),
-                                          QStringLiteral("the network's files"), {".cir", ".s1p"});
-    if (!name)
-        return;
     const smithmatch::Values& d = *design_;
     const smithmatch::Match& m = d.matches[size_t(row)];
-    // For other programs: numbers with a point, whatever the locale.
-    const QString title = *name + QStringLiteral(": ") + QString::fromStdString(m.network.description)
-                          + QStringLiteral(", load ") + numtext::generalPoint(d.load.r)
-                          + (d.load.x < 0 ? QStringLiteral(" - j") : QStringLiteral(" + j"))
-                          + numtext::generalPoint(std::fabs(d.load.x)) + QStringLiteral(" ohms at ")
+    matchexport::save(m.network.network, d.frequency,
+                      QString::fromStdString(m.network.description) + QStringLiteral(", load ")
+                          + matchexport::impedanceText(d.load.r, d.load.x) + QStringLiteral(" at ")
                           + numtext::generalPoint(d.frequency / units::kMHz) + QStringLiteral(" MHz into ")
-                          + numtext::generalPoint(d.sourceR) + QStringLiteral(" ohms");
-    const std::string netlist = rf::spiceNetlist(m.network.network, title.toStdString(), smithmatch::band(d));
-    const std::string touchstone = rf::touchstone1Port(smithmatch::inputReflection(m, d), d.sourceR,
-                                                       title.toStdString());
-
-    // A fresh desktop may have no Documents folder yet.
-    const QString folder = folders::documentsFolder();
-    QDir().mkpath(folder);
-    const QString base = folder + u'/' + *name;
-    if (!fileexport::writeAll({{base + QStringLiteral(".cir"), QByteArray::fromStdString(netlist)},
-                               {base + QStringLiteral(".s1p"), QByteArray::fromStdString(touchstone)}}))
-        return;
-    ui().message(QStringLiteral("Files Saved to: ") + base + QStringLiteral(".cir and ") + *name
-                 + QStringLiteral(".s1p"));
+                          + numtext::generalPoint(d.sourceR) + QStringLiteral(" ohms"));
 }

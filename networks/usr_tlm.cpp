@@ -1,11 +1,13 @@
 #include "usr_tlm.h"
 
 #include "FloatingPoint.h"
+#include "MatchExport.h"
 #include "NumberText.h"
 #include "Picture.h"
 #include "SmithTraces.h"
 #include "RadioGroup.h"
 #include "ShownWidth.h"
+#include "UiServices.h"
 #include "Units.h"
 
 #include <QGridLayout>
@@ -55,12 +57,15 @@ TUserTLM::TUserTLM(QWidget* owner)
     edtlm_vf->hide();
     tlm_btnCalc = new QPushButton(QStringLiteral("Calcuate"), this);
     tlm_btnCalc->setObjectName(QStringLiteral("tlm_btnCalc"));
+    btnExport = new QPushButton(QStringLiteral("Export"), this);
+    btnExport->setObjectName(QStringLiteral("btnExport"));
 
     auto* vfRow = new QHBoxLayout;
     vfRow->addWidget(lbltlm_vf);
     vfRow->addWidget(edtlm_vf);
     vfRow->addStretch(1);
     vfRow->addWidget(tlm_btnCalc);
+    vfRow->addWidget(btnExport);
     auto* lineColumn = new QVBoxLayout;
     lineColumn->addWidget(rgtlm_linetype);
     lineColumn->addLayout(vfRow);
@@ -119,6 +124,7 @@ TUserTLM::TUserTLM(QWidget* owner)
     onPick(rgtlm_linetype, [this] { rgtlm_linetypeClick(); });
     onExit(edtlm_vf, [this] { edtlm_vfExit(); });
     onClick(tlm_btnCalc, [this] { tlm_btnCalcClick(); });
+    onClick(btnExport, [this] { btnExportClick(); });
 }
 
 QLineEdit* TUserTLM::control(linematch::Field field) const
@@ -171,6 +177,9 @@ void TUserTLM::edtlm_vfExit()
 
 void TUserTLM::tlm_btnCalcClick()
 {
+    // Whatever this compute gives, the design before it no longer answers
+    // to the entries.
+    design_.reset();
     linematch::Input in;
     if (rgtlm_linetype->itemIndex() >= 0)
         in.vf = VF;
@@ -206,4 +215,19 @@ void TUserTLM::tlm_btnCalcClick()
                  {lblTLM_L2Deg, numtext::fixed(v.l2Degrees, 2)}});
     showSmithView(smithChart, view);
     lblBandwidth->setText(view.note);
+    design_ = Design{in, v};
+}
+
+void TUserTLM::btnExportClick()
+{
+    if (!design_) {
+        ui().message(matchexport::nothingYet());
+        return;
+    }
+    const linematch::Input& in = design_->input;
+    matchexport::save(design_->values.circuit, design_->values.frequency,
+                      QStringLiteral("Series-section transformer, load ") + matchexport::impedanceText(in.rl, in.zx)
+                          + QStringLiteral(", ZO ") + numtext::generalPoint(in.zo) + QStringLiteral(" ohms, Z1 ")
+                          + numtext::generalPoint(in.z1) + QStringLiteral(" ohms at ")
+                          + numtext::generalPoint(in.frequency / units::kMHz) + QStringLiteral(" MHz"));
 }

@@ -1,8 +1,11 @@
 #pragma once
 // "Transmission Line Matching": the series-section transformer that matches
-// a load to a line, its position and length.
+// a load to a line, its position and length, drawn on the Smith chart and
+// exported as an ngspice netlist and a Touchstone file.
 #include "LineMatchingMath.h"
 #include "UserPanel.h"
+
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -19,6 +22,7 @@ private:
     void rgtlm_linetypeClick();
     void edtlm_vfExit();
     void tlm_btnCalcClick();
+    void btnExportClick();
 
     QLineEdit* edtlm_rl;
     QLineEdit* edtlm_zx;
@@ -29,6 +33,7 @@ private:
     QLabel* lbltlm_vf;
     QLineEdit* edtlm_vf;
     QPushButton* tlm_btnCalc;
+    QPushButton* btnExport;
     SmithChart* smithChart;
     QLabel* lblBandwidth;
     QLabel* LBLtlm_Freq;
@@ -38,4 +43,11 @@ private:
     QLabel* lblTLM_L2Deg;
 
     double VF = 0; // velocity factor of the chosen line
+
+    // The last compute that succeeded, for the export; none after one failed.
+    struct Design {
+        linematch::Input input;
+        linematch::Values values;
+    };
+    std::optional<Design> design_;
 };

@@ -1,6 +1,7 @@
 #include "FormPanel.h"
 
 #include "Picture.h"
+#include "UiServices.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -9,7 +10,7 @@
 
 void TFormPanel::build(const QString& description, const QString& picture, const char* computeName,
                        const QString& initialResult, const std::vector<Row>& inputs, const std::vector<Row>& results,
-                       bool smith)
+                       bool smith, bool exporting)
 {
     auto* grid = formGrid();
     int row = 0;
@@ -20,7 +21,19 @@ void TFormPanel::build(const QString& description, const QString& picture, const
     }
     auto* compute = new QPushButton(QStringLiteral("Compute"), this);
     compute->setObjectName(QString::fromLatin1(computeName));
-    grid->addWidget(compute, row++, 1, Qt::AlignLeft);
+    QPushButton* exportButton = nullptr;
+    if (exporting) {
+        exportButton = new QPushButton(QStringLiteral("Export"), this);
+        exportButton->setObjectName(QStringLiteral("btnExport"));
+        auto* buttons = new QHBoxLayout;
+        buttons->setSpacing(8);
+        buttons->addWidget(compute);
+        buttons->addWidget(exportButton);
+        buttons->addStretch(1);
+        grid->addLayout(buttons, row++, 1);
+    } else {
+        grid->addWidget(compute, row++, 1, Qt::AlignLeft);
+    }
     grid->setRowMinimumHeight(row++, 12);
     for (const Row& out : results) {
         QLabel* label = resultLabel(QString::fromLatin1(out.name), initialResult);
@@ -56,6 +69,16 @@ void TFormPanel::build(const QString& description, const QString& picture, const
     v->addLayout(body, 1);
 
     onClick(compute, [this] { compute_(); });
+    if (exportButton)
+        onClick(exportButton, [this] { exportClick(); });
+}
+
+void TFormPanel::exportClick()
+{
+    if (exportLast_)
+        exportLast_();
+    else
+        ui().message(nothingToExport_);
 }
 
 bool TFormPanel::readEntry(QLineEdit* edit, const QString& message, bool extended, long double& value)

@@ -91,6 +91,13 @@ struct FormDescription {
     // A form whose result is a matching network: what its Smith chart
     // (beside the schematic, with the note under it) shows after a compute.
     std::function<SmithView(const FormValues<Field>&, const Values&)> smith = {};
+    // A form whose result can be saved as files: an "Export" button beside
+    // "Compute" hands exportFiles the entries and values of the last compute
+    // that succeeded. Before one, and after a compute that failed, there is
+    // nothing to export (an older design no longer answers to the entries),
+    // and the button says nothingToExport.
+    std::function<void(const FormValues<Field>&, const Values&)> exportFiles = {};
+    QString nothingToExport = {};
 };
 
 class TFormPanel : public TUserPanel {
@@ -106,8 +113,9 @@ public:
         std::vector<Row> results;
         for (const auto& out : form.results)
             results.push_back({out.name, out.caption, shownwidth::widest(out.decimals, QString::fromLatin1(out.unit.text))});
+        nothingToExport_ = form.nothingToExport;
         build(form.description, form.picture, form.computeName, form.initialResult, inputs, results,
-              bool(form.smith));
+              bool(form.smith), bool(form.exportFiles));
         compute_ = [this, form = std::move(form)] { compute(form); };
     }
 
@@ -120,11 +128,13 @@ private:
 
     void build(const QString& description, const QString& picture, const char* computeName,
                const QString& initialResult, const std::vector<Row>& inputs, const std::vector<Row>& results,
-               bool smith);
+               bool smith, bool exporting);
+    void exportClick();
 
     template <class Field, class Values>
     void compute(const FormDescription<Field, Values>& form)
     {
+        exportLast_ = {};
         const auto indexOf = [&](Field field) {
             std::size_t i = 0;
             while (i < form.inputs.size() && form.inputs[i].field != field)
@@ -172,6 +182,8 @@ private:
         showResults(texts);
         if (view)
             showSmith(*view);
+        if (form.exportFiles)
+            exportLast_ = [save = form.exportFiles, entries, values = *result] { save(entries, values); };
     }
 
     void showSmith(const SmithView& view);
@@ -184,4 +196,6 @@ private:
     SmithChart* smithChart_ = nullptr;
     QLabel* smithNote_ = nullptr;
     std::function<void()> compute_;
+    std::function<void()> exportLast_; // the last design computed, to its files; empty when none
+    QString nothingToExport_;
 };
