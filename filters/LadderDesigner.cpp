@@ -480,7 +480,7 @@ void TLadderDesigner::exportLadder(const QString& schematicTemplate, const QStri
     job.netlist = rf::spiceNetlist(built, name, grid_);
     std::vector<rf::TouchstonePoint> points;
     for (double hz : rf::frequencies(grid_))
-        points.push_back({hz, rf::sParameters(built, hz)});
+        points.push_back({hz, rf::sParametersAt(built, hz, built.impedance)});
     job.touchstone = rf::touchstone2Port(points, built.impedance, name);
     ExportCircuit(job);
 }

@@ -64,11 +64,17 @@ struct Load {
 };
 
 struct Circuit {
-    // The source's resistance, ohms; a two-port's load is the same.
+    // The source's resistance, ohms; a two-port's load is the same unless
+    // loadResistance says otherwise.
     double impedance = 50;
     std::vector<Branch> branches; // from the source to the load
     // A one-port ends in this load instead.
     std::optional<Load> load = std::nullopt;
+    // A two-port's load resistance where it differs from the source's, ohms;
+    // 0 where the two are equal.
+    double loadResistance = 0;
+
+    double loadOhms() const { return loadResistance > 0 ? loadResistance : impedance; }
 };
 
 // A branch of one part.

@@ -143,7 +143,10 @@ std::string spiceNetlist(const Circuit& circuit, const std::string& title, const
     constexpr int kSource = Netlist::kSource, kSense = Netlist::kSense, kLoadReactance = Netlist::kLoadReactance;
     const std::string r = exactText(circuit.impedance);
     if (!circuit.load) {
-        net.element("V1", {kSource, Netlist::kGround}, "AC 2");
+        // Twice the load's share, so that vdb(out) is the transducer gain:
+        // 0 dB in a lossless matched pass band whatever the two resistances.
+        net.element("V1", {kSource, Netlist::kGround},
+                    "AC " + exactText(2 * std::sqrt(circuit.loadOhms() / circuit.impedance)));
         net.element("RS", {kSource, 0}, r);
     } else {
         // A zero-volt source in series with the input measures the current
@@ -154,7 +157,7 @@ std::string spiceNetlist(const Circuit& circuit, const std::string& title, const
     }
     const int last = net.branches(circuit);
     if (!circuit.load) {
-        net.element("RL", {last, Netlist::kGround}, r);
+        net.element("RL", {last, Netlist::kGround}, exactText(circuit.loadOhms()));
     } else if (const Load& load = *circuit.load; load.x == 0) {
         net.element("RLOAD", {last, Netlist::kGround}, exactText(load.r));
     } else {

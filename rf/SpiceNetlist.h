@@ -2,9 +2,10 @@
 // A circuit for SPICE: a plain netlist that ngspice and the other SPICE
 // programs run, over the frequencies the design was charted at.
 //
-// A two-port (a filter): source "V1" (AC 2, so a matched pass band is 0 dB
-// at the load) with its resistance "RS", the parts, the load "RL"; output
-// node "out"; the analysis prints vdb(out).
+// A two-port (a filter): source "V1" (AC 2 between equal resistances, so a
+// matched pass band is 0 dB at the load; 2 sqrt(RL / RS) between unequal
+// ones) with its resistance "RS", the parts, the load "RL"; output node
+// "out"; the analysis prints vdb(out), the transducer gain.
 //
 // A one-port (a matching network): the source with its resistance, a
 // zero-volt source "VSENSE" that measures the current drawn, the parts and

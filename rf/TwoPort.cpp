@@ -102,20 +102,34 @@ Abcd matrixOf(const Branch& branch, double hz)
 
 } // namespace
 
-SParameters sParameters(const Circuit& circuit, double hz)
+namespace {
+
+// Port 1 referred to r1, port 2 to r2 (Frickey's conversions for real
+// references).
+SParameters referred(const Circuit& circuit, double hz, double r1, double r2)
 {
     Abcd m;
     for (const Branch& b : circuit.branches)
         m = m.then(matrixOf(b, hz));
-    const double z0 = circuit.impedance;
-    const Complex bz = m.b / z0;
-    const Complex cz = m.c * z0;
-    const Complex denominator = m.a + bz + cz + m.d;
+    const Complex a = m.a * r2, b = m.b, c = m.c * (r1 * r2), d = m.d * r1;
+    const Complex denominator = a + b + c + d;
     // Every branch's matrix has a determinant of 1 (the circuit is
     // reciprocal), so S12 is S21: AD - BC would lose its digits to
     // cancellation deep in a stop band.
-    const Complex s21 = 2.0 / denominator;
-    return {(m.a + bz - cz - m.d) / denominator, s21, s21, (-m.a + bz - cz + m.d) / denominator};
+    const Complex s21 = 2 * std::sqrt(r1 * r2) / denominator;
+    return {(a + b - c - d) / denominator, s21, s21, (-a + b - c + d) / denominator};
+}
+
+} // namespace
+
+SParameters sParameters(const Circuit& circuit, double hz)
+{
+    return referred(circuit, hz, circuit.impedance, circuit.loadOhms());
+}
+
+SParameters sParametersAt(const Circuit& circuit, double hz, double z0)
+{
+    return referred(circuit, hz, z0, z0);
 }
 
 Complex through(const Branch& branch, Complex zBeyond, double hz, double fraction)
@@ -138,7 +152,7 @@ Complex through(const Branch& branch, Complex zBeyond, double hz, double fractio
 
 Complex termination(const Circuit& circuit, double hz)
 {
-    return circuit.load ? circuit.load->at(hz) : Complex(circuit.impedance);
+    return circuit.load ? circuit.load->at(hz) : Complex(circuit.loadOhms());
 }
 
 Complex inputImpedance(const Circuit& circuit, double hz)

@@ -12,9 +12,14 @@ struct SParameters {
     Complex s11, s21, s12, s22;
 };
 
-// At a frequency in Hz above zero. A component of value 0 gives infinities
-// or NaN, which the caller checks for.
+// At a frequency in Hz above zero, port 1 referred to the source's
+// resistance and port 2 to the load's (power waves: |S21|^2 is the
+// transducer gain, 1 in a lossless matched pass band whatever the two
+// resistances). A component of value 0 gives infinities or NaN, which the
+// caller checks for.
 SParameters sParameters(const Circuit& circuit, double hz);
+// Both ports referred to z0, as a Touchstone file of one reference has them.
+SParameters sParametersAt(const Circuit& circuit, double hz, double z0);
 
 // What the source side of a branch sees with zBeyond at its load side, the
 // branch applied a fraction (0 .. 1) of the way: a part of its reactance,
