@@ -104,6 +104,24 @@ const Row kLowPassRows[] = {
     {"At3", "Loss 3 fc", [](const rf::FilterFigures& f) { return decibels(f.at3Db); }},
     {"ReturnLoss", "Return loss", [](const rf::FilterFigures& f) { return decibels(f.returnLossDb); }},
 };
+const Row kHighPassRows[] = {
+    {"Cutoff", "-3 dB cut-off", [](const rf::FilterFigures& f) { return frequency(f.cutoffHz); }},
+    {"Ripple", "Ripple", [](const rf::FilterFigures& f) { return decibels(f.rippleDb); }},
+    {"Loss", "Loss 2 fc", [](const rf::FilterFigures& f) { return decibels(f.insertionLossDb); }},
+    {"At2", "Loss 0.5 fc", [](const rf::FilterFigures& f) { return decibels(f.at2Db); }},
+    {"At3", "Loss fc/3", [](const rf::FilterFigures& f) { return decibels(f.at3Db); }},
+    {"ReturnLoss", "Return loss", [](const rf::FilterFigures& f) { return decibels(f.returnLossDb); }},
+};
+const Row kBandStopRows[] = {
+    {"LowerEdge", "Lower -3 dB", [](const rf::FilterFigures& f) { return frequency(f.lowerEdgeHz); }},
+    {"UpperEdge", "Upper -3 dB", [](const rf::FilterFigures& f) { return frequency(f.upperEdgeHz); }},
+    {"Bandwidth", "Stop width", [](const rf::FilterFigures& f) { return frequency(f.bandwidthHz); }},
+    {"Ripple", "Ripple", [](const rf::FilterFigures& f) { return decibels(f.rippleDb); }},
+    {"Loss", "Depth at f0", [](const rf::FilterFigures& f) { return decibels(f.insertionLossDb); }},
+    {"At2", "Loss 0.5 f0", [](const rf::FilterFigures& f) { return decibels(f.at2Db); }},
+    {"At3", "Loss f0/3", [](const rf::FilterFigures& f) { return decibels(f.at3Db); }},
+    {"ReturnLoss", "Return loss", [](const rf::FilterFigures& f) { return decibels(f.returnLossDb); }},
+};
 const Row kBandPassRows[] = {
     {"LowerEdge", "Lower -3 dB", [](const rf::FilterFigures& f) { return frequency(f.lowerEdgeHz); }},
     {"UpperEdge", "Upper -3 dB", [](const rf::FilterFigures& f) { return frequency(f.upperEdgeHz); }},
@@ -266,14 +284,26 @@ QWidget* TLadderDesigner::buildReadouts()
 {
     auto* group = new QGroupBox(QStringLiteral("Response"), this);
     group->setObjectName(QStringLiteral("gbFigures"));
-    QGridLayout* grid = formGrid(group);
-    grid->setVerticalSpacing(2);
-    grid->setHorizontalSpacing(6);
-    grid->addWidget(bold(new QLabel(QStringLiteral("Ideal"), group)), 0, 1, Qt::AlignRight);
-    grid->addWidget(bold(new QLabel(QStringLiteral("Built"), group)), 0, 2, Qt::AlignRight);
+    readoutGrid_ = formGrid(group);
+    readoutGrid_->setVerticalSpacing(2);
+    readoutGrid_->setHorizontalSpacing(6);
+    readoutGrid_->addWidget(bold(new QLabel(QStringLiteral("Ideal"), group)), 0, 1, Qt::AlignRight);
+    readoutGrid_->addWidget(bold(new QLabel(QStringLiteral("Built"), group)), 0, 2, Qt::AlignRight);
+    // Both columns' return loss is read over the designed pass band.
+    lblReturnLossBand = resultLabel(QStringLiteral("lblReturnLossBand"), QString());
+    lblReturnLossBand->setParent(group);
+    addReadoutRows();
+    return group;
+}
+
+void TLadderDesigner::addReadoutRows()
+{
+    QWidget* group = lblReturnLossBand->parentWidget();
     const auto add = [&](const Row& r, int at) {
         readings_.push_back(r.reading);
-        grid->addWidget(new QLabel(QString::fromLatin1(r.caption), group), at, 0);
+        QLabel* caption = new QLabel(QString::fromLatin1(r.caption), group);
+        captions_.push_back(caption);
+        readoutGrid_->addWidget(caption, at, 0);
         for (auto* column : {&ideal_, &built_}) {
             const bool isIdeal = column == &ideal_;
             QLabel* l = resultLabel(QStringLiteral("lbl%1%2").arg(isIdeal ? u"Ideal" : u"Built", QLatin1String(r.key)),
@@ -282,22 +312,44 @@ QWidget* TLadderDesigner::buildReadouts()
             l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             // Room for five digits of MHz or kHz, or a loss of hundreds of dB.
             l->setMinimumWidth(l->fontMetrics().horizontalAdvance(QStringLiteral("000.00 MHz")) + 2);
-            grid->addWidget(l, at, isIdeal ? 1 : 2);
+            readoutGrid_->addWidget(l, at, isIdeal ? 1 : 2);
             column->push_back(l);
         }
     };
+    const auto rowsOf = [](Shape shape) -> std::pair<const Row*, std::size_t> {
+        switch (shape) {
+        case Shape::LowPass:
+            return {kLowPassRows, std::size(kLowPassRows)};
+        case Shape::HighPass:
+            return {kHighPassRows, std::size(kHighPassRows)};
+        case Shape::BandPass:
+            return {kBandPassRows, std::size(kBandPassRows)};
+        case Shape::BandStop:
+            return {kBandStopRows, std::size(kBandStopRows)};
+        }
+        return {kLowPassRows, std::size(kLowPassRows)};
+    };
+    const auto [rows, count] = rowsOf(shape_);
     int at = 1;
-    if (shape_ == Shape::LowPass)
-        for (const Row& r : kLowPassRows)
-            add(r, at++);
-    else
-        for (const Row& r : kBandPassRows)
-            add(r, at++);
-    // Both columns' return loss is read over the designed pass band.
-    lblReturnLossBand = resultLabel(QStringLiteral("lblReturnLossBand"), QString());
-    lblReturnLossBand->setParent(group);
-    grid->addWidget(lblReturnLossBand, at, 0, 1, 3);
-    return group;
+    for (std::size_t i = 0; i < count; ++i)
+        add(rows[i], at++);
+    readoutGrid_->addWidget(lblReturnLossBand, at, 0, 1, 3);
+}
+
+void TLadderDesigner::setShape(Shape shape)
+{
+    if (shape == shape_)
+        return;
+    clearLadder();
+    for (auto* labels : {&ideal_, &built_, &captions_}) {
+        for (QLabel* l : *labels)
+            delete l;
+        labels->clear();
+    }
+    readings_.clear();
+    readoutGrid_->removeWidget(lblReturnLossBand);
+    shape_ = shape;
+    addReadoutRows();
 }
 
 rf::Circuit TLadderDesigner::builtLadder() const
@@ -315,8 +367,17 @@ rf::FilterFigures TLadderDesigner::draw(const rf::Circuit& ideal, const Frame& f
     const FloatingPointCheck fp;
     const rf::Circuit built = filters::builtLadder(ideal, choice_, session_.standardCapacitorValues);
     const auto figuresOf = [&](const rf::Circuit& l, const std::optional<rf::Band>& returnLossBand) {
-        return shape_ == Shape::LowPass ? rf::lowPassFigures(l, frame.designHz, returnLossBand)
-                                        : rf::bandPassFigures(l, frame.designHz, frame.bandwidthHz, returnLossBand);
+        switch (shape_) {
+        case Shape::LowPass:
+            return rf::lowPassFigures(l, frame.designHz, returnLossBand);
+        case Shape::HighPass:
+            return rf::highPassFigures(l, frame.designHz, returnLossBand);
+        case Shape::BandPass:
+            return rf::bandPassFigures(l, frame.designHz, frame.bandwidthHz, returnLossBand);
+        case Shape::BandStop:
+            return rf::bandStopFigures(l, frame.designHz, frame.bandwidthHz, returnLossBand);
+        }
+        return rf::FilterFigures{};
     };
     const rf::FilterFigures idealFigures = figuresOf(ideal, std::nullopt);
     // Both return losses over the designed pass band, so that the columns
@@ -331,14 +392,18 @@ rf::FilterFigures TLadderDesigner::draw(const rf::Circuit& ideal, const Frame& f
     const double cutoff = idealFigures.cutoffHz.value_or(frame.designHz);
     // A new design is charted where it can be seen, unless the user chose
     // the view.
+    const double lowestCutoff = std::min(idealFigures.cutoffHz.value_or(frame.designHz),
+                                         builtFigures.cutoffHz.value_or(frame.designHz));
     View view = view_;
     if (newDesign && !viewPicked_) {
-        const bool onHf = shape_ == Shape::LowPass ? rf::hfChartShowsLowPass(frame.designHz, cutoff)
-                                                   : rf::hfChartShowsBandPass(edges);
+        const bool onHf = shape_ == Shape::LowPass    ? rf::hfChartShowsLowPass(frame.designHz, cutoff)
+                          : shape_ == Shape::HighPass ? rf::hfChartShowsHighPass(frame.designHz, lowestCutoff)
+                                                      : rf::hfChartShowsBandPass(edges);
         view = onHf ? View::Hf : View::AroundDesign;
     }
-    const rf::FrequencyGrid grid = view == View::Hf            ? rf::kHfGrid
-                                   : shape_ == Shape::LowPass ? rf::aroundLowPass(frame.designHz, cutoff)
+    const rf::FrequencyGrid grid = view == View::Hf             ? rf::kHfGrid
+                                   : shape_ == Shape::LowPass  ? rf::aroundLowPass(frame.designHz, cutoff)
+                                   : shape_ == Shape::HighPass ? rf::aroundHighPass(frame.designHz, lowestCutoff)
                                                                : rf::aroundBandPass(frame.designHz, frame.bandwidthHz, edges);
     const std::vector<double> hz = rf::frequencies(grid);
     const std::vector<filters::TFrec> idealSamples = filters::sweep(ideal, hz, swrCeiling_);
@@ -361,7 +426,7 @@ rf::FilterFigures TLadderDesigner::draw(const rf::Circuit& ideal, const Frame& f
                      curve(builtSamples, &filters::TFrec::loss), curve(builtSamples, &filters::TFrec::swr)});
     showFigures(ideal_.data(), idealFigures);
     showFigures(built_.data(), builtFigures);
-    lblReturnLossBand->setText(bandText(idealFigures.passBand, shape_ == Shape::LowPass));
+    lblReturnLossBand->setText(bandText(idealFigures.passBand, shape_ == Shape::LowPass || shape_ == Shape::BandStop));
     showBuiltParts(built);
     return idealFigures;
 }

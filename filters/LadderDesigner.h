@@ -20,6 +20,7 @@
 #include <vector>
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLayout;
 class QLineEdit;
@@ -27,12 +28,12 @@ class QLineEdit;
 class TLadderDesigner : public TUserPanel {
     Q_OBJECT
 public:
-    enum class Shape { LowPass, BandPass };
+    enum class Shape { LowPass, HighPass, BandPass, BandStop };
 
     // What a design tells about itself for its chart and figures.
     struct Frame {
-        double designHz = 0;    // low-pass: the frequency designed for; band-pass: the centre
-        double bandwidthHz = 0; // band-pass only
+        double designHz = 0;    // low- and high-pass: the frequency designed for; band-pass and band-stop: the centre
+        double bandwidthHz = 0; // band-pass and band-stop only
     };
 
     // One readout's text of a ladder's figures.
@@ -63,6 +64,10 @@ protected:
 
     // No design any more: the chart, the readouts and the built parts empty.
     void clearLadder();
+
+    // A designer of more than one response: the readouts become the shape's
+    // (the chart and readouts are emptied when it changes).
+    void setShape(Shape shape);
 
     // A label that shows the built value of one part ("C1", "L2") after each
     // sweep, in the built curve's colour ("built 430 pF", or "430 pF" where a
@@ -119,6 +124,9 @@ private:
     std::vector<QLabel*> ideal_;
     std::vector<QLabel*> built_;
     QLabel* lblReturnLossBand = nullptr;
+    QGridLayout* readoutGrid_ = nullptr;
+    std::vector<QLabel*> captions_; // the readouts' row captions
+    void addReadoutRows();
     struct BuiltPart {
         QLabel* label;
         bool prefixed;

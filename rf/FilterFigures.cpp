@@ -195,6 +195,21 @@ std::optional<double> firstBelowAt(const Circuit& ladder, double fromHz, double 
     return std::nullopt;
 }
 
+// Where the transmission first comes back up to level going from fromHz
+// toward toHz.
+std::optional<double> firstAboveAt(const Circuit& ladder, double fromHz, double toHz, double level, int perDecade)
+{
+    const auto s21 = [&](double hz) { return transmission(ladder, hz); };
+    const auto below = [&](double hz) { return -s21(hz); };
+    std::vector<double> hz = logGrid(std::min(fromHz, toHz), std::max(fromHz, toHz), perDecade);
+    if (toHz < fromHz)
+        std::reverse(hz.begin(), hz.end());
+    for (std::size_t i = 1; i < hz.size(); ++i)
+        if (s21(hz[i]) >= level)
+            return refineCrossing(below, hz[i - 1], hz[i], -level);
+    return std::nullopt;
+}
+
 } // namespace
 
 double worstReturnLoss(const Circuit& ladder, const Band& band)
@@ -228,6 +243,39 @@ FilterFigures lowPassFigures(const Circuit& ladder, double designHz, const std::
     out.insertionLossDb = -transmission(ladder, designHz / 2);
     out.at2Db = -transmission(ladder, 2 * designHz);
     out.at3Db = -transmission(ladder, 3 * designHz);
+    return out;
+}
+
+FilterFigures highPassFigures(const Circuit& ladder, double designHz, const std::optional<Band>& returnLossBand)
+{
+    FilterFigures out;
+    const double high = designHz * 100;
+    const Peak peak = peakOf(ladder, designHz, high);
+    out.peakHz = peak.hz;
+    out.cutoffHz = firstBelow(ladder, high, designHz / 100, peak.db - 3);
+    passBand(ladder, out.cutoffHz.value_or(designHz), high, peak, kPerDecade, returnLossBand, out);
+    out.insertionLossDb = -transmission(ladder, designHz * 2);
+    out.at2Db = -transmission(ladder, designHz / 2);
+    out.at3Db = -transmission(ladder, designHz / 3);
+    return out;
+}
+
+FilterFigures bandStopFigures(const Circuit& ladder, double centreHz, double bandwidthHz,
+                              const std::optional<Band>& returnLossBand)
+{
+    FilterFigures out;
+    const int perDecade = perDecadeFor(centreHz, bandwidthHz);
+    const Band designed = prototypeEdges(centreHz, bandwidthHz);
+    const Peak peak = peakOf(ladder, centreHz / 100, designed.lowHz);
+    out.peakHz = peak.hz;
+    out.lowerEdgeHz = firstAboveAt(ladder, centreHz, centreHz / 100, peak.db - 3, perDecade);
+    out.upperEdgeHz = firstAboveAt(ladder, centreHz, centreHz * 100, peak.db - 3, perDecade);
+    if (out.lowerEdgeHz && out.upperEdgeHz)
+        out.bandwidthHz = *out.upperEdgeHz - *out.lowerEdgeHz;
+    passBand(ladder, centreHz / 100, out.lowerEdgeHz.value_or(designed.lowHz), peak, perDecade, returnLossBand, out);
+    out.insertionLossDb = -transmission(ladder, centreHz);
+    out.at2Db = -transmission(ladder, centreHz / 2);
+    out.at3Db = -transmission(ladder, centreHz / 3);
     return out;
 }
 

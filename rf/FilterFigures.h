@@ -12,15 +12,19 @@
 namespace rf {
 
 struct FilterFigures {
-    std::optional<double> cutoffHz;    // low-pass: -3 dB below the peak
-    std::optional<double> lowerEdgeHz; // band-pass: -3 dB either side of the peak
+    std::optional<double> cutoffHz;    // low- and high-pass: -3 dB below the peak
+    std::optional<double> lowerEdgeHz; // band-pass and band-stop: -3 dB either side of the peak or the notch
     std::optional<double> upperEdgeHz;
     std::optional<double> bandwidthHz;
     double peakHz = 0;          // where the loss is least
     double rippleDb = 0;        // pass band, peak to valley; 0 for a response without valleys
-    double insertionLossDb = 0; // at half the design frequency (low-pass) or the centre (band-pass)
-    double at2Db = 0;           // attenuation at twice the design (or centre) frequency
-    double at3Db = 0;           // and at three times it
+    // At half the design frequency (low-pass), twice it (high-pass) or the
+    // centre (band-pass; a band-stop's depth there).
+    double insertionLossDb = 0;
+    // Attenuation at twice the design (or centre) frequency and three times
+    // it; a high-pass's and a band-stop's at half and a third of it.
+    double at2Db = 0;
+    double at3Db = 0;
     // The worst return loss over passBand.
     double returnLossDb = 0;
     // Where the return loss was read: the band given, or else the ladder's
@@ -49,6 +53,17 @@ FilterFigures lowPassFigures(const Circuit& ladder, double designHz, const std::
 // edges are searched over the whole response, so a built filter whose
 // rounded parts moved its band is read where its band went.
 FilterFigures bandPassFigures(const Circuit& ladder, double centreHz, double bandwidthHz,
+                              const std::optional<Band>& returnLossBand = {});
+
+// A high-pass designed for designHz, read as the low-pass is, its pass band
+// above: up to a hundred times the design frequency.
+FilterFigures highPassFigures(const Circuit& ladder, double designHz, const std::optional<Band>& returnLossBand = {});
+
+// A band-stop designed for a centre and the width between its pass bands'
+// edges: the edges are where the transmission is back within 3 dB of the
+// pass bands' best either side of the centre; ripple and return loss are
+// read over the lower pass band, from a hundredth of the centre.
+FilterFigures bandStopFigures(const Circuit& ladder, double centreHz, double bandwidthHz,
                               const std::optional<Band>& returnLossBand = {});
 
 } // namespace rf

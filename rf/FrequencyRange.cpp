@@ -39,6 +39,21 @@ FrequencyGrid lowPassGrid(double designHz, double cutoffHz)
     return hfChartShowsLowPass(designHz, cutoffHz) ? kHfGrid : aroundLowPass(designHz, cutoffHz);
 }
 
+bool hfChartShowsHighPass(double designHz, double cutoffHz)
+{
+    return onHfChart(std::min(designHz, cutoffHz), 2 * designHz);
+}
+
+FrequencyGrid aroundHighPass(double designHz, double cutoffHz)
+{
+    return following(std::min(designHz, cutoffHz) / 5, 10 * std::max(designHz, cutoffHz));
+}
+
+FrequencyGrid highPassGrid(double designHz, double cutoffHz)
+{
+    return hfChartShowsHighPass(designHz, cutoffHz) ? kHfGrid : aroundHighPass(designHz, cutoffHz);
+}
+
 Band prototypeEdges(double centreHz, double bandwidthHz)
 {
     // The lower edge as f0^2 / f2, which keeps its digits when the band is

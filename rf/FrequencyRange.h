@@ -32,6 +32,16 @@ bool hfChartShowsBandPass(const Band& edges);
 FrequencyGrid aroundBandPass(double centreHz, double bandwidthHz, const Band& edges);
 FrequencyGrid bandPassGrid(double centreHz, double bandwidthHz, const Band& edges);
 
+// A high-pass designed for designHz whose -3 dB cut-off is cutoffHz (the
+// lower of the ladders charted): the HF chart shows it while its cut-off and
+// the octave above its design frequency lie within it; around it: a fifth of
+// the lower of the two to ten times the higher.
+bool hfChartShowsHighPass(double designHz, double cutoffHz);
+FrequencyGrid aroundHighPass(double designHz, double cutoffHz);
+FrequencyGrid highPassGrid(double designHz, double cutoffHz);
+
+// A band-stop is charted as a band-pass of the same edges is.
+
 // The -3 dB edges of a band-pass made from a low-pass prototype for a
 // centre and a bandwidth: f0^2 = f1 f2 with f2 - f1 = B.
 Band prototypeEdges(double centreHz, double bandwidthHz);
