@@ -177,7 +177,9 @@ std::optional<std::vector<double>> gValues(const Circuit& ladder)
 
 // Coupled resonators beyond this fractional bandwidth drift from their
 // prototype: the couplings and the end matching are right at the centre
-// only, and move with the frequency across the pass band.
+// only, and move with the frequency across the pass band. Up to 15 % three
+// and five resonators keep their centre within about 1 % and their -3 dB
+// width within 4 %; both errors grow as the square of the bandwidth.
 constexpr double kMostCoupledFractionalBandwidth = 0.15;
 
 // The series capacitor that makes resistance r look like rParallel (above r)
@@ -198,7 +200,7 @@ std::optional<EndMatch> endMatch(double r, double rParallel, double w0)
     return EndMatch{ca, ca * qa * qa / (1 + qa * qa)};
 }
 
-// Matthaei, Young and Jones, section 8.11 (and Zverev, chapter 9): the
+// Matthaei, Young and Jones, chapter 8, and Zverev's coupled resonators: the
 // resonators' coupling coefficients k(i,i+1) = FBW / sqrt(g_i g_(i+1)) and the
 // ends' external Q g0 g1 / FBW and g_n g_(n+1) / FBW; each coupling a
 // capacitor (or an inductor) between two resonators' tops, an admittance
@@ -291,9 +293,10 @@ double root(double x, int n)
 // Takahasi's ladder: g1 = 2 a1 / (h - x), g_k g_(k+1) = 4 a_k a_(k+1) / b_k,
 // b_k = h^2 + x^2 + sin^2(k pi / n) - 2 h x cos(k pi / n), with a_k =
 // sin((2k - 1) pi / 2n); x = 0 is the equally terminated ladder (Matthaei,
-// Young and Jones, section 4.05; Green's general form for a Chebyshev
-// between unequal resistances, whose limit of no ripple is the
-// Butterworth's, h = 1, x = alpha, and no sin^2 term).
+// Young and Jones, section 4.05; Zverev). For a Chebyshev between unequal
+// resistances h = sinh(asinh(1 / e) / n) and x the same of sqrt(1 - H) / e;
+// the Butterworth is its limit of no ripple: h = 1, x = alpha = rho(0)^(1/n)
+// and no sin^2 term.
 LowPassPrototype takahasi(int n, double h, double x, bool chebyshevTerm, double loadOhms)
 {
     const auto a = [n](int k) { return std::sin((2 * k - 1) * kPi / (2 * n)); };
