@@ -31,14 +31,14 @@ void ExportCircuit(const CircuitExport& job)
 
     // The plot settings take the same values, so that they plot the range
     // the schematic analyses.
-    const auto filled = [&job](const QString& templateName) {
-        QString text = QString::fromUtf8(readTemplate(templateName));
+    const auto filled = [&job](const QString& templateName, const QByteArray& given) {
+        QString text = QString::fromUtf8(given.isEmpty() ? readTemplate(templateName) : given);
         for (const auto& [placeholder, value] : job.replacements)
             text.replace(placeholder, value);
         return text.toUtf8();
     };
-    std::vector<fileexport::File> files{{base + QStringLiteral(".asc"), filled(job.schematicTemplate)},
-                                        {base + QStringLiteral(".plt"), filled(job.plotTemplate)},
+    std::vector<fileexport::File> files{{base + QStringLiteral(".asc"), filled(job.schematicTemplate, job.schematicText)},
+                                        {base + QStringLiteral(".plt"), filled(job.plotTemplate, job.plotText)},
                                         {base + QStringLiteral(".cir"), QByteArray::fromStdString(job.netlist)}};
     if (!job.touchstone.empty())
         files.push_back({base + QStringLiteral(".s2p"), QByteArray::fromStdString(job.touchstone)});

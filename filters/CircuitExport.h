@@ -5,6 +5,7 @@
 // the same circuit beside them, with its Touchstone file where there is one;
 // then the schematic is opened.
 
+#include <QByteArray>
 #include <QString>
 
 #include <string>
@@ -14,6 +15,10 @@
 struct CircuitExport {
     QString schematicTemplate; // "PassiveLP.asc"
     QString plotTemplate;      // "Elliptical.plt"
+    // The two templates' texts themselves, where they are made for the
+    // design instead of read from the shipped files.
+    QByteArray schematicText;
+    QByteArray plotText;
     std::vector<std::pair<QString, QString>> replacements; // applied in order, to both templates
     std::string netlist;       // the same circuit as a SPICE netlist, written as <name>.cir
     QString folder;            // the simulator's folder, ending with a slash

@@ -428,6 +428,7 @@ rf::FilterFigures TLadderDesigner::draw(const rf::Circuit& ideal, const Frame& f
     showFigures(built_.data(), builtFigures);
     lblReturnLossBand->setText(bandText(idealFigures.passBand, shape_ == Shape::LowPass || shape_ == Shape::BandStop));
     showBuiltParts(built);
+    builtShown(built);
     return idealFigures;
 }
 
@@ -482,6 +483,7 @@ void TLadderDesigner::clearLadder()
     lblReturnLossBand->clear();
     for (const auto& [name, part] : builtParts_)
         part.label->clear();
+    builtShown(rf::Circuit{});
 }
 
 double TLadderDesigner::standardCapacitor(double farads) const
@@ -527,15 +529,34 @@ void TLadderDesigner::redraw()
         draw(*designed_, frame_, false);
 }
 
+void TLadderDesigner::builtShown(const rf::Circuit&) {}
+
+void TLadderDesigner::exportDrawnLadder(const QString& title)
+{
+    CircuitExport job;
+    job.schematicText = QByteArray::fromStdString(filters::schematicTemplate(builtLadder()));
+    job.plotText = QByteArray::fromStdString(filters::plotSettings());
+    exportLadder(std::move(job), title);
+}
+
 void TLadderDesigner::exportLadder(const QString& schematicTemplate, const QString& plotTemplate, const QString& title)
 {
+    CircuitExport job;
+    job.schematicTemplate = schematicTemplate;
+    job.plotTemplate = plotTemplate;
+    exportLadder(std::move(job), title);
+}
+
+void TLadderDesigner::exportLadder(CircuitExport job, const QString& title)
+{
     const rf::Circuit built = builtLadder();
-    CircuitExport job{schematicTemplate, plotTemplate, {}, {}, session_.simulatorFolder, {}};
+    job.folder = session_.simulatorFolder;
     // The schematic analyses what the netlist does; the plot's axis spans it.
     job.replacements = {{QString::fromLatin1(filters::kTemplateAnalysis), QString::fromStdString(rf::analysisLine(grid_))},
                         {QStringLiteral("%START%"), numtext::generalPoint(grid_.startHz)},
                         {QStringLiteral("%STOP%"), numtext::generalPoint(grid_.stopHz)},
-                        {QStringLiteral("%IMP%"), numtext::generalPoint(built.impedance)}};
+                        {QStringLiteral("%IMP%"), numtext::generalPoint(built.impedance)},
+                        {QStringLiteral("%LOAD%"), numtext::generalPoint(built.loadOhms())}};
     for (const rf::Component& c : rf::componentsOf(built))
         job.replacements.emplace_back(QStringLiteral("%") + QString::fromStdString(c.name) + QStringLiteral("%"),
                                       exportedValue(c));

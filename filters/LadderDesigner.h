@@ -84,6 +84,13 @@ protected:
     // its template and the plot settings filled with its values, its
     // netlist and its Touchstone file; title names it in each.
     void exportLadder(const QString& schematicTemplate, const QString& plotTemplate, const QString& title);
+    // The same with the schematic drawn for the circuit itself (a ladder of
+    // any order, which no shipped template holds).
+    void exportDrawnLadder(const QString& title);
+
+    // After each sweep, the built circuit drawn (an empty one when there is
+    // no design); for a design that draws its own schematic.
+    virtual void builtShown(const rf::Circuit& built);
 
     FiltersSession& session_;
     Chart* Chart1;
@@ -92,6 +99,7 @@ private:
     // The chart's two views, as the view list orders them.
     enum class View { Hf, AroundDesign };
 
+    void exportLadder(CircuitExport job, const QString& title);
     void buildChart(const Chart::Range& bottom, const Chart::Range& left, const Chart::Range& right);
     QWidget* buildViewChoice();
     // A new design is charted in the view that shows it, unless the user

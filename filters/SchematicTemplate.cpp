@@ -1,5 +1,8 @@
 #include "SchematicTemplate.h"
 
+#include "ExactText.h"
+
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -86,13 +89,38 @@ void vertical(Sheet& s, const Component& c, int x)
     }
 }
 
+// A component hanging with its top pin at (x, top): returns its bottom pin's y.
+int hang(Sheet& s, const Component& c, int x, int top)
+{
+    if (c.part == Part::Capacitor) {
+        s.symbol("cap", x - 16, top, false, c.name, placeholder(c));
+        return top + 64;
+    }
+    s.symbol("ind", x - 16, top - 16, false, c.name, placeholder(c));
+    return top + 80;
+}
+
+// Two components one under the other from the rail at x down to ground: a
+// shunt series resonator.
+void stacked(Sheet& s, const Component& upper, const Component& lower, int x)
+{
+    s.wire(x, 0, x, 8);
+    const int middle = hang(s, upper, x, 8);
+    s.wire(x, middle, x, middle + 8);
+    s.ground(x, hang(s, lower, x, middle + 8));
+}
+
 } // namespace
 
 std::string schematicTemplate(const Circuit& circuit)
 {
     Sheet s;
     // Source and its resistance, left of the ladder's first node at x = 0.
-    s.symbol("voltage", -288, -16, false, "V1", "AC 2");
+    // Between unequal terminations the source is set as the netlist's is,
+    // so that V(out) in dB is the transducer gain.
+    const bool unequal = circuit.loadResistance > 0;
+    s.symbol("voltage", -288, -16, false, "V1",
+             unequal ? "AC " + exactText(2 * std::sqrt(circuit.loadOhms() / circuit.impedance)) : std::string("AC 2"));
     s.ground(-288, 80);
     s.wire(-288, 0, -176, 0);
     s.symbol("res", -80, -16, true, "RS", "%IMP%");
@@ -100,6 +128,13 @@ std::string schematicTemplate(const Circuit& circuit)
 
     int x = 0;
     for (const Branch& b : circuit.branches) {
+        if (b.placement == Placement::Shunt && b.joint == Joint::InSeries && b.parts.size() > 1) {
+            s.wire(x, 0, x + 32, 0);
+            stacked(s, b.parts[0], b.parts[1], x + 32);
+            s.wire(x + 32, 0, x + kShuntCell, 0);
+            x += kShuntCell;
+            continue;
+        }
         if (b.placement == Placement::Shunt) {
             s.wire(x, 0, x + 32, 0);
             vertical(s, b.parts[0], x + 32);
@@ -143,7 +178,7 @@ std::string schematicTemplate(const Circuit& circuit)
     s.wire(x, 0, x + 96, 0);
     s.flag(x + 96, 0, "out");
     s.wire(x + 96, 0, x + 96, 16);
-    s.symbol("res", x + 80, 0, false, "RL", "%IMP%");
+    s.symbol("res", x + 80, 0, false, "RL", unequal ? "%LOAD%" : "%IMP%");
     s.ground(x + 96, 96);
     s.text(-288, kGround + 64, std::string("!") + kTemplateAnalysis);
     s.text(-288, kGround + 96, ";%NAME%");

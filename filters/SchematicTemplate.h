@@ -2,8 +2,8 @@
 // A ladder filter's schematic for the circuit simulator (text schematic,
 // "Version 4"), drawn from the circuit: each component's value, the
 // terminations, the analysis range and the title are placeholders ("%C1%",
-// "%IMP%", "%START%", "%STOP%", "%NAME%") that the export fills from the
-// built circuit. The shipped templates are what these write.
+// "%IMP%", "%START%", "%STOP%", "%NAME%"; a load that differs from the
+// source "%LOAD%") that the export fills from the built circuit. The shipped templates are what these write.
 #include "LadderCircuit.h"
 
 #include <string>

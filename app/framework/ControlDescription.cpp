@@ -120,6 +120,8 @@ QString controlClass(const QWidget* w)
     if (qobject_cast<const SmithChart*>(w)) return QStringLiteral("smith");
     if (qobject_cast<const PolarPlot*>(w)) return QStringLiteral("polar");
     if (qobject_cast<const Picture*>(w)) return QStringLiteral("image");
+    // A drawing of a circuit says what it draws: its parts and their values.
+    if (w->property("parts").isValid()) return QStringLiteral("schematic");
     if (auto* l = qobject_cast<const QLabel*>(w))
         return l->pixmap().isNull() ? QStringLiteral("label") : QStringLiteral("image");
     if (qobject_cast<const QLineEdit*>(w)) return QStringLiteral("edit");
@@ -160,6 +162,8 @@ QJsonObject describeControl(const QWidget* w, const QWidget* window, bool points
         o.insert(QStringLiteral("outer"), polar->outerRing());
         o.insert(QStringLiteral("span"), polar->span());
         o.insert(QStringLiteral("traces"), describeTraces(polar, points));
+    } else if (cls == u"schematic") {
+        o.insert(QStringLiteral("parts"), QJsonArray::fromStringList(w->property("parts").toStringList()));
     } else if (auto* l = qobject_cast<const QLabel*>(w)) {
         text = l->text();
     } else if (auto* e = qobject_cast<const QLineEdit*>(w)) {
