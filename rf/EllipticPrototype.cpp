@@ -301,7 +301,7 @@ Poly overResonance(const Poly& a, Real w)
     return q;
 }
 
-// The highest coefficient left where a subtraction has cancelled it.
+// The first size coefficients: the higher ones a subtraction has cancelled go.
 Poly trimmed(Poly a, std::size_t size)
 {
     a.resize(std::max<std::size_t>(size, 1));
@@ -426,13 +426,13 @@ std::optional<EllipticPrototype> ellipticPrototype(int order, double rippleDb, d
     const bool odd = order % 2 == 1;
     const Characteristic ch = characteristic(order, rippleDb, stopDb);
 
-    // S21 = P / E, S11 = F / E with E monic from the poles, F monic from the
-    // reflection zeros, and P's constant from |E(0)| = |P(0)| (F(0) = 0).
+    // S11 = F / E, E monic from the poles and F monic from the reflection
+    // zeros (both of degree n: S21's numerator, of lower degree, is fixed by
+    // them and need not be formed; its zeros are the notches).
     Poly e{1};
     for (const Cx& p : ch.poles)
         e = p.im == 0 ? times(e, {-p.re, 1}) : times(e, {p.re * p.re + p.im * p.im, -2 * p.re, 1});
-    std::vector<Real> reflection = ch.reflectionZeros;
-    const Poly f = resonances(reflection, odd);
+    const Poly f = resonances(ch.reflectionZeros, odd);
     // The input admittance (E + F) / (E - F): a pole at infinity, so a shunt
     // capacitor first.
     const Poly n = plus(e, f);
