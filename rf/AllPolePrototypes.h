@@ -3,10 +3,11 @@
 // none read from a table: Bessel (Thomson), Gaussian and Legendre (optimum
 // L), and the synthesis itself, which gives Butterworth and Chebyshev back
 // to their closed forms. Darlington's method: the transducer gain
-// |S21(jw)|^2 = 1 / Q(w^2) gives |S11|^2 = 1 - |S21|^2, its left-half-plane
-// factor S11(s), the input impedance Z = (1 + S11) / (1 - S11), and the
-// ladder by a continued fraction of Z at infinity. Carried out in a
-// precision that keeps the parts right at order 20.
+// |S21(jw)|^2 = 1 / Q(w^2) gives |S11|^2 = 1 - |S21|^2, a factor S11(s) of
+// it with its poles in the left half-plane, the input impedance
+// Z = (1 + S11) / (1 - S11), and the ladder by a continued fraction of Z at
+// infinity. Carried out in a precision that keeps the parts right at order
+// 20 (to 1e-14 where Q's coefficients are exact in long double).
 //
 // Element values as in Prototype.h: g1 ... gn from the source, 1 ohm and
 // 1 rad/s, a shunt capacitor first; load = g(n+1).

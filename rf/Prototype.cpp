@@ -26,8 +26,10 @@ std::optional<LowPassPrototype> chebyshev(int order, double rippleDb)
     if (order < 1 || !(rippleDb > 0) || !std::isfinite(rippleDb))
         return std::nullopt;
     const int n = order;
-    // beta = ln coth(ripple / 17.37), 17.37 = 40 / ln 10 as the handbook rounds it.
-    const double beta = std::log(1 / std::tanh(rippleDb / 17.37));
+    // beta = ln coth(ripple ln 10 / 40). The handbook rounds 40 / ln 10 to
+    // 17.37, which moves the values by up to 1e-4; its tables agree with
+    // either to their fourth decimal.
+    const double beta = std::log(1 / std::tanh(rippleDb * std::numbers::ln10 / 40));
     const double gamma = std::sinh(beta / (2 * n));
     const auto a = [n](int k) { return std::sin((2 * k - 1) * kPi / (2 * n)); };
     const auto b = [n, gamma](int k) { return gamma * gamma + std::pow(std::sin(k * kPi / n), 2); };
