@@ -330,8 +330,9 @@ std::optional<LowPassPrototype> synthesise(Polynomial q)
 
     // E and F share the leading coefficient sqrt(q_n), so that E - F drops
     // a degree and Y = (E + F) / (E - F) has the pole at infinity of a shunt
-    // capacitor. F's sign at s = 0 is then that of E, so a mismatch at DC
-    // (q0 > 1) makes the load the lower resistance: the handbooks' ladder.
+    // capacitor. With its zeros on the j axis (Chebyshev) F's sign at s = 0
+    // is then that of E, so a mismatch at DC (q0 > 1) makes the load the
+    // lower resistance: the handbooks' ladder.
     const Real lead = squareRoot(q.back());
     const auto e = hurwitzFactor(q, lead);
     Polynomial qMinusOne = q;
