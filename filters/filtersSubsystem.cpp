@@ -7,6 +7,7 @@
 #include "usr_activefilter.h"
 #include "usr_BandPass.h"
 #include "usr_Elliptical.h"
+#include "usr_LCFilter.h"
 #include "usr_LowPass.h"
 
 #include <QFileInfo>

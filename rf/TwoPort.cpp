@@ -10,8 +10,9 @@ namespace {
 constexpr double kTwoPi = 2 * std::numbers::pi;
 const Complex kJ{0, 1};
 
-// A trap at its resonance is open: an impedance far beyond any termination.
-constexpr double kOpen = 1e15;
+// A resonator at its resonance: a trap is open, a series pair a short; an
+// immittance far beyond any termination's stands for the infinite one.
+constexpr double kEndless = 1e15;
 
 Complex impedanceOf(const Component& c, double omega)
 {
@@ -40,9 +41,10 @@ Complex admittanceOf(const Component& c, double omega)
     return 1.0 / impedanceOf(c, omega);
 }
 
-Complex openIfZero(Complex y)
+// 1 / x, where x may be exactly zero.
+Complex inverse(Complex x)
 {
-    return std::norm(y) == 0 ? Complex(0, kOpen) : 1.0 / y;
+    return std::norm(x) == 0 ? Complex(0, kEndless) : 1.0 / x;
 }
 
 // A line's electrical length at hz, radians.
@@ -67,13 +69,13 @@ Complex immittanceOf(const Branch& branch, double omega)
         Complex sum{0};
         for (const Component& c : branch.parts)
             sum += impedanceOf(c, omega);
-        return series ? sum : 1.0 / sum;
+        return series ? sum : inverse(sum);
     }
     case Joint::Parallel: {
         Complex sum{0};
         for (const Component& c : branch.parts)
             sum += admittanceOf(c, omega);
-        return series ? openIfZero(sum) : sum;
+        return series ? inverse(sum) : sum;
     }
     }
     return 0;

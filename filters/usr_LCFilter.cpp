@@ -1,0 +1,319 @@
+#include "usr_LCFilter.h"
+
+#include "ComponentText.h"
+#include "LadderDrawing.h"
+#include "NumberText.h"
+#include "UiServices.h"
+#include "Units.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using lcdesigner::Family;
+using lcdesigner::Field;
+
+namespace {
+
+const char* const kResponses[] = {"Low pass", "High pass", "Band pass", "Band stop"};
+const char* const kFamilies[] = {"Butterworth", "Chebyshev", "Bessel", "Gaussian", "Legendre", "Elliptic"};
+const char* const kForms[] = {"Minimum L", "Minimum C"};
+const char* const kBandPassForms[] = {"Lumped", "Top-C coupled", "Top-L coupled"};
+
+// The built parts' colour, as the other designers show built values.
+const QColor kBuiltPartColour(0xa0, 0x58, 0x00);
+
+TLadderDesigner::Shape shapeOf(rf::Response response)
+{
+    switch (response) {
+    case rf::Response::LowPass:
+        return TLadderDesigner::Shape::LowPass;
+    case rf::Response::HighPass:
+        return TLadderDesigner::Shape::HighPass;
+    case rf::Response::BandPass:
+        return TLadderDesigner::Shape::BandPass;
+    case rf::Response::BandStop:
+        return TLadderDesigner::Shape::BandStop;
+    }
+    return TLadderDesigner::Shape::LowPass;
+}
+
+QComboBox* comboOf(const char* name, std::initializer_list<const char*> items, QWidget* parent)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    for (const char* item : items)
+        box->addItem(QString::fromLatin1(item));
+    return box;
+}
+
+QString megahertz(double hz)
+{
+    return numtext::rounded(hz / units::kMHz, 5) + QStringLiteral(" MHz");
+}
+
+} // namespace
+
+TUserLCFilter::TUserLCFilter(QWidget* owner, FiltersSession& session)
+    : TLadderDesigner(owner, session, Shape::LowPass, {1, 30, 10}, {-100, 10, 5}, {0, 11, 1}, 10)
+{
+    drawing_ = new LadderDrawing(QStringLiteral("imgSchematic"), kBuiltPartColour);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("pnlSchematic"));
+    scroll->setWidget(drawing_);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    scroll->setFixedHeight(drawing_->sizeHint().height() + 18);
+    scroll->setWidgetResizable(false);
+
+    // The order and what the design had to decide, in full: they wrap.
+    lblOrder = new QLabel(this);
+    lblOrder->setObjectName(QStringLiteral("lblOrder"));
+    lblOrder->setWordWrap(true);
+    lblNote = new QLabel(this);
+    lblNote->setObjectName(QStringLiteral("lblNote"));
+    lblNote->setWordWrap(true);
+
+    // The drawing, the results and the chart beside the built filter's column.
+    auto* left = new QVBoxLayout;
+    left->setSpacing(2);
+    left->addWidget(lblOrder);
+    left->addWidget(lblNote);
+    left->addWidget(scroll);
+    left->addWidget(Chart1, 1);
+    Chart1->setMinimumHeight(220);
+    auto* lower = new QHBoxLayout;
+    lower->addLayout(left, 1);
+    lower->addWidget(builtColumn());
+    QVBoxLayout* v = panelLayout();
+    v->setSpacing(4);
+    v->addWidget(buildEntries());
+    v->addLayout(lower, 1);
+    choicesChanged();
+}
+
+QWidget* TUserLCFilter::buildEntries()
+{
+    auto* group = new QGroupBox(QStringLiteral("Design"), this);
+    group->setObjectName(QStringLiteral("gbDesign"));
+    cbResponse = comboOf("cbResponse", {kResponses[0], kResponses[1], kResponses[2], kResponses[3]}, group);
+    cbFamily = comboOf("cbFamily", {kFamilies[0], kFamilies[1], kFamilies[2], kFamilies[3], kFamilies[4], kFamilies[5]},
+                       group);
+    cbFamily->setCurrentIndex(int(Family::Chebyshev));
+    cbForm = comboOf("cbForm", {kForms[0], kForms[1]}, group);
+    cbBandPassForm = comboOf("cbBandPassForm", {kBandPassForms[0], kBandPassForms[1], kBandPassForms[2]}, group);
+    const auto edit = [&](const char* name, const char* text) {
+        QLineEdit* e = makeEdit(QString::fromLatin1(name));
+        e->setParent(group);
+        e->setText(QString::fromLatin1(text));
+        e->setFixedWidth(80);
+        return e;
+    };
+    // A 40 m harmonic filter for a start: pass 7.3 MHz, 50 dB down by 14 MHz.
+    edPassEdge = edit("edPassEdge", "7.3");
+    edStopEdge = edit("edStopEdge", "14");
+    edStopAtten = edit("edStopAtten", "50");
+    edRipple = edit("edRipple", "0.1");
+    edOrder = edit("edOrder", "");
+    edSourceZ = edit("edSourceZ", "50");
+    edLoadZ = edit("edLoadZ", "50");
+    edCentre = edit("edCentre", "7.1");
+    edBandwidth = edit("edBandwidth", "0.3");
+    edResonatorL = edit("edResonatorL", "1.5");
+    btnDesign = new QPushButton(QStringLiteral("Design"), group);
+    btnDesign->setObjectName(QStringLiteral("btnDesign"));
+    btnExport = new QPushButton(QStringLiteral("Export"), group);
+    btnExport->setObjectName(QStringLiteral("btnExport"));
+    btnExport->setEnabled(session_.simulatorFolderExists);
+
+    QGridLayout* grid = formGrid(group);
+    grid->setVerticalSpacing(3);
+    const auto put = [&](int row, int pair, const char* caption, QWidget* w) {
+        auto* l = new QLabel(QString::fromLatin1(caption), group);
+        grid->addWidget(l, row, 2 * pair, Qt::AlignRight);
+        grid->addWidget(w, row, 2 * pair + 1);
+    };
+    put(0, 0, "Response", cbResponse);
+    put(0, 1, "Family", cbFamily);
+    put(0, 2, "Form", cbForm);
+    put(0, 3, "Band pass", cbBandPassForm);
+    put(1, 0, "Pass edge MHz", edPassEdge);
+    put(1, 1, "Centre MHz", edCentre);
+    put(1, 2, "Width MHz", edBandwidth);
+    put(1, 3, "Resonator uH", edResonatorL);
+    put(2, 0, "Stop edge MHz", edStopEdge);
+    put(2, 1, "Stop atten dB", edStopAtten);
+    put(2, 2, "Ripple dB", edRipple);
+    put(2, 3, "Order", edOrder);
+    put(3, 0, "Source ohms", edSourceZ);
+    put(3, 1, "Load ohms", edLoadZ);
+    edOrder->setPlaceholderText(QStringLiteral("least"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btnDesign);
+    buttons->addWidget(btnExport);
+    grid->addLayout(buttons, 3, 5, 1, 3);
+    grid->setColumnStretch(8, 1);
+
+    for (QComboBox* box : {cbResponse, cbFamily, cbBandPassForm})
+        on(box, &QComboBox::currentIndexChanged, [this] { choicesChanged(); });
+    onClick(btnDesign, [this] { btnDesignClick(); });
+    onClick(btnExport, [this] { btnExportClick(); });
+    return group;
+}
+
+void TUserLCFilter::choicesChanged()
+{
+    const auto response = rf::Response(cbResponse->currentIndex());
+    const auto family = Family(cbFamily->currentIndex());
+    const bool lowOrHigh = response == rf::Response::LowPass || response == rf::Response::HighPass;
+    const bool bandPass = response == rf::Response::BandPass;
+    edPassEdge->setEnabled(lowOrHigh);
+    edCentre->setEnabled(!lowOrHigh);
+    edBandwidth->setEnabled(!lowOrHigh);
+    edRipple->setEnabled(family == Family::Chebyshev || family == Family::Elliptic);
+    cbBandPassForm->setEnabled(bandPass);
+    edResonatorL->setEnabled(bandPass && cbBandPassForm->currentIndex() != int(rf::BandPassForm::Lumped));
+    cbForm->setEnabled(!(bandPass && cbBandPassForm->currentIndex() != int(rf::BandPassForm::Lumped)));
+}
+
+QLineEdit* TUserLCFilter::control(Field field) const
+{
+    switch (field) {
+    case Field::Ripple:
+        return edRipple;
+    case Field::StopAtten:
+        return edStopAtten;
+    case Field::PassEdge:
+        return edPassEdge;
+    case Field::StopEdge:
+        return edStopEdge;
+    case Field::Order:
+        return edOrder;
+    case Field::SourceZ:
+        return edSourceZ;
+    case Field::LoadZ:
+        return edLoadZ;
+    case Field::Centre:
+        return edCentre;
+    case Field::Bandwidth:
+        return edBandwidth;
+    case Field::ResonatorL:
+        return edResonatorL;
+    }
+    return nullptr;
+}
+
+void TUserLCFilter::btnDesignClick()
+{
+    lcdesigner::Input in;
+    in.response = rf::Response(cbResponse->currentIndex());
+    in.family = Family(cbFamily->currentIndex());
+    in.form = rf::LadderForm(cbForm->currentIndex());
+    in.bandPassForm = rf::BandPassForm(cbBandPassForm->currentIndex());
+    const bool lowOrHigh = in.response == rf::Response::LowPass || in.response == rf::Response::HighPass;
+    // Only the entries the design uses are read; an empty stop edge or
+    // order is no entry.
+    const auto number = [this](QLineEdit* e, const char* name, double& value) {
+        return readNumber(e, QString::fromLatin1(name) + QStringLiteral(" is not a numerical value, try again"), value);
+    };
+    double mhz = 0;
+    if (lowOrHigh) {
+        if (!number(edPassEdge, "The pass-band edge", mhz))
+            return;
+        in.passEdgeHz = mhz * units::kMHz;
+    } else {
+        double bw = 0;
+        if (!number(edCentre, "The centre", mhz) || !number(edBandwidth, "The bandwidth", bw))
+            return;
+        in.centreHz = mhz * units::kMHz;
+        in.bandwidthHz = bw * units::kMHz;
+    }
+    if (edRipple->isEnabled() && !number(edRipple, "The ripple", in.rippleDb))
+        return;
+    if (!number(edStopAtten, "The stop-band attenuation", in.stopDb))
+        return;
+    if (!edStopEdge->text().trimmed().isEmpty()) {
+        double stop = 0;
+        if (!number(edStopEdge, "The stop-band edge", stop))
+            return;
+        in.stopEdgeHz = stop * units::kMHz;
+    }
+    if (!edOrder->text().trimmed().isEmpty()) {
+        double order = 0;
+        if (!number(edOrder, "The order", order))
+            return;
+        if (order != std::floor(order) || std::fabs(order) > 1000) {
+            complain(InputProblem<Field>{"The order must be a whole number, try again", Field::Order},
+                     [this](Field f) { return control(f); });
+            return;
+        }
+        in.order = int(order);
+    }
+    if (!number(edSourceZ, "The source impedance", in.sourceOhms) || !number(edLoadZ, "The load impedance", in.loadOhms))
+        return;
+    if (edResonatorL->isEnabled()) {
+        double uh = 0;
+        if (!number(edResonatorL, "The resonator inductance", uh))
+            return;
+        in.resonatorHenries = uh * units::kMicrohenry;
+    }
+
+    const auto result = calculate([&] { return lcdesigner::design(in); }, [this](Field f) { return control(f); });
+    if (!result)
+        return;
+    setShape(shapeOf(in.response));
+    design_ = *result;
+    designed_ = in;
+    const Frame frame{lowOrHigh ? in.passEdgeHz : in.centreHz, in.bandwidthHz};
+    showLadder(design_->circuit, frame);
+
+    QString order = QStringLiteral("Order %1").arg(design_->order);
+    if (design_->orderFromMask)
+        order += QStringLiteral(", the least for the mask");
+    if (design_->marginDb)
+        order += QStringLiteral(": %1 dB at the stop edge, %2 dB beyond the mask")
+                     .arg(numtext::fixed(*design_->stopEdgeDb, 1), numtext::fixed(*design_->marginDb, 1));
+    QString note = QString::fromStdString(design_->note);
+    if (!design_->notchesHz.empty()) {
+        QStringList notches;
+        for (double hz : design_->notchesHz)
+            notches << megahertz(hz);
+        note = QStringLiteral("Notches at ") + notches.join(QStringLiteral(", ")) + (note.isEmpty() ? QString() : QStringLiteral(". ") + note);
+    }
+    showResults({{lblOrder, order}, {lblNote, note}});
+}
+
+void TUserLCFilter::builtShown(const rf::Circuit& built)
+{
+    drawing_->setCircuit(built);
+}
+
+QString TUserLCFilter::title() const
+{
+    const lcdesigner::Input& in = *designed_;
+    const QString at = in.response == rf::Response::LowPass || in.response == rf::Response::HighPass
+                           ? numtext::generalPoint(in.passEdgeHz / units::kMHz) + QStringLiteral(" MHz")
+                           : numtext::generalPoint(in.centreHz / units::kMHz) + QStringLiteral(" MHz, ")
+                                 + numtext::generalPoint(in.bandwidthHz / units::kMHz) + QStringLiteral(" MHz wide");
+    return QStringLiteral("Order %1 %2 %3 for %4")
+        .arg(QString::number(design_->order), QString::fromLatin1(kFamilies[int(in.family)]),
+             QString::fromLatin1(kResponses[int(in.response)]).toLower(), at);
+}
+
+void TUserLCFilter::btnExportClick()
+{
+    if (!design_) {
+        ui().message(QStringLiteral("There is no filter to export yet, design one first"));
+        return;
+    }
+    exportDrawnLadder(title());
+}
