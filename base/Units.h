@@ -15,6 +15,8 @@ inline constexpr double kC0 = 299792458.0;
 inline constexpr double kKHz = 1e3;
 inline constexpr double kMHz = 1e6;
 
+inline constexpr double kNanosecond = 1e-9;
+
 inline constexpr double kPicofarad = 1e-12;
 inline constexpr double kNanofarad = 1e-9;
 inline constexpr double kMicrofarad = 1e-6;

@@ -149,6 +149,18 @@ bool exactCapacitorsAt(int index)
     return index == int(kSeries.size()) + 1;
 }
 
+// From 0 to a round number of nanoseconds above the most, in five steps.
+Chart::Range delayRange(double mostNs)
+{
+    double step = 1;
+    const double wanted = std::max(mostNs * 1.1, 1.0) / 5;
+    while (step < wanted)
+        for (double m : {2.0, 2.5, 2.0})
+            if (step < wanted)
+                step *= m;
+    return {0, 5 * step, step};
+}
+
 std::vector<QPointF> curve(const std::vector<filters::TFrec>& samples, double filters::TFrec::*field)
 {
     std::vector<QPointF> points;
@@ -166,6 +178,7 @@ TLadderDesigner::TLadderDesigner(QWidget* owner, FiltersSession& session, Shape 
     , session_(session)
     , shape_(shape)
     , swrCeiling_(swrCeiling)
+    , swrRange_(right)
     , hfBottom_(bottom)
 {
     buildChart(bottom, left, right);
@@ -336,6 +349,18 @@ void TLadderDesigner::addReadoutRows()
     readoutGrid_->addWidget(lblReturnLossBand, at, 0, 1, 3);
 }
 
+void TLadderDesigner::setGroupDelayShown(bool shown)
+{
+    if (shown == groupDelay_)
+        return;
+    groupDelay_ = shown;
+    Chart1->setSeriesName(1, shown ? QStringLiteral("Group delay") : QStringLiteral("SWR"));
+    Chart1->setSeriesName(3, shown ? QStringLiteral("Built group delay") : QStringLiteral("Built SWR"));
+    if (!shown)
+        Chart1->setRightAxis(swrRange_, QStringLiteral("SWR"));
+    redraw();
+}
+
 void TLadderDesigner::setShape(Shape shape)
 {
     if (shape == shape_)
@@ -422,8 +447,26 @@ rf::FilterFigures TLadderDesigner::draw(const rf::Circuit& ideal, const Frame& f
         Chart1->setBottomAxis(hfBottom_, false);
     else
         Chart1->setBottomAxis({grid.startHz / units::kMHz, grid.stopHz / units::kMHz, 0}, grid.logarithmic);
-    Chart1->fillAll({curve(idealSamples, &filters::TFrec::loss), curve(idealSamples, &filters::TFrec::swr),
-                     curve(builtSamples, &filters::TFrec::loss), curve(builtSamples, &filters::TFrec::swr)});
+    if (groupDelay_) {
+        std::vector<QPointF> delays[2];
+        double most = 0;
+        for (int k = 0; k < 2; ++k)
+            for (std::size_t i = 0; i < hz.size(); ++i) {
+                const double ns = rf::groupDelay(k == 0 ? ideal : built, hz[i]) / units::kNanosecond;
+                delays[k].emplace_back(hz[i] / units::kMHz, ns);
+                // The scale follows the pass band's delay, not a notch's spike.
+                const filters::TFrec& s = (k == 0 ? idealSamples : builtSamples)[i];
+                if (s.loss > -20 && std::isfinite(ns))
+                    most = std::max(most, ns);
+            }
+        fp.raiseIfAny(delays[0], delays[1]);
+        Chart1->setRightAxis(delayRange(most), QStringLiteral("Group delay (ns)"));
+        Chart1->fillAll({curve(idealSamples, &filters::TFrec::loss), delays[0], curve(builtSamples, &filters::TFrec::loss),
+                         delays[1]});
+    } else {
+        Chart1->fillAll({curve(idealSamples, &filters::TFrec::loss), curve(idealSamples, &filters::TFrec::swr),
+                         curve(builtSamples, &filters::TFrec::loss), curve(builtSamples, &filters::TFrec::swr)});
+    }
     showFigures(ideal_.data(), idealFigures);
     showFigures(built_.data(), builtFigures);
     lblReturnLossBand->setText(bandText(idealFigures.passBand, shape_ == Shape::LowPass || shape_ == Shape::BandStop));

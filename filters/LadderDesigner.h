@@ -65,6 +65,10 @@ protected:
     // No design any more: the chart, the readouts and the built parts empty.
     void clearLadder();
 
+    // The right axis shows the group delay of both ladders instead of their
+    // SWR.
+    void setGroupDelayShown(bool shown);
+
     // A designer of more than one response: the readouts become the shape's
     // (the chart and readouts are emptied when it changes).
     void setShape(Shape shape);
@@ -116,6 +120,8 @@ private:
 
     Shape shape_;
     double swrCeiling_;
+    Chart::Range swrRange_;
+    bool groupDelay_ = false;
     Chart::Range hfBottom_;
     QWidget* builtColumn_ = nullptr;
     QComboBox* cbCapSeries = nullptr;

@@ -6,6 +6,7 @@
 #include "UiServices.h"
 #include "Units.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -129,6 +130,9 @@ QWidget* TUserLCFilter::buildEntries()
     edCentre = edit("edCentre", "7.1");
     edBandwidth = edit("edBandwidth", "0.3");
     edResonatorL = edit("edResonatorL", "1.5");
+    chkGroupDelay = new QCheckBox(QStringLiteral("Group delay"), group);
+    chkGroupDelay->setObjectName(QStringLiteral("chkGroupDelay"));
+    chkGroupDelay->setToolTip(QStringLiteral("Chart the group delay against the right axis instead of the SWR"));
     btnDesign = new QPushButton(QStringLiteral("Design"), group);
     btnDesign->setObjectName(QStringLiteral("btnDesign"));
     btnExport = new QPushButton(QStringLiteral("Export"), group);
@@ -160,11 +164,13 @@ QWidget* TUserLCFilter::buildEntries()
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btnDesign);
     buttons->addWidget(btnExport);
+    grid->addWidget(chkGroupDelay, 3, 4, 1, 1, Qt::AlignRight);
     grid->addLayout(buttons, 3, 5, 1, 3);
     grid->setColumnStretch(8, 1);
 
     for (QComboBox* box : {cbResponse, cbFamily, cbBandPassForm})
         on(box, &QComboBox::currentIndexChanged, [this] { choicesChanged(); });
+    on(chkGroupDelay, &QCheckBox::toggled, [this] { setGroupDelayShown(chkGroupDelay->isChecked()); });
     onClick(btnDesign, [this] { btnDesignClick(); });
     onClick(btnExport, [this] { btnExportClick(); });
     return group;

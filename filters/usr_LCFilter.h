@@ -9,6 +9,7 @@
 #include <optional>
 
 class LadderDrawing;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -46,6 +47,7 @@ private:
     QLineEdit* edCentre;
     QLineEdit* edBandwidth;
     QLineEdit* edResonatorL;
+    QCheckBox* chkGroupDelay;
     QPushButton* btnDesign;
     QPushButton* btnExport;
     QLabel* lblOrder;

@@ -134,6 +134,16 @@ SParameters sParametersAt(const Circuit& circuit, double hz, double z0)
     return referred(circuit, hz, z0, z0);
 }
 
+double groupDelay(const Circuit& circuit, double hz)
+{
+    // The phase difference is taken from the ratio of the two points, so no
+    // unwrapping is needed.
+    constexpr double kStep = 1e-6;
+    const double low = hz * (1 - kStep), high = hz * (1 + kStep);
+    const Complex ratio = sParameters(circuit, high).s21 / sParameters(circuit, low).s21;
+    return -std::arg(ratio) / (kTwoPi * (high - low));
+}
+
 Complex through(const Branch& branch, Complex zBeyond, double hz, double fraction)
 {
     if (fraction == 0)

@@ -21,6 +21,9 @@ SParameters sParameters(const Circuit& circuit, double hz);
 // Both ports referred to z0, as a Touchstone file of one reference has them.
 SParameters sParametersAt(const Circuit& circuit, double hz, double z0);
 
+// -d(arg S21)/d(omega), seconds, from two points close beside hz.
+double groupDelay(const Circuit& circuit, double hz);
+
 // What the source side of a branch sees with zBeyond at its load side, the
 // branch applied a fraction (0 .. 1) of the way: a part of its reactance,
 // susceptance or length, so that the points between lie on its arc on the

@@ -120,33 +120,53 @@ void Chart::setSeriesColor(int index, const QColor& color, int width)
     series_[size_t(index)]->setPen(pen);
 }
 
+namespace {
+
+void fixAxis(QAbstractAxis* abstract, const Chart::Range& range)
+{
+    auto* axis = qobject_cast<QValueAxis*>(abstract);
+    if (!axis)
+        return;
+    axis->setRange(range.min, range.max);
+    axis->setLabelFormat(QStringLiteral("%.6g"));
+    // Labels closer than their height are all cut to "...": a chart of
+    // many grid lines labels every k-th one (at most seven labels) and
+    // draws the ones between as minor lines.
+    const double count = (range.max - range.min) / range.tick;
+    int k = 1;
+    for (int candidate : {1, 2, 4, 5, 10, 20, 25, 50, 100}) {
+        k = candidate;
+        if (count / k <= 7)
+            break;
+    }
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(k * range.tick);
+    axis->setMinorTickCount(k - 1);
+}
+
+} // namespace
+
 void Chart::fixRanges(const Range& bottom, const Range& left, const Range& right)
 {
     resetZoom();
     fixed_ = true;
-    QAbstractAxis* axes[] = {axisX_, axisLeft_, axisRight_};
-    const Range* ranges[] = {&bottom, &left, &right};
-    for (int i = 0; i < 3; ++i) {
-        auto* axis = qobject_cast<QValueAxis*>(axes[i]);
-        if (!axis)
-            continue;
-        axis->setRange(ranges[i]->min, ranges[i]->max);
-        axis->setLabelFormat(QStringLiteral("%.6g"));
-        // Labels closer than their height are all cut to "...": a chart of
-        // many grid lines labels every k-th one (at most seven labels) and
-        // draws the ones between as minor lines.
-        const double count = (ranges[i]->max - ranges[i]->min) / ranges[i]->tick;
-        int k = 1;
-        for (int candidate : {1, 2, 4, 5, 10, 20, 25, 50, 100}) {
-            k = candidate;
-            if (count / k <= 7)
-                break;
-        }
-        axis->setTickType(QValueAxis::TicksDynamic);
-        axis->setTickAnchor(0);
-        axis->setTickInterval(k * ranges[i]->tick);
-        axis->setMinorTickCount(k - 1);
-    }
+    fixAxis(axisX_, bottom);
+    fixAxis(axisLeft_, left);
+    fixAxis(axisRight_, right);
+}
+
+void Chart::setRightAxis(const Range& right, const QString& title)
+{
+    resetZoom();
+    fixAxis(axisRight_, right);
+    if (axisRight_)
+        axisRight_->setTitleText(title);
+}
+
+void Chart::setSeriesName(int index, const QString& name)
+{
+    series_[size_t(index)]->setName(name);
 }
 
 void Chart::setBottomAxis(const Range& bottom, bool logarithmic)

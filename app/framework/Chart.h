@@ -38,6 +38,11 @@ public:
         double tick;
     };
     void fixRanges(const Range& bottom, const Range& left, const Range& right);
+    // The right axis alone, fixed as fixRanges fixes it, with a new title:
+    // another quantity drawn against it.
+    void setRightAxis(const Range& right, const QString& title);
+    // A series' name in the legend.
+    void setSeriesName(int index, const QString& name);
     // A fixed bottom axis with a new range, made logarithmic or linear
     // (keeping its title); a logarithmic one is labelled at 1, 2 and 5 times
     // the powers of ten (only the powers where those would crowd it) and
