@@ -1,4 +1,4 @@
-// The filter designers' costs: one response sweep (arithmetic only), the
+// The filter designers' costs (the LC designer's at its largest orders): one response sweep (arithmetic only), the
 // figures read from a ladder, each designer's complete compute including
 // the panel's repaint (the passive ones sweep, read out and draw both the
 // ideal and the built ladder; the active filters the 30,000-point low-pass
@@ -91,9 +91,18 @@ int main(int argc, char** argv)
          {"pick:cbCapSeries=E12", "pick:cbCapSeries=E24"}},
         {"Low Pass Filter", {"pick:gbFilter=Chebyshev", "set:edFreq=7"},
          {"pick:cbIndSeries=E6", "pick:cbIndSeries=Exact"}},
+        // The largest design: order 30, both curves, readouts and drawing.
+        {"LC Filter Designer", {"pick:cbFamily=Chebyshev", "set:edStopEdge=", "set:edOrder=30"},
+         {"click:btnDesign", "click:btnDesign"}},
+        {"LC Filter Designer", {"pick:cbFamily=Bessel", "set:edStopEdge=", "set:edOrder=20"},
+         {"click:btnDesign", "click:btnDesign"}},
+        {"LC Filter Designer", {"pick:cbFamily=Elliptic", "set:edStopEdge=", "set:edOrder=15"},
+         {"click:btnDesign", "click:btnDesign"}},
     };
     for (const Designer& d : designers)
-        benchmark::RegisterBenchmark((std::string("compute/") + d.entry + " " + d.compute[0]).c_str(),
+        benchmark::RegisterBenchmark((std::string("compute/") + d.entry + " " + (d.setup.empty() ? "" : d.setup.back())
+                                      + " " + d.compute[0])
+                                         .c_str(),
                                      [&window, ui, &d](benchmark::State& s) { compute(s, &window, ui, d); })
             ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);

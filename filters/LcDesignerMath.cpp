@@ -6,7 +6,11 @@
 #include "TwoPort.h"
 
 #include <cmath>
+#include <map>
+#include <mutex>
 #include <numbers>
+#include <tuple>
+#include <utility>
 
 namespace lcdesigner {
 
@@ -35,8 +39,8 @@ const char* familyName(Family family)
     return "";
 }
 
-// The equally terminated all-pole prototype of a family.
-std::optional<rf::LowPassPrototype> equalPrototype(Family family, int order, double rippleDb)
+// The equally terminated all-pole prototype of a family, as computed.
+std::optional<rf::LowPassPrototype> computedPrototype(Family family, int order, double rippleDb)
 {
     switch (family) {
     case Family::Butterworth:
@@ -53,6 +57,39 @@ std::optional<rf::LowPassPrototype> equalPrototype(Family family, int order, dou
         break;
     }
     return std::nullopt;
+}
+
+// The synthesised prototypes take milliseconds in quadruple precision and
+// depend on their order (and ripple) alone: each is made once, however often
+// a design of it is made again.
+std::optional<rf::LowPassPrototype> equalPrototype(Family family, int order, double rippleDb)
+{
+    if (family == Family::Butterworth || family == Family::Chebyshev)
+        return computedPrototype(family, order, rippleDb);
+    static std::mutex guard;
+    static std::map<std::pair<Family, int>, std::optional<rf::LowPassPrototype>> made;
+    const std::lock_guard lock(guard);
+    const auto key = std::make_pair(family, order);
+    auto at = made.find(key);
+    if (at == made.end())
+        at = made.emplace(key, computedPrototype(family, order, rippleDb)).first;
+    return at->second;
+}
+
+std::optional<rf::EllipticPrototype> ellipticFor(int order, double rippleDb, double stopDb)
+{
+    static std::mutex guard;
+    static std::map<std::tuple<int, double, double>, std::optional<rf::EllipticPrototype>> made;
+    const std::lock_guard lock(guard);
+    const auto key = std::make_tuple(order, rippleDb, stopDb);
+    auto at = made.find(key);
+    if (at == made.end()) {
+        // A few recent designs are plenty: the user moves one figure at a time.
+        if (made.size() > 64)
+            made.clear();
+        at = made.emplace(key, rf::ellipticPrototype(order, rippleDb, stopDb)).first;
+    }
+    return at->second;
 }
 
 // A normalised ladder's attenuation (dB) at w rad/s.
@@ -200,7 +237,7 @@ Outcome<Design, Field> design(const Input& in)
     const double loadRatio = in.loadOhms / in.sourceOhms;
     const bool equal = std::fabs(loadRatio - 1) < 1e-12;
     if (in.family == Family::Elliptic) {
-        const auto e = rf::ellipticPrototype(d.order, in.rippleDb, in.stopDb);
+        const auto e = ellipticFor(d.order, in.rippleDb, in.stopDb);
         if (!e)
             return Problem{"No elliptic filter of this order, ripple and stop band can be computed, try other values",
                            Field::Order};

@@ -14,14 +14,11 @@ namespace {
 TFrec sample(const Circuit& circuit, double hz, double swrCeiling)
 {
     const rf::SParameters s = rf::sParameters(circuit, hz);
-    const double rho = std::abs(s.s11);
     TFrec out;
     out.Frequency = hz / units::kMHz;
     // S21 is twice the load voltage over the source's EMF: 0 dB in a matched
     // pass band.
     out.loss = std::min(0.0, rf::decibels(s.s21));
-    out.phase = -std::arg(s.s21) * 180 / std::numbers::pi;
-    out.reflection = rho;
     out.swr = std::min(swrCeiling, rf::swr(s.s11));
     return out;
 }

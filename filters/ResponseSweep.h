@@ -13,8 +13,6 @@ struct TFrec {
     double Frequency = 0;  // MHz
     double loss = 0;       // dB, 0 in a matched pass band, negative in the stop band
     double swr = 1;        // input SWR, limited to the designer's ceiling
-    double phase = 0;      // degrees, of the source-to-load voltage ratio
-    double reflection = 0; // magnitude of the input reflection coefficient
 };
 
 // At the frequencies given, Hz. A component of 0 or an impedance of 0 sets

@@ -92,6 +92,9 @@ TUserLCFilter::TUserLCFilter(QWidget* owner, FiltersSession& session)
     left->addWidget(scroll);
     left->addWidget(Chart1, 1);
     Chart1->setMinimumHeight(220);
+    // A ladder of thirty parts sweeps, reads out and draws within a frame
+    // only when the curves are drawn from their pixel columns' extremes.
+    Chart1->setThinnedDrawing(true);
     auto* lower = new QHBoxLayout;
     lower->addLayout(left, 1);
     lower->addWidget(builtColumn());

@@ -14,6 +14,15 @@ const Complex kJ{0, 1};
 // immittance far beyond any termination's stands for the infinite one.
 constexpr double kEndless = 1e15;
 
+// 1 / x by its conjugate: the library's complex division guards against
+// infinities no finite part gives, at several times the cost, and the
+// sweeps and figures divide millions of times.
+Complex reciprocal(Complex x)
+{
+    const double n = std::norm(x);
+    return {x.real() / n, -x.imag() / n};
+}
+
 Complex impedanceOf(const Component& c, double omega)
 {
     switch (c.part) {
@@ -23,7 +32,7 @@ Complex impedanceOf(const Component& c, double omega)
     }
     case Part::Capacitor: {
         const double b = omega * c.value;
-        return 1.0 / Complex(c.q > 0 ? b / c.q : 0.0, b);
+        return reciprocal(Complex(c.q > 0 ? b / c.q : 0.0, b));
     }
     case Part::Resistor:
     case Part::Line: // a line is never one of a resonator's two parts
@@ -38,13 +47,13 @@ Complex admittanceOf(const Component& c, double omega)
         const double b = omega * c.value;
         return {c.q > 0 ? b / c.q : 0.0, b};
     }
-    return 1.0 / impedanceOf(c, omega);
+    return reciprocal(impedanceOf(c, omega));
 }
 
 // 1 / x, where x may be exactly zero.
 Complex inverse(Complex x)
 {
-    return std::norm(x) == 0 ? Complex(0, kEndless) : 1.0 / x;
+    return std::norm(x) == 0 ? Complex(0, kEndless) : reciprocal(x);
 }
 
 // A line's electrical length at hz, radians.
@@ -88,38 +97,46 @@ struct Abcd {
     {
         return {a * n.a + b * n.c, a * n.b + b * n.d, c * n.a + d * n.c, c * n.b + d * n.d};
     }
+
+    // This chain followed by a branch. A series impedance or a shunt
+    // admittance changes two entries with one product each, a quarter of a
+    // full matrix product: a sweep of a long ladder is mostly this.
+    void chain(const Branch& branch, double hz);
 };
 
-Abcd matrixOf(const Branch& branch, double hz)
+void Abcd::chain(const Branch& branch, double hz)
 {
     if (isLine(branch)) {
         const Component& l = branch.parts.front();
         const double theta = lengthOf(l, hz);
-        const double c = std::cos(theta), s = std::sin(theta);
-        return {c, kJ * (l.lineZ0 * s), kJ * (s / l.lineZ0), c};
+        const double cs = std::cos(theta), sn = std::sin(theta);
+        *this = then({cs, kJ * (l.lineZ0 * sn), kJ * (sn / l.lineZ0), cs});
+        return;
     }
     const Complex x = immittanceOf(branch, kTwoPi * hz);
-    return branch.placement == Placement::Series ? Abcd{1, x, 0, 1} : Abcd{1, 0, x, 1};
+    if (branch.placement == Placement::Series) {
+        b += a * x;
+        d += c * x;
+    } else {
+        a += b * x;
+        c += d * x;
+    }
 }
-
-} // namespace
-
-namespace {
 
 // Port 1 referred to r1, port 2 to r2 (Frickey's conversions for real
 // references).
 SParameters referred(const Circuit& circuit, double hz, double r1, double r2)
 {
     Abcd m;
-    for (const Branch& b : circuit.branches)
-        m = m.then(matrixOf(b, hz));
+    for (const Branch& branch : circuit.branches)
+        m.chain(branch, hz);
     const Complex a = m.a * r2, b = m.b, c = m.c * (r1 * r2), d = m.d * r1;
-    const Complex denominator = a + b + c + d;
+    const Complex inverse = reciprocal(a + b + c + d);
     // Every branch's matrix has a determinant of 1 (the circuit is
     // reciprocal), so S12 is S21: AD - BC would lose its digits to
     // cancellation deep in a stop band.
-    const Complex s21 = 2 * std::sqrt(r1 * r2) / denominator;
-    return {(a + b - c - d) / denominator, s21, s21, (-a + b - c + d) / denominator};
+    const Complex s21 = 2 * std::sqrt(r1 * r2) * inverse;
+    return {(a + b - c - d) * inverse, s21, s21, (-a + b - c + d) * inverse};
 }
 
 } // namespace
@@ -177,7 +194,7 @@ Complex inputImpedance(const Circuit& circuit, double hz)
 
 double decibels(Complex x)
 {
-    return 20 * std::log10(std::abs(x));
+    return 10 * std::log10(std::norm(x));
 }
 
 } // namespace rf

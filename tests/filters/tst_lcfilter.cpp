@@ -61,7 +61,9 @@ TEST(LcFilterPanel, AChebyshevFromTheMaskShowsItsOrderDrawingAndResponse)
     EXPECT_EQ(h.text("lblIdealRipple"), QStringLiteral("0.10 dB"));
     const Chart* chart = h.form().currentPanel()->findChild<Chart*>(QStringLiteral("Chart1"));
     ASSERT_TRUE(chart);
-    EXPECT_EQ(chart->series(0)->count(), 2901);
+    // Drawn from each pixel column's lowest and highest of the 2,901 points.
+    EXPECT_GT(chart->series(0)->count(), 100);
+    EXPECT_LE(chart->series(0)->count(), 2901);
 }
 
 TEST(LcFilterPanel, EveryResponseExportsOneCircuitInTheSchematicAndTheNetlist)
