@@ -117,6 +117,41 @@ TEST(LcDesigner, EveryResponseMeetsItsFamilysDefinitionInNgspice)
     }
 }
 
+// ngspice's group delay (s) over a linear sweep: -d(phase)/d(omega) of the
+// output, (Hz, seconds).
+std::vector<std::pair<double, double>> simulatedDelay(const rf::Circuit& c, double fromHz, double toHz, int points)
+{
+    std::string netlist = rf::spiceNetlist(c, "delay", {fromHz, toHz, points, false});
+    const std::size_t print = netlist.find(".print");
+    netlist.replace(print, netlist.find('\n', print) - print,
+                    ".control\nrun\nlet gd = -deriv(cph(v(out))) / (2 * 3.141592653589793)\nprint gd\n.endc");
+    return simulate(netlist);
+}
+
+TEST(LcDesigner, BesselDelayIsFlatInNgspiceAsCharted)
+{
+    // Flat within 1 % up to half the edge, where a Butterworth of the same
+    // order is not.
+    for (Family family : {Family::Bessel, Family::Butterworth}) {
+        const lcdesigner::Input in = input(Response::LowPass, family, 7);
+        const auto d = lcdesigner::design(in);
+        ASSERT_TRUE(d.ok()) << d.problem().message;
+        const auto delay = simulatedDelay(d.value().circuit, in.passEdgeHz / 100, in.passEdgeHz / 2, 101);
+        ASSERT_EQ(delay.size(), 101u);
+        double worst = 0;
+        for (const auto& [hz, seconds] : delay) {
+            worst = std::max(worst, std::fabs(seconds / delay.front().second - 1));
+            // The chart's curve is the same delay.
+            EXPECT_NEAR(rf::groupDelay(d.value().circuit, hz) / seconds, 1, 2e-3) << hz;
+        }
+        if (family == Family::Bessel) {
+            EXPECT_LT(worst, 0.01);
+        } else {
+            EXPECT_GT(worst, 0.01);
+        }
+    }
+}
+
 TEST(LcDesigner, EllipticReachesItsStopBandAndNotchesWhereItSays)
 {
     lcdesigner::Input in = input(Response::LowPass, Family::Elliptic, 7);
