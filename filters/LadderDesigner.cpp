@@ -64,6 +64,11 @@ QString bandText(const rf::Band& band, bool fromZero)
 
 QString decibels(double db)
 {
+    // A lossless ladder's trap or resonator stops all at its resonance: no
+    // instrument reads beyond this.
+    constexpr double kDeepest = 200;
+    if (db > kDeepest)
+        return QStringLiteral("> 200 dB");
     // A lossless ladder's -1e-15 dB is no loss, not "-0.00".
     return numtext::fixed(std::fabs(db) < 0.005 ? 0.0 : db, 2) + QStringLiteral(" dB");
 }

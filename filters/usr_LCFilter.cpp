@@ -3,6 +3,7 @@
 #include "ComponentText.h"
 #include "LadderDrawing.h"
 #include "NumberText.h"
+#include "TwoPort.h"
 #include "UiServices.h"
 #include "Units.h"
 
@@ -83,15 +84,23 @@ TUserLCFilter::TUserLCFilter(QWidget* owner, FiltersSession& session)
     lblNote = new QLabel(this);
     lblNote->setObjectName(QStringLiteral("lblNote"));
     lblNote->setWordWrap(true);
+    lblLossAt = new QLabel(this);
+    lblLossAt->setObjectName(QStringLiteral("lblLossAt"));
+    lblLossAt->setWordWrap(true);
 
     // The drawing, the results and the chart beside the built filter's column.
     auto* left = new QVBoxLayout;
     left->setSpacing(2);
     left->addWidget(lblOrder);
     left->addWidget(lblNote);
+    left->addWidget(lblLossAt);
+    lblNote->hide();
+    lblLossAt->hide();
     left->addWidget(scroll);
     left->addWidget(Chart1, 1);
     Chart1->setMinimumHeight(220);
+    // A title short enough for the chart's height here.
+    Chart1->setAxisTitles(QStringLiteral("Frequency (MHZ)"), QStringLiteral("Response : dB"), QStringLiteral("SWR"));
     // A ladder of thirty parts sweeps, reads out and draws within a frame
     // only when the curves are drawn from their pixel columns' extremes.
     Chart1->setThinnedDrawing(true);
@@ -119,7 +128,7 @@ QWidget* TUserLCFilter::buildEntries()
         QLineEdit* e = makeEdit(QString::fromLatin1(name));
         e->setParent(group);
         e->setText(QString::fromLatin1(text));
-        e->setFixedWidth(80);
+        e->setFixedWidth(70);
         return e;
     };
     // A 40 m harmonic filter for a start: pass 7.3 MHz, 50 dB down by 14 MHz.
@@ -133,6 +142,9 @@ QWidget* TUserLCFilter::buildEntries()
     edCentre = edit("edCentre", "7.1");
     edBandwidth = edit("edBandwidth", "0.3");
     edResonatorL = edit("edResonatorL", "1.5");
+    // The second and third harmonics of the 40 m band's top.
+    edLossAt = edit("edLossAt", "14.6 21.9");
+    edLossAt->setToolTip(QStringLiteral("Frequencies in MHz, separated by spaces: the loss of both filters at each"));
     chkGroupDelay = new QCheckBox(QStringLiteral("Group delay"), group);
     chkGroupDelay->setObjectName(QStringLiteral("chkGroupDelay"));
     chkGroupDelay->setToolTip(QStringLiteral("Chart the group delay against the right axis instead of the SWR"));
@@ -144,6 +156,7 @@ QWidget* TUserLCFilter::buildEntries()
 
     QGridLayout* grid = formGrid(group);
     grid->setVerticalSpacing(3);
+    grid->setHorizontalSpacing(4);
     const auto put = [&](int row, int pair, const char* caption, QWidget* w) {
         auto* l = new QLabel(QString::fromLatin1(caption), group);
         grid->addWidget(l, row, 2 * pair, Qt::AlignRight);
@@ -163,17 +176,19 @@ QWidget* TUserLCFilter::buildEntries()
     put(2, 3, "Order", edOrder);
     put(3, 0, "Source ohms", edSourceZ);
     put(3, 1, "Load ohms", edLoadZ);
+    put(3, 2, "Loss at MHz", edLossAt);
     edOrder->setPlaceholderText(QStringLiteral("least"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btnDesign);
     buttons->addWidget(btnExport);
-    grid->addWidget(chkGroupDelay, 3, 4, 1, 1, Qt::AlignRight);
-    grid->addLayout(buttons, 3, 5, 1, 3);
+    grid->addWidget(chkGroupDelay, 3, 6, 1, 2, Qt::AlignLeft);
+    grid->addLayout(buttons, 4, 0, 1, 8, Qt::AlignRight);
     grid->setColumnStretch(8, 1);
 
     for (QComboBox* box : {cbResponse, cbFamily, cbBandPassForm})
         on(box, &QComboBox::currentIndexChanged, [this] { choicesChanged(); });
     on(chkGroupDelay, &QCheckBox::toggled, [this] { setGroupDelayShown(chkGroupDelay->isChecked()); });
+    onChange(edLossAt, [this] { showLossesAt(builtLadder()); });
     onClick(btnDesign, [this] { btnDesignClick(); });
     onClick(btnExport, [this] { btnExportClick(); });
     return group;
@@ -299,11 +314,32 @@ void TUserLCFilter::btnDesignClick()
         note = QStringLiteral("Notches at ") + notches.join(QStringLiteral(", ")) + (note.isEmpty() ? QString() : QStringLiteral(". ") + note);
     }
     showResults({{lblOrder, order}, {lblNote, note}});
+    // An empty line takes no room from the chart.
+    lblNote->setVisible(!note.isEmpty());
 }
 
 void TUserLCFilter::builtShown(const rf::Circuit& built)
 {
     drawing_->setCircuit(built);
+    showLossesAt(built);
+}
+
+void TUserLCFilter::showLossesAt(const rf::Circuit& built)
+{
+    QStringList losses;
+    if (design_ && !built.branches.empty())
+        for (const QString& word : edLossAt->text().split(u' ', Qt::SkipEmptyParts)) {
+            double mhz = 0;
+            if (!numtext::tryToDouble(word, mhz) || !(mhz > 0) || !std::isfinite(mhz))
+                continue;
+            const auto loss = [&](const rf::Circuit& c) {
+                return numtext::fixed(-rf::decibels(rf::sParameters(c, mhz * units::kMHz).s21), 2);
+            };
+            losses << numtext::rounded(mhz, 6) + QStringLiteral(" MHz: ") + loss(design_->circuit) + QStringLiteral(" / ")
+                          + loss(built) + QStringLiteral(" dB");
+        }
+    lblLossAt->setText(losses.isEmpty() ? QString() : QStringLiteral("Loss, ideal / built: ") + losses.join(QStringLiteral("; ")));
+    lblLossAt->setVisible(!losses.isEmpty());
 }
 
 QString TUserLCFilter::title() const

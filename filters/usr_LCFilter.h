@@ -47,11 +47,15 @@ private:
     QLineEdit* edCentre;
     QLineEdit* edBandwidth;
     QLineEdit* edResonatorL;
+    QLineEdit* edLossAt;
     QCheckBox* chkGroupDelay;
     QPushButton* btnDesign;
     QPushButton* btnExport;
     QLabel* lblOrder;
     QLabel* lblNote;
+    QLabel* lblLossAt;
+    // The losses of both filters at the frequencies asked for.
+    void showLossesAt(const rf::Circuit& built);
     LadderDrawing* drawing_;
     std::optional<lcdesigner::Input> designed_; // the entries of the design shown
     std::optional<lcdesigner::Design> design_;
