@@ -181,33 +181,29 @@ void passBand(const Circuit& ladder, double lowHz, double highHz, const Peak& pe
 }
 
 // Where the transmission first falls to level going from fromHz toward
-// toHz, at perDecade samples a decade.
-std::optional<double> firstBelowAt(const Circuit& ladder, double fromHz, double toHz, double level, int perDecade)
+// toHz, or with rising first comes back up to it, at perDecade samples a
+// decade.
+std::optional<double> firstCrossingAt(const Circuit& ladder, double fromHz, double toHz, double level, int perDecade,
+                                      bool rising = false)
 {
-    const auto s21 = [&](double hz) { return transmission(ladder, hz); };
-    const bool upward = toHz > fromHz;
-    std::vector<double> hz = logGrid(std::min(fromHz, toHz), std::max(fromHz, toHz), perDecade);
-    if (!upward)
-        std::reverse(hz.begin(), hz.end());
-    for (std::size_t i = 1; i < hz.size(); ++i)
-        if (s21(hz[i]) <= level)
-            return refineCrossing(s21, hz[i - 1], hz[i], level);
-    return std::nullopt;
-}
-
-// Where the transmission first comes back up to level going from fromHz
-// toward toHz.
-std::optional<double> firstAboveAt(const Circuit& ladder, double fromHz, double toHz, double level, int perDecade)
-{
-    const auto s21 = [&](double hz) { return transmission(ladder, hz); };
-    const auto below = [&](double hz) { return -s21(hz); };
+    const double sign = rising ? -1 : 1;
+    const auto f = [&](double hz) { return sign * transmission(ladder, hz); };
     std::vector<double> hz = logGrid(std::min(fromHz, toHz), std::max(fromHz, toHz), perDecade);
     if (toHz < fromHz)
         std::reverse(hz.begin(), hz.end());
     for (std::size_t i = 1; i < hz.size(); ++i)
-        if (s21(hz[i]) >= level)
-            return refineCrossing(below, hz[i - 1], hz[i], -level);
+        if (f(hz[i]) <= sign * level)
+            return refineCrossing(f, hz[i - 1], hz[i], sign * level);
     return std::nullopt;
+}
+
+// The losses a designer reads out: at the frequency of its insertion loss
+// and at the two where its stop band is judged.
+void readLosses(const Circuit& ladder, double lossHz, double at2Hz, double at3Hz, FilterFigures& out)
+{
+    out.insertionLossDb = -transmission(ladder, lossHz);
+    out.at2Db = -transmission(ladder, at2Hz);
+    out.at3Db = -transmission(ladder, at3Hz);
 }
 
 } // namespace
@@ -229,7 +225,7 @@ double worstReturnLoss(const Circuit& ladder, const Band& band)
 
 std::optional<double> firstBelow(const Circuit& ladder, double fromHz, double toHz, double level)
 {
-    return firstBelowAt(ladder, fromHz, toHz, level, kPerDecade);
+    return firstCrossingAt(ladder, fromHz, toHz, level, kPerDecade);
 }
 
 FilterFigures lowPassFigures(const Circuit& ladder, double designHz, const std::optional<Band>& returnLossBand)
@@ -240,9 +236,7 @@ FilterFigures lowPassFigures(const Circuit& ladder, double designHz, const std::
     out.peakHz = peak.hz;
     out.cutoffHz = firstBelow(ladder, low, designHz * 100, peak.db - 3);
     passBand(ladder, low, out.cutoffHz.value_or(designHz), peak, kPerDecade, returnLossBand, out);
-    out.insertionLossDb = -transmission(ladder, designHz / 2);
-    out.at2Db = -transmission(ladder, 2 * designHz);
-    out.at3Db = -transmission(ladder, 3 * designHz);
+    readLosses(ladder, designHz / 2, 2 * designHz, 3 * designHz, out);
     return out;
 }
 
@@ -254,9 +248,7 @@ FilterFigures highPassFigures(const Circuit& ladder, double designHz, const std:
     out.peakHz = peak.hz;
     out.cutoffHz = firstBelow(ladder, high, designHz / 100, peak.db - 3);
     passBand(ladder, out.cutoffHz.value_or(designHz), high, peak, kPerDecade, returnLossBand, out);
-    out.insertionLossDb = -transmission(ladder, designHz * 2);
-    out.at2Db = -transmission(ladder, designHz / 2);
-    out.at3Db = -transmission(ladder, designHz / 3);
+    readLosses(ladder, designHz * 2, designHz / 2, designHz / 3, out);
     return out;
 }
 
@@ -268,14 +260,12 @@ FilterFigures bandStopFigures(const Circuit& ladder, double centreHz, double ban
     const Band designed = prototypeEdges(centreHz, bandwidthHz);
     const Peak peak = peakOf(ladder, centreHz / 100, designed.lowHz);
     out.peakHz = peak.hz;
-    out.lowerEdgeHz = firstAboveAt(ladder, centreHz, centreHz / 100, peak.db - 3, perDecade);
-    out.upperEdgeHz = firstAboveAt(ladder, centreHz, centreHz * 100, peak.db - 3, perDecade);
+    out.lowerEdgeHz = firstCrossingAt(ladder, centreHz, centreHz / 100, peak.db - 3, perDecade, true);
+    out.upperEdgeHz = firstCrossingAt(ladder, centreHz, centreHz * 100, peak.db - 3, perDecade, true);
     if (out.lowerEdgeHz && out.upperEdgeHz)
         out.bandwidthHz = *out.upperEdgeHz - *out.lowerEdgeHz;
     passBand(ladder, centreHz / 100, out.lowerEdgeHz.value_or(designed.lowHz), peak, perDecade, returnLossBand, out);
-    out.insertionLossDb = -transmission(ladder, centreHz);
-    out.at2Db = -transmission(ladder, centreHz / 2);
-    out.at3Db = -transmission(ladder, centreHz / 3);
+    readLosses(ladder, centreHz, centreHz / 2, centreHz / 3, out);
     return out;
 }
 
@@ -286,17 +276,15 @@ FilterFigures bandPassFigures(const Circuit& ladder, double centreHz, double ban
     const int perDecade = perDecadeFor(centreHz, bandwidthHz);
     const Peak peak = bandPeakOf(ladder, centreHz, bandwidthHz);
     out.peakHz = peak.hz;
-    out.lowerEdgeHz = firstBelowAt(ladder, peak.hz, peak.hz / 100, peak.db - 3, perDecade);
-    out.upperEdgeHz = firstBelowAt(ladder, peak.hz, peak.hz * 100, peak.db - 3, perDecade);
+    out.lowerEdgeHz = firstCrossingAt(ladder, peak.hz, peak.hz / 100, peak.db - 3, perDecade);
+    out.upperEdgeHz = firstCrossingAt(ladder, peak.hz, peak.hz * 100, peak.db - 3, perDecade);
     if (out.lowerEdgeHz && out.upperEdgeHz)
         out.bandwidthHz = *out.upperEdgeHz - *out.lowerEdgeHz;
     // Without an edge the band designed for stands in for it.
     const Band designed = prototypeEdges(centreHz, bandwidthHz);
     passBand(ladder, out.lowerEdgeHz.value_or(designed.lowHz), out.upperEdgeHz.value_or(designed.highHz), peak,
              perDecade, returnLossBand, out);
-    out.insertionLossDb = -transmission(ladder, centreHz);
-    out.at2Db = -transmission(ladder, 2 * centreHz);
-    out.at3Db = -transmission(ladder, 3 * centreHz);
+    readLosses(ladder, centreHz, 2 * centreHz, 3 * centreHz, out);
     return out;
 }
 
