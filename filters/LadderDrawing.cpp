@@ -22,11 +22,12 @@ constexpr int kHeight = 196;
 constexpr int kPart = 36; // a symbol's length along its wires
 
 // Two parts side by side need two cells for their labels, except a series
-// trap, whose second part hangs under the first.
+// trap, whose second part hangs under the first; a series L-C across a
+// tank two, each cell one part of each pair.
 int cellsOf(const rf::Branch& b)
 {
     const bool trap = b.placement == rf::Placement::Series && b.joint == rf::Joint::Parallel;
-    return b.parts.size() == 2 && !trap ? 2 : 1;
+    return b.parts.size() >= 2 && !trap ? 2 : 1;
 }
 
 QString valueText(const rf::Component& c, double value)
@@ -135,6 +136,9 @@ void LadderDrawing::paintEvent(QPaintEvent*)
     p.setFont(small);
     const QFontMetrics fm(small);
     const int line = fm.height();
+    // A series part's labels above the rail, their last line clear of a
+    // capacitor's plates.
+    const double railLabels = kRail - 12 - fm.descent() - 2 * line;
 
     // Name, designed value and built value, centred on x from y down.
     const auto labels = [&](const rf::Component& c, double x, double y) {
@@ -166,8 +170,30 @@ void LadderDrawing::paintEvent(QPaintEvent*)
                 for (std::size_t i = 0; i < b.parts.size(); ++i) {
                     const double x0 = x + i * kCell;
                     symbol(p, b.parts[i].part, QPointF(x0, kRail), QPointF(x0 + kCell, kRail));
-                    labels(b.parts[i], x0 + kCell / 2.0, kRail - 3 * line + 2);
+                    labels(b.parts[i], x0 + kCell / 2.0, railLabels);
                 }
+            } else if (b.joint == rf::Joint::SeriesAcrossParallel && b.parts.size() == 4) {
+                // The series pair on the rail, its labels above; the tank's
+                // two parts bridged under it one above the other, each in the
+                // column of its cell so that the labels side by side below
+                // both stand under their own symbol.
+                for (std::size_t i = 0; i < 2; ++i) {
+                    const double x0 = x + i * kCell;
+                    symbol(p, b.parts[i].part, QPointF(x0, kRail), QPointF(x0 + kCell, kRail));
+                    labels(b.parts[i], x0 + kCell / 2.0, railLabels);
+                }
+                const double firstLabel = kGround - fm.descent() - 1 - 2 * line;
+                const double lower = firstLabel - fm.ascent() - 14, upper = lower - 22;
+                const double left = x + 8, right = x + width - 8;
+                p.drawLine(QPointF(left, kRail), QPointF(left, lower));
+                p.drawLine(QPointF(right, kRail), QPointF(right, lower));
+                const double centre1 = x + kCell / 2.0, centre2 = x + 1.5 * kCell, reach = kCell / 2.0 - 8;
+                symbol(p, b.parts[2].part, QPointF(left, upper), QPointF(centre1 + reach, upper));
+                p.drawLine(QPointF(centre1 + reach, upper), QPointF(right, upper));
+                p.drawLine(QPointF(left, lower), QPointF(centre2 - reach, lower));
+                symbol(p, b.parts[3].part, QPointF(centre2 - reach, lower), QPointF(right, lower));
+                labels(b.parts[2], centre1, firstLabel);
+                labels(b.parts[3], centre2, firstLabel);
             } else if (b.joint == rf::Joint::Parallel && b.parts.size() == 2) {
                 // The first part on the rail, the second bridged over it.
                 symbol(p, b.parts[0].part, QPointF(x, kRail), QPointF(x + width, kRail));
@@ -175,11 +201,11 @@ void LadderDrawing::paintEvent(QPaintEvent*)
                 p.drawLine(QPointF(x + 8, kRail), QPointF(x + 8, over));
                 p.drawLine(QPointF(x + width - 8, kRail), QPointF(x + width - 8, over));
                 symbol(p, b.parts[1].part, QPointF(x + 8, over), QPointF(x + width - 8, over));
-                labels(b.parts[0], x + width / 2.0 - 16, kRail - 3 * line + 2);
+                labels(b.parts[0], x + width / 2.0 - 16, railLabels);
                 labels(b.parts[1], x + width / 2.0, over + 26);
             } else {
                 symbol(p, b.parts.front().part, QPointF(x, kRail), QPointF(x + width, kRail));
-                labels(b.parts.front(), x + width / 2.0, kRail - 3 * line + 2);
+                labels(b.parts.front(), x + width / 2.0, railLabels);
             }
         } else {
             p.drawLine(QPointF(x, kRail), QPointF(x + width, kRail));

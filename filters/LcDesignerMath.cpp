@@ -5,6 +5,7 @@
 #include "ExactText.h"
 #include "TwoPort.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <mutex>
@@ -143,6 +144,25 @@ std::optional<int> leastOrderFor(const Input& in, double ratio)
     return std::nullopt;
 }
 
+// Where a prototype's notch at w rad/s falls after the transformation: a
+// band's notches come in pairs, f1 f2 = f0^2, one each side of the centre,
+// f2 - f1 = B w for a band pass and B / w for a band stop.
+std::vector<double> notchesOf(const Input& in, double w)
+{
+    switch (in.response) {
+    case rf::Response::LowPass:
+        return {w * in.passEdgeHz};
+    case rf::Response::HighPass:
+        return {in.passEdgeHz / w};
+    case rf::Response::BandPass:
+    case rf::Response::BandStop:
+        break;
+    }
+    const double apart = in.response == rf::Response::BandPass ? in.bandwidthHz * w : in.bandwidthHz / w;
+    const double sum = std::sqrt(apart * apart + 4 * in.centreHz * in.centreHz);
+    return {(sum - apart) / 2, (sum + apart) / 2};
+}
+
 std::string ohms(double r)
 {
     return exactText(r) + " ohms";
@@ -194,9 +214,12 @@ Outcome<Design, Field> design(const Input& in)
         return Problem{"The ripple must be more than 0 and at most 3 dB, try again", Field::Ripple};
     if (in.family == Family::Elliptic && !(in.stopDb > in.rippleDb))
         return Problem{"The stop-band attenuation must be more than the ripple, try again", Field::StopAtten};
-    if (in.family == Family::Elliptic && !lowOrHigh)
-        return Problem{"An elliptic band pass or band stop needs resonators within resonators, which this designer does "
-                       "not build: choose an all-pole family"};
+    if (in.family == Family::Elliptic && coupled)
+        return Problem{"A coupled-resonator band pass is made from an all-pole family: choose another family or the "
+                       "lumped form"};
+    if (in.family == Family::Elliptic && !lowOrHigh && in.form == rf::LadderForm::MinimumCapacitor)
+        return Problem{"An elliptic band pass or band stop in the minimum-C form would need a tank in series with a "
+                       "resonator to ground in each arm: choose the minimum-L form"};
     if (coupled && !(in.resonatorHenries > 0))
         return Problem{"The resonator inductance must be greater than zero, try again", Field::ResonatorL};
 
@@ -243,7 +266,9 @@ Outcome<Design, Field> design(const Input& in)
                            Field::Order};
         prototype = e->ladder;
         for (double w : e->notchesRadPerS)
-            d.notchesHz.push_back(in.response == rf::Response::LowPass ? w * in.passEdgeHz : in.passEdgeHz / w);
+            for (double hz : notchesOf(in, w))
+                d.notchesHz.push_back(hz);
+        std::sort(d.notchesHz.begin(), d.notchesHz.end());
         if (!equal)
             d.note = "Elliptic filters are designed between equal terminations: the load is the source's "
                      + ohms(in.sourceOhms);

@@ -148,6 +148,33 @@ std::string schematicTemplate(const Circuit& circuit)
             x += kShuntCell;
             continue;
         }
+        if (b.joint == Joint::SeriesAcrossParallel && b.parts.size() == 4) {
+            // The series pair on the rail, the tank's two parts bridged over
+            // it one above the other, two cells wide: every junction at the
+            // ends of wires, on the columns x + 24 and x + 296.
+            const int left = x + 24, right = x + 2 * kCell - 24;
+            s.wire(x, 0, left, 0);
+            s.wire(left, 0, left + 16, 0);
+            int at = left + 16;
+            for (int i = 0; i < 2; ++i) {
+                const Component& c = b.parts[i];
+                at += horizontal(s, kindOf(c.part), at, 0, c.name, placeholder(c));
+                s.wire(at, 0, i == 0 ? at + 8 : right, 0);
+                at += 8;
+            }
+            s.wire(right, 0, x + 2 * kCell, 0);
+            for (int i = 2; i < 4; ++i) {
+                const Component& c = b.parts[i];
+                const int y = -96 * (i - 1), below = y + 96;
+                s.wire(left, below, left, y);
+                s.wire(left, y, left + 24, y);
+                const int span = horizontal(s, kindOf(c.part), left + 24, y, c.name, placeholder(c));
+                s.wire(left + 24 + span, y, right, y);
+                s.wire(right, y, right, below);
+            }
+            x += 2 * kCell;
+            continue;
+        }
         if (b.joint == Joint::Parallel && b.parts.size() > 1) {
             // First component on the rail, the second bridged over it.
             const Component& on = b.parts[0];

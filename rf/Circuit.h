@@ -45,6 +45,12 @@ enum class Joint {
     Single,   // one component
     InSeries, // two components one after the other: a series resonator
     Parallel, // two components side by side: a parallel resonator
+    // Four components: parts 0 and 1 one after the other, and that pair
+    // side by side with parts 2 and 3, which are side by side themselves.
+    // A series L-C across a parallel L-C: what a trap (L || C) in a series
+    // arm becomes under the band-pass or band-stop transformation. Each pair
+    // lists its inductor first. Only ever a series arm.
+    SeriesAcrossParallel,
 };
 
 struct Branch {

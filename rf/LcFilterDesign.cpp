@@ -27,14 +27,16 @@ Part other(Part kind)
     return kind == Part::Inductor ? Part::Capacitor : Part::Inductor;
 }
 
-// Names from the source, each kind counted on its own; a two-part branch
-// lists its inductor first, as the schematic draws it.
+// Names from the source, each kind counted on its own; each pair of a
+// branch (a resonator, or the two of a series L-C across a tank) lists its
+// inductor first, as the schematic draws it.
 Circuit named(Circuit circuit)
 {
     int inductors = 0, capacitors = 0;
     for (Branch& b : circuit.branches) {
-        if (b.parts.size() == 2 && b.parts[1].part == Part::Inductor)
-            std::swap(b.parts[0], b.parts[1]);
+        for (std::size_t i = 0; i + 1 < b.parts.size(); i += 2)
+            if (b.parts[i + 1].part == Part::Inductor)
+                std::swap(b.parts[i], b.parts[i + 1]);
         for (Component& c : b.parts)
             c.name = c.part == Part::Inductor ? "L" + std::to_string(++inductors) : "C" + std::to_string(++capacitors);
     }
@@ -140,13 +142,31 @@ std::optional<Circuit> transformed(const Circuit& prototype, const LcSpec& spec)
             break;
         case Response::BandPass:
         case Response::BandStop: {
-            // A trap would become a resonator inside a resonator, which one
-            // branch of two parts cannot hold.
+            const bool bandPass = spec.response == Response::BandPass;
+            if (b.joint == Joint::Parallel && b.placement == Placement::Series
+                && b.parts[0].part != b.parts[1].part) {
+                // A series trap's admittance 1 / Z(L) + Y(C): the part whose
+                // image is a series L-C (a band-pass's inductor, a band-stop's
+                // capacitor) across the other's tank.
+                const Component& l = b.parts[0].part == Part::Inductor ? b.parts[0] : b.parts[1];
+                const Component& c = b.parts[0].part == Part::Inductor ? b.parts[1] : b.parts[0];
+                const auto image = [&](const Component& p) {
+                    return bandPass ? bandPassOf(p, w0, bw) : bandStopOf(p, w0, bw);
+                };
+                t.parts = image(bandPass ? l : c);
+                for (const Component& p : image(bandPass ? c : l))
+                    t.parts.push_back(p);
+                t.joint = Joint::SeriesAcrossParallel;
+                break;
+            }
+            // A shunt trap (the minimum-capacitor form's series L-C to
+            // ground) would become a tank in series with a series L-C, a
+            // branch no arm holds.
             if (b.joint != Joint::Single)
                 return std::nullopt;
             const Component& p = b.parts.front();
-            t.parts = spec.response == Response::BandPass ? bandPassOf(p, w0, bw) : bandStopOf(p, w0, bw);
-            const bool impedanceSeries = (p.part == Part::Inductor) == (spec.response == Response::BandPass);
+            t.parts = bandPass ? bandPassOf(p, w0, bw) : bandStopOf(p, w0, bw);
+            const bool impedanceSeries = (p.part == Part::Inductor) == bandPass;
             t.joint = impedanceSeries ? Joint::InSeries : Joint::Parallel;
             break;
         }

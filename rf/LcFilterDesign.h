@@ -41,10 +41,13 @@ struct LcSpec {
 // s -> wc / s (an L becomes a C, a trap's L || C a C || L); band-pass
 // s -> (s^2 + w0^2) / (s B) (a series L becomes a series L-C, a shunt C a
 // shunt tank); band-stop s -> s B / (s^2 + w0^2) (a series L becomes a
-// tank in series, a shunt C a series L-C to ground). MinimumCapacitor is
+// tank in series, a shunt C a series L-C to ground). Under either band
+// transformation a series trap L || C becomes a series L-C across a tank
+// (Joint::SeriesAcrossParallel): the band-pass's from its L and C in that
+// order, the band-stop's from its C and L. MinimumCapacitor is
 // the dual ladder of the same response, a series inductor first and each
 // trap a series L-C to ground; its load is the inverse of the prototype's
-// at 1 ohm. Two-part branches list the inductor first; parts are renamed
+// at 1 ohm. Each pair of a branch lists its inductor first; parts are renamed
 // C1, L1, C2 ... from the source.
 //
 // Coupled-resonator band-passes (TopCCoupled, TopLCoupled) take an
@@ -57,9 +60,9 @@ struct LcSpec {
 // at the centre (narrow band: exact at the centre only).
 //
 // None where the spec cannot be met: a bandwidth not below twice the
-// centre; an elliptic prototype under the band-pass or band-stop transform
-// (a trap would become a resonator inside a resonator, which a branch
-// cannot hold); a coupled form wider than 15 % of its centre (up to there
+// centre; a prototype with traps in the MinimumCapacitor form under the
+// band-pass or band-stop transform (each shunt trap would become a tank in
+// series with a series L-C to ground, which no branch holds); a coupled form wider than 15 % of its centre (up to there
 // the centre stays within about 1 % and the -3 dB width within 4 % of the
 // design, for 3 and 5 resonators; beyond, both drift as the square of the
 // bandwidth, the couplings and end matches being right at the centre only),

@@ -59,6 +59,12 @@ public:
                     part(b.parts[i], a, z);
                     a = z;
                 }
+            } else if (b.joint == Joint::SeriesAcrossParallel) {
+                const int inner = ++made_;
+                part(b.parts[0], node, inner);
+                part(b.parts[1], inner, to);
+                part(b.parts[2], node, to);
+                part(b.parts[3], node, to);
             } else {
                 for (const Component& c : b.parts)
                     part(c, node, to);

@@ -86,6 +86,13 @@ Complex immittanceOf(const Branch& branch, double omega)
             sum += admittanceOf(c, omega);
         return series ? inverse(sum) : sum;
     }
+    case Joint::SeriesAcrossParallel: {
+        // The series pair's admittance: endless where it resonates, a short
+        // across the whole arm.
+        const Complex y = inverse(impedanceOf(branch.parts[0], omega) + impedanceOf(branch.parts[1], omega))
+                          + admittanceOf(branch.parts[2], omega) + admittanceOf(branch.parts[3], omega);
+        return series ? inverse(y) : y;
+    }
     }
     return 0;
 }

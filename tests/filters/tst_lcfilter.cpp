@@ -83,6 +83,9 @@ TEST(LcFilterPanel, EveryResponseExportsOneCircuitInTheSchematicAndTheNetlist)
         {"bp", {"pick:cbResponse=Band pass", "pick:cbBandPassForm=Lumped", "pick:cbFamily=Bessel",
                 "set:edCentre=14.2", "set:edBandwidth=1", "set:edOrder=4", "pick:cbForm=Minimum C"},
          "lblIdealUpperEdge"},
+        {"ebp", {"pick:cbResponse=Band pass", "pick:cbBandPassForm=Lumped", "pick:cbFamily=Elliptic",
+                 "pick:cbForm=Minimum L", "set:edCentre=14.2", "set:edBandwidth=0.5", "set:edOrder=5"},
+         "lblIdealLowerEdge"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -121,9 +124,13 @@ TEST(LcFilterPanel, AnEntryThatMakesNoFilterIsRefusedThere)
         {{"set:edStopEdge=5"}, "The stop-band edge must lie in the stop band, beyond the pass band's edge, try again",
          "edStopEdge"},
         {{"set:edPassEdge=abc"}, "The pass-band edge is not a numerical value, try again", "edPassEdge"},
-        {{"pick:cbFamily=Elliptic", "pick:cbResponse=Band pass", "set:edOrder=5"},
-         "An elliptic band pass or band stop needs resonators within resonators, which this designer does not build: "
-         "choose an all-pole family",
+        {{"pick:cbFamily=Elliptic", "pick:cbResponse=Band pass", "pick:cbForm=Minimum C", "set:edOrder=5"},
+         "An elliptic band pass or band stop in the minimum-C form would need a tank in series with a resonator to "
+         "ground in each arm: choose the minimum-L form",
+         nullptr},
+        {{"pick:cbFamily=Elliptic", "pick:cbResponse=Band pass", "pick:cbBandPassForm=Top-C coupled",
+          "set:edOrder=5"},
+         "A coupled-resonator band pass is made from an all-pole family: choose another family or the lumped form",
          nullptr},
     };
     for (const Row& r : rows) {

@@ -1,10 +1,15 @@
 // The LC Filter Designer's designs as a simulator sees them: each family's
 // defining property holds in ngspice for every response (Butterworth 3 dB
 // down at its edge, Chebyshev and elliptic within their ripple to the edge
-// and the elliptic's stop band reached), the least order for a mask is the
-// least that meets it, and entries that cannot make a filter are refused
-// with the entry to blame.
+// and the elliptic's stop band reached), an elliptic band pass or band stop
+// notches in pairs about its centre where it says, its series L-C across a
+// tank the same circuit in ngspice and in its schematic, the least order for
+// a mask is the least that meets it, and entries that cannot make a filter
+// are refused with the entry to blame.
+#include "FrequencyRange.h"
 #include "LcDesignerMath.h"
+#include "SchematicNets.h"
+#include "SchematicTemplate.h"
 #include "Simulation.h"
 #include "SpiceNetlist.h"
 #include "TwoPort.h"
@@ -95,6 +100,7 @@ TEST(LcDesigner, EveryResponseMeetsItsFamilysDefinitionInNgspice)
         {Response::LowPass, Family::Chebyshev, 9},    {Response::HighPass, Family::Chebyshev, 5},
         {Response::BandPass, Family::Chebyshev, 5},   {Response::BandStop, Family::Chebyshev, 3},
         {Response::LowPass, Family::Elliptic, 7},     {Response::HighPass, Family::Elliptic, 5},
+        {Response::BandPass, Family::Elliptic, 5},    {Response::BandStop, Family::Elliptic, 4},
         {Response::LowPass, Family::Bessel, 6},       {Response::BandPass, Family::Gaussian, 4},
         {Response::HighPass, Family::Legendre, 5},
     };
@@ -168,12 +174,62 @@ TEST(LcDesigner, EllipticReachesItsStopBandAndNotchesWhereItSays)
         EXPECT_GE(-rf::decibels(rf::sParameters(d.value().circuit, f).s21), 50 - 1e-6) << f;
 }
 
+TEST(LcDesigner, EllipticBandsNotchEitherSideWhereTheySayAndHoldTheirStopBands)
+{
+    for (Response response : {Response::BandPass, Response::BandStop}) {
+        SCOPED_TRACE(int(response));
+        const lcdesigner::Input in = input(response, Family::Elliptic, 5);
+        const auto d = lcdesigner::design(in);
+        ASSERT_TRUE(d.ok()) << d.problem().message;
+        const rf::Circuit& c = d.value().circuit;
+        const std::vector<double>& notches = d.value().notchesHz;
+        // The prototype's two notches, each a pair about the centre.
+        ASSERT_EQ(notches.size(), 4u);
+        EXPECT_TRUE(std::is_sorted(notches.begin(), notches.end()));
+        for (std::size_t k = 0; k < 4; ++k) {
+            EXPECT_LT(rf::decibels(rf::sParameters(c, notches[k]).s21), -90) << notches[k];
+            EXPECT_NEAR(notches[k] * notches[3 - k] / (in.centreHz * in.centreHz), 1, 1e-12);
+            // Outside the pass band, on the side of the centre they pair on.
+            EXPECT_GT(ratioOf(in, notches[k]), 1) << notches[k];
+            EXPECT_EQ(notches[k] < in.centreHz, k < 2);
+        }
+        // The stop band, from the notch nearest the pass band outwards: a
+        // band pass's beyond its inner pair on both sides, a band stop's
+        // between its outer pair, around the centre.
+        const auto holds = [&](double from, double to) {
+            for (double f = from; f <= to; f *= 1.0005)
+                EXPECT_GE(-rf::decibels(rf::sParameters(c, f).s21), in.stopDb - 1e-6) << f;
+        };
+        if (response == Response::BandPass) {
+            holds(notches[1] / 4, notches[1]);
+            holds(notches[2], 4 * notches[2]);
+        } else {
+            holds(notches[0], notches[3]);
+        }
+    }
+}
+
+// A series L-C across a tank, lossy, in ngspice and in the chain matrices;
+// and the schematic drawn of it connects what the netlist connects.
+TEST(LcDesigner, ASeriesResonatorAcrossATankIsOneCircuitInNgspiceAndTheSchematic)
+{
+    const auto d = lcdesigner::design(input(Response::BandPass, Family::Elliptic, 5));
+    ASSERT_TRUE(d.ok()) << d.problem().message;
+    const rf::Circuit& lossless = d.value().circuit;
+    ASSERT_EQ(lossless.branches[1].joint, rf::Joint::SeriesAcrossParallel);
+    EXPECT_EQ(schematicnets::schematicNets(filters::schematicTemplate(lossless)),
+              schematicnets::netlistNets(rf::spiceNetlist(lossless, "x", rf::kHfGrid)));
+    const rf::Circuit lossy = rf::withQ(lossless, 80, 400);
+    const std::vector<double> hz = {6.5e6, 6.8e6, 6.95e6, 7.1e6, 7.3e6, 7.5e6, 8e6};
+    const std::vector<double> db = simulatedDb(lossy, hz);
+    for (std::size_t k = 0; k < hz.size(); ++k)
+        EXPECT_NEAR(db[k], rf::decibels(rf::sParameters(lossy, hz[k]).s21), 1e-3) << hz[k];
+}
+
 TEST(LcDesigner, TheLeastOrderForAMaskIsTheLeastThatMeetsIt)
 {
     for (Family family : {Family::Butterworth, Family::Chebyshev, Family::Elliptic, Family::Bessel, Family::Legendre}) {
         for (Response response : {Response::LowPass, Response::HighPass, Response::BandPass}) {
-            if (family == Family::Elliptic && response == Response::BandPass)
-                continue;
             lcdesigner::Input in = input(response, family, 0);
             in.order.reset();
             // Three times the edge, or a band-pass's low-pass ratio of 5.

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -119,6 +120,8 @@ TEST(LcFilterDesign, EveryTransformHasItsPrototypesResponseAtTheMappedFrequency)
         {"elliptic low-pass, dual", elliptic, Response::LowPass, LadderForm::MinimumCapacitor},
         {"elliptic high-pass", elliptic, Response::HighPass, LadderForm::MinimumInductor},
         {"elliptic high-pass, dual", elliptic, Response::HighPass, LadderForm::MinimumCapacitor},
+        {"elliptic band-pass", elliptic, Response::BandPass, LadderForm::MinimumInductor},
+        {"elliptic band-stop", elliptic, Response::BandStop, LadderForm::MinimumInductor},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -139,7 +142,9 @@ TEST(LcFilterDesign, EveryTransformHasItsPrototypesResponseAtTheMappedFrequency)
             const double w = mapped(k.response, spec, f);
             if (!std::isfinite(w))
                 continue; // a band-stop's centre: a zero of transmission
-            const double expected = prototypeDb(k.prototype, w);
+            // A band-pass's centre is the prototype's DC, where a trap's
+            // inductor admittance is endless: read a hair above it.
+            const double expected = prototypeDb(k.prototype, std::max(w, 1e-9));
             EXPECT_NEAR(gainDb(*filter, f), expected, 1e-6 * std::max(1.0, std::abs(expected))) << f;
         }
     }
@@ -185,11 +190,24 @@ TEST(LcFilterDesign, TransformsKeepTheirPartsAndRefuseWhatTheyCannotBuild)
         EXPECT_EQ(b.parts[1].name, "C" + std::to_string(k + 1));
         EXPECT_NEAR(1 / (kTwoPi * std::sqrt(b.parts[0].value * b.parts[1].value)), 7e6, 1);
     }
-    // A trap under a band transformation would need a resonator inside a resonator.
+    // A series trap under a band transformation becomes a series L-C across
+    // a tank, both resonant at the centre; the dual's shunt traps would
+    // become a tank in series with a series L-C to ground, which no branch
+    // holds.
     for (auto response : {rf::Response::BandPass, rf::Response::BandStop}) {
         spec.response = response;
+        spec.form = rf::LadderForm::MinimumInductor;
+        const auto filter = rf::lcFilter(ellipticFifth(), spec);
+        ASSERT_TRUE(filter) << int(response);
+        const rf::Branch& arm = filter->branches[1];
+        ASSERT_EQ(arm.joint, rf::Joint::SeriesAcrossParallel) << int(response);
+        ASSERT_EQ(arm.parts.size(), 4u);
+        for (std::size_t k = 0; k < 4; k += 2)
+            EXPECT_NEAR(1 / (kTwoPi * std::sqrt(arm.parts[k].value * arm.parts[k + 1].value)), 7e6, 1) << k;
+        spec.form = rf::LadderForm::MinimumCapacitor;
         EXPECT_FALSE(rf::lcFilter(ellipticFifth(), spec)) << int(response);
     }
+    spec.form = rf::LadderForm::MinimumInductor;
     spec.response = rf::Response::BandPass;
     spec.bandwidthHz = 14e6;
     EXPECT_FALSE(rf::lcFilter(p, spec)) << "a band as wide as twice its centre";
