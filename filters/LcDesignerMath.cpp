@@ -202,16 +202,16 @@ Outcome<Design, Field> design(const Input& in)
         if (auto problem = firstNotPositive<Field>(
                 {{in.centreHz, "The centre", Field::Centre}, {in.bandwidthHz, "The bandwidth", Field::Bandwidth}}))
             return *problem;
-        if (coupled && !(in.bandwidthHz < in.centreHz / 2))
-            return Problem{"A coupled-resonator band pass is for narrow bands: the bandwidth must be under half the "
+        if (coupled && !(in.bandwidthHz <= rf::kMostCoupledFractionalBandwidth * in.centreHz))
+            return Problem{"A coupled-resonator band pass is for narrow bands: the bandwidth must be at most 15 % of the "
                            "centre, try again",
                            Field::Bandwidth};
     }
     if (auto problem = firstNotPositive<Field>(
             {{in.sourceOhms, "The source impedance", Field::SourceZ}, {in.loadOhms, "The load impedance", Field::LoadZ}}))
         return *problem;
-    if ((in.family == Family::Chebyshev || in.family == Family::Elliptic) && !(in.rippleDb > 0 && in.rippleDb <= 3))
-        return Problem{"The ripple must be more than 0 and at most 3 dB, try again", Field::Ripple};
+    if ((in.family == Family::Chebyshev || in.family == Family::Elliptic) && !(in.rippleDb >= 0.001 && in.rippleDb <= 3))
+        return Problem{"The ripple must be from 0.001 to 3 dB, try again", Field::Ripple};
     if (in.family == Family::Elliptic && !(in.stopDb > in.rippleDb))
         return Problem{"The stop-band attenuation must be more than the ripple, try again", Field::StopAtten};
     if (in.family == Family::Elliptic && coupled)

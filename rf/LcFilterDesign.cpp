@@ -195,13 +195,6 @@ std::optional<std::vector<double>> gValues(const Circuit& ladder)
     return g;
 }
 
-// Coupled resonators beyond this fractional bandwidth drift from their
-// prototype: the couplings and the end matching are right at the centre
-// only, and move with the frequency across the pass band. Up to 15 % three
-// and five resonators keep their centre within about 1 % and their -3 dB
-// width within 4 %; both errors grow as the square of the bandwidth.
-constexpr double kMostCoupledFractionalBandwidth = 0.15;
-
 // The series capacitor that makes resistance r look like rParallel (above r)
 // across a resonator at w0; returns it and the capacitance it adds to the
 // resonator there.

@@ -18,6 +18,13 @@ enum class Response { LowPass, HighPass, BandPass, BandStop };
 enum class LadderForm { MinimumInductor, MinimumCapacitor };
 enum class BandPassForm { Lumped, TopCCoupled, TopLCoupled };
 
+// Coupled resonators beyond this fractional bandwidth drift from their
+// prototype: the couplings and the end matching are right at the centre
+// only, and move with the frequency across the pass band. Up to 15 % three
+// and five resonators keep their centre within about 1 % and their -3 dB
+// width within 4 %; both errors grow as the square of the bandwidth.
+inline constexpr double kMostCoupledFractionalBandwidth = 0.15;
+
 // An all-pole prototype as a ladder: 1 ohm source, 1 rad/s, a shunt
 // capacitor first, load g(n+1) ohms (its resistance, or after a series
 // inductor its conductance's inverse, as Prototype.h has it).

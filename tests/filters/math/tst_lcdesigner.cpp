@@ -277,6 +277,7 @@ TEST(LcDesigner, EntriesThatMakeNoFilterAreRefused)
         {"Bessel order 21", with([](lcdesigner::Input& in) { in.family = Family::Bessel; in.order = 21; }), Field::Order},
         {"elliptic order 1", with([](lcdesigner::Input& in) { in.family = Family::Elliptic; in.order = 1; }), Field::Order},
         {"ripple 4 dB", with([](lcdesigner::Input& in) { in.rippleDb = 4; }), Field::Ripple},
+        {"ripple 0.0005 dB", with([](lcdesigner::Input& in) { in.rippleDb = 0.0005; }), Field::Ripple},
         {"no order, no mask", with([](lcdesigner::Input& in) { in.order.reset(); }), Field::Order},
         {"stop edge in the pass band", with([](lcdesigner::Input& in) { in.stopEdgeHz = 5e6; }), Field::StopEdge},
         {"zero edge", with([](lcdesigner::Input& in) { in.passEdgeHz = 0; }), Field::PassEdge},
@@ -284,7 +285,7 @@ TEST(LcDesigner, EntriesThatMakeNoFilterAreRefused)
         {"coupled, too wide", with([](lcdesigner::Input& in) {
              in.response = Response::BandPass;
              in.bandPassForm = rf::BandPassForm::TopCCoupled;
-             in.bandwidthHz = 4e6;
+             in.bandwidthHz = 1.1e6; // 15.5 % of 7.1 MHz
              in.resonatorHenries = 1e-6;
          }),
          Field::Bandwidth},
