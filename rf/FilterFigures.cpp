@@ -12,16 +12,16 @@ namespace rf {
 
 namespace {
 
-double transmission(const Circuit& ladder, double hz)
+double transmission(const NetworkResponse& ladder, double hz)
 {
-    return decibels(sParameters(ladder, hz).s21);
+    return decibels(ladder(hz).s21);
 }
 
-double returnLoss(const Circuit& ladder, double hz)
+double returnLoss(const NetworkResponse& ladder, double hz)
 {
     // A lossless design can be matched exactly at a sample: no reflection
     // is an endless return loss, which is never the worst of a band.
-    const Complex s11 = sParameters(ladder, hz).s11;
+    const Complex s11 = ladder(hz).s11;
     return s11 == Complex(0) ? std::numeric_limits<double>::infinity() : -decibels(s11);
 }
 
@@ -104,7 +104,7 @@ std::vector<double> sampled(F f, const std::vector<double>& hz)
     return out;
 }
 
-Peak peakOf(const Circuit& ladder, double lowHz, double highHz)
+Peak peakOf(const NetworkResponse& ladder, double lowHz, double highHz)
 {
     const auto s21 = [&](double hz) { return transmission(ladder, hz); };
     const std::vector<double> hz = logGrid(lowHz, highHz);
@@ -115,7 +115,7 @@ Peak peakOf(const Circuit& ladder, double lowHz, double highHz)
 // the centre to two above: a coarse scan finds where the band went, a scan at
 // a fiftieth of the bandwidth over the samples within 20 dB of the best one
 // (and one more either side) finds the peak however narrow the band.
-Peak bandPeakOf(const Circuit& ladder, double centreHz, double bandwidthHz)
+Peak bandPeakOf(const NetworkResponse& ladder, double centreHz, double bandwidthHz)
 {
     const auto s21 = [&](double hz) { return transmission(ladder, hz); };
     const std::vector<double> coarse = logGrid(centreHz / 100, centreHz * 100);
@@ -134,7 +134,7 @@ Peak bandPeakOf(const Circuit& ladder, double centreHz, double bandwidthHz)
 
 // The deepest valley of the transmission between two frequencies, against
 // the peak: 0 for a response without valleys.
-double rippleBetween(const Circuit& ladder, double lowHz, double highHz, const Peak& peak, int perDecade)
+double rippleBetween(const NetworkResponse& ladder, double lowHz, double highHz, const Peak& peak, int perDecade)
 {
     const auto s21 = [&](double hz) { return transmission(ladder, hz); };
     const std::vector<double> hz = logGrid(lowHz, highHz, perDecade);
@@ -149,7 +149,7 @@ double rippleBetween(const Circuit& ladder, double lowHz, double highHz, const P
 // The span between two frequencies where the transmission is at or above
 // level: from its first such sample to its last, each end refined to where
 // the transmission crosses the level.
-Band bandAbove(const Circuit& ladder, double lowHz, double highHz, double level, int perDecade)
+Band bandAbove(const NetworkResponse& ladder, double lowHz, double highHz, double level, int perDecade)
 {
     const auto s21 = [&](double hz) { return transmission(ladder, hz); };
     const std::vector<double> hz = logGrid(lowHz, highHz, perDecade);
@@ -169,7 +169,7 @@ Band bandAbove(const Circuit& ladder, double lowHz, double highHz, double level,
 }
 
 // The ripple, the pass band (unless one is given) and the return loss over it.
-void passBand(const Circuit& ladder, double lowHz, double highHz, const Peak& peak, int perDecade,
+void passBand(const NetworkResponse& ladder, double lowHz, double highHz, const Peak& peak, int perDecade,
               const std::optional<Band>& given, FilterFigures& out)
 {
     out.rippleDb = rippleBetween(ladder, lowHz, highHz, peak, perDecade);
@@ -183,7 +183,7 @@ void passBand(const Circuit& ladder, double lowHz, double highHz, const Peak& pe
 // Where the transmission first falls to level going from fromHz toward
 // toHz, or with rising first comes back up to it, at perDecade samples a
 // decade.
-std::optional<double> firstCrossingAt(const Circuit& ladder, double fromHz, double toHz, double level, int perDecade,
+std::optional<double> firstCrossingAt(const NetworkResponse& ladder, double fromHz, double toHz, double level, int perDecade,
                                       bool rising = false)
 {
     const double sign = rising ? -1 : 1;
@@ -199,7 +199,7 @@ std::optional<double> firstCrossingAt(const Circuit& ladder, double fromHz, doub
 
 // The losses a designer reads out: at the frequency of its insertion loss
 // and at the two where its stop band is judged.
-void readLosses(const Circuit& ladder, double lossHz, double at2Hz, double at3Hz, FilterFigures& out)
+void readLosses(const NetworkResponse& ladder, double lossHz, double at2Hz, double at3Hz, FilterFigures& out)
 {
     out.insertionLossDb = -transmission(ladder, lossHz);
     out.at2Db = -transmission(ladder, at2Hz);
@@ -208,7 +208,7 @@ void readLosses(const Circuit& ladder, double lossHz, double at2Hz, double at3Hz
 
 } // namespace
 
-double worstReturnLoss(const Circuit& ladder, const Band& band)
+double worstReturnLoss(const NetworkResponse& ladder, const Band& band)
 {
     const auto rl = [&](double f) { return returnLoss(ladder, f); };
     if (!(band.highHz > band.lowHz))
@@ -223,12 +223,12 @@ double worstReturnLoss(const Circuit& ladder, const Band& band)
     return worst;
 }
 
-std::optional<double> firstBelow(const Circuit& ladder, double fromHz, double toHz, double level)
+std::optional<double> firstBelow(const NetworkResponse& ladder, double fromHz, double toHz, double level)
 {
     return firstCrossingAt(ladder, fromHz, toHz, level, kPerDecade);
 }
 
-FilterFigures lowPassFigures(const Circuit& ladder, double designHz, const std::optional<Band>& returnLossBand)
+FilterFigures lowPassFigures(const NetworkResponse& ladder, double designHz, const std::optional<Band>& returnLossBand)
 {
     FilterFigures out;
     const double low = designHz / 100;
@@ -240,7 +240,7 @@ FilterFigures lowPassFigures(const Circuit& ladder, double designHz, const std::
     return out;
 }
 
-FilterFigures highPassFigures(const Circuit& ladder, double designHz, const std::optional<Band>& returnLossBand)
+FilterFigures highPassFigures(const NetworkResponse& ladder, double designHz, const std::optional<Band>& returnLossBand)
 {
     FilterFigures out;
     const double high = designHz * 100;
@@ -252,7 +252,7 @@ FilterFigures highPassFigures(const Circuit& ladder, double designHz, const std:
     return out;
 }
 
-FilterFigures bandStopFigures(const Circuit& ladder, double centreHz, double bandwidthHz,
+FilterFigures bandStopFigures(const NetworkResponse& ladder, double centreHz, double bandwidthHz,
                               const std::optional<Band>& returnLossBand)
 {
     FilterFigures out;
@@ -269,7 +269,7 @@ FilterFigures bandStopFigures(const Circuit& ladder, double centreHz, double ban
     return out;
 }
 
-FilterFigures bandPassFigures(const Circuit& ladder, double centreHz, double bandwidthHz,
+FilterFigures bandPassFigures(const NetworkResponse& ladder, double centreHz, double bandwidthHz,
                               const std::optional<Band>& returnLossBand)
 {
     FilterFigures out;
@@ -286,6 +286,47 @@ FilterFigures bandPassFigures(const Circuit& ladder, double centreHz, double ban
              perDecade, returnLossBand, out);
     readLosses(ladder, centreHz, 2 * centreHz, 3 * centreHz, out);
     return out;
+}
+
+namespace {
+
+NetworkResponse responseOf(const Circuit& ladder)
+{
+    return [&ladder](double hz) { return sParameters(ladder, hz); };
+}
+
+} // namespace
+
+double worstReturnLoss(const Circuit& ladder, const Band& band)
+{
+    return worstReturnLoss(responseOf(ladder), band);
+}
+
+std::optional<double> firstBelow(const Circuit& ladder, double fromHz, double toHz, double level)
+{
+    return firstBelow(responseOf(ladder), fromHz, toHz, level);
+}
+
+FilterFigures lowPassFigures(const Circuit& ladder, double designHz, const std::optional<Band>& returnLossBand)
+{
+    return lowPassFigures(responseOf(ladder), designHz, returnLossBand);
+}
+
+FilterFigures highPassFigures(const Circuit& ladder, double designHz, const std::optional<Band>& returnLossBand)
+{
+    return highPassFigures(responseOf(ladder), designHz, returnLossBand);
+}
+
+FilterFigures bandPassFigures(const Circuit& ladder, double centreHz, double bandwidthHz,
+                              const std::optional<Band>& returnLossBand)
+{
+    return bandPassFigures(responseOf(ladder), centreHz, bandwidthHz, returnLossBand);
+}
+
+FilterFigures bandStopFigures(const Circuit& ladder, double centreHz, double bandwidthHz,
+                              const std::optional<Band>& returnLossBand)
+{
+    return bandStopFigures(responseOf(ladder), centreHz, bandwidthHz, returnLossBand);
 }
 
 } // namespace rf

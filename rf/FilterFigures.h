@@ -5,11 +5,18 @@
 // transmit filter exists to stop. Levels are relative to the pass band's
 // best transmission, so a lossy filter's edges are still 3 dB below its peak.
 #include "Circuit.h"
+#include "TwoPort.h"
 #include "Sweep.h"
 
+#include <functional>
 #include <optional>
 
 namespace rf {
+
+// What the figures are read from: the S-parameters at a frequency (Hz), a
+// ladder's or a measurement's, so that a filter designed, built and
+// measured are read alike.
+using NetworkResponse = std::function<SParameters(double)>;
 
 struct FilterFigures {
     std::optional<double> cutoffHz;    // low- and high-pass: -3 dB below the peak
@@ -37,33 +44,41 @@ struct FilterFigures {
 // The worst return loss (dB) between two frequencies, found on a
 // logarithmic scan and refined at each dip.
 double worstReturnLoss(const Circuit& ladder, const Band& band);
+double worstReturnLoss(const NetworkResponse& response, const Band& band);
 
 // The first frequency from fromHz toward toHz (either way) where the
 // transmission (S21, dB) is at or below levelDb, found on a logarithmic scan
 // and refined by bisection; none within the span.
 std::optional<double> firstBelow(const Circuit& ladder, double fromHz, double toHz, double levelDb);
+std::optional<double> firstBelow(const NetworkResponse& response, double fromHz, double toHz, double levelDb);
 
 // A low-pass designed for designHz (its ripple edge or its cut-off). Two
 // ladders compared (the designed one and the one built) are fair only when
 // their return loss is read over one band: returnLossBand, the designed
 // one's pass band.
 FilterFigures lowPassFigures(const Circuit& ladder, double designHz, const std::optional<Band>& returnLossBand = {});
+FilterFigures lowPassFigures(const NetworkResponse& response, double designHz, const std::optional<Band>& returnLossBand = {});
 
 // A band-pass designed for a centre and a bandwidth, Hz. Its peak and band
 // edges are searched over the whole response, so a built filter whose
 // rounded parts moved its band is read where its band went.
 FilterFigures bandPassFigures(const Circuit& ladder, double centreHz, double bandwidthHz,
                               const std::optional<Band>& returnLossBand = {});
+FilterFigures bandPassFigures(const NetworkResponse& response, double centreHz, double bandwidthHz,
+                              const std::optional<Band>& returnLossBand = {});
 
 // A high-pass designed for designHz, read as the low-pass is, its pass band
 // above: up to a hundred times the design frequency.
 FilterFigures highPassFigures(const Circuit& ladder, double designHz, const std::optional<Band>& returnLossBand = {});
+FilterFigures highPassFigures(const NetworkResponse& response, double designHz, const std::optional<Band>& returnLossBand = {});
 
 // A band-stop designed for a centre and the width between its pass bands'
 // edges: the edges are where the transmission is back within 3 dB of the
 // pass bands' best either side of the centre; ripple and return loss are
 // read over the lower pass band, from a hundredth of the centre.
 FilterFigures bandStopFigures(const Circuit& ladder, double centreHz, double bandwidthHz,
+                              const std::optional<Band>& returnLossBand = {});
+FilterFigures bandStopFigures(const NetworkResponse& response, double centreHz, double bandwidthHz,
                               const std::optional<Band>& returnLossBand = {});
 
 } // namespace rf

@@ -138,3 +138,29 @@ TEST(FilterFigures, BandPassEdgesAndCohnsLossEstimate)
 }
 
 } // namespace
+
+namespace {
+
+// A response read like a ladder: the same filter with its transmission
+// halved (a 6 dB pad, its reflection as the filter's) reads the same edges,
+// since every level is relative to the best transmission, and 6.02 dB more
+// loss.
+TEST(FilterFigures, AResponseBehindAnAttenuatorReadsTheSameEdges)
+{
+    const rf::Circuit ladder = lowPass(butterworthG(), 7e6);
+    const rf::NetworkResponse padded = [&ladder](double hz) {
+        rf::SParameters s = rf::sParameters(ladder, hz);
+        s.s21 *= 0.5;
+        s.s12 *= 0.5;
+        return s;
+    };
+    const rf::FilterFigures direct = rf::lowPassFigures(ladder, 7e6);
+    const rf::FilterFigures measured = rf::lowPassFigures(padded, 7e6);
+    ASSERT_TRUE(direct.cutoffHz && measured.cutoffHz);
+    EXPECT_NEAR(*measured.cutoffHz / *direct.cutoffHz, 1, 1e-9);
+    EXPECT_NEAR(measured.insertionLossDb - direct.insertionLossDb, 20 * std::log10(2.0), 1e-9);
+    EXPECT_NEAR(measured.at2Db - direct.at2Db, 20 * std::log10(2.0), 1e-9);
+    EXPECT_NEAR(measured.returnLossDb, direct.returnLossDb, 1e-9);
+}
+
+} // namespace
