@@ -12,9 +12,13 @@ namespace rf {
 
 namespace {
 
+// A measurement says nothing (NaN) beyond its span. The scans take that as
+// no transmission and no reflection, so that peaks, edges and the worst
+// return loss are found within the span; a single reading there is NaN.
 double transmission(const NetworkResponse& ladder, double hz)
 {
-    return decibels(ladder(hz).s21);
+    const double db = decibels(ladder(hz).s21);
+    return std::isnan(db) ? -std::numeric_limits<double>::infinity() : db;
 }
 
 double returnLoss(const NetworkResponse& ladder, double hz)
@@ -22,7 +26,8 @@ double returnLoss(const NetworkResponse& ladder, double hz)
     // A lossless design can be matched exactly at a sample: no reflection
     // is an endless return loss, which is never the worst of a band.
     const Complex s11 = ladder(hz).s11;
-    return s11 == Complex(0) ? std::numeric_limits<double>::infinity() : -decibels(s11);
+    const double rl = s11 == Complex(0) ? std::numeric_limits<double>::infinity() : -decibels(s11);
+    return std::isnan(rl) ? std::numeric_limits<double>::infinity() : rl;
 }
 
 // Points per decade of the scans, close enough to tell the ripples of a
@@ -201,9 +206,10 @@ std::optional<double> firstCrossingAt(const NetworkResponse& ladder, double from
 // and at the two where its stop band is judged.
 void readLosses(const NetworkResponse& ladder, double lossHz, double at2Hz, double at3Hz, FilterFigures& out)
 {
-    out.insertionLossDb = -transmission(ladder, lossHz);
-    out.at2Db = -transmission(ladder, at2Hz);
-    out.at3Db = -transmission(ladder, at3Hz);
+    const auto loss = [&](double hz) { return -decibels(ladder(hz).s21); };
+    out.insertionLossDb = loss(lossHz);
+    out.at2Db = loss(at2Hz);
+    out.at3Db = loss(at3Hz);
 }
 
 } // namespace

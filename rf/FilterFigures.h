@@ -16,6 +16,8 @@ namespace rf {
 // What the figures are read from: the S-parameters at a frequency (Hz), a
 // ladder's or a measurement's, so that a filter designed, built and
 // measured are read alike.
+// A measurement gives NaN beyond its span: its figures are read within
+// the span, and a loss asked for beyond it is NaN.
 using NetworkResponse = std::function<SParameters(double)>;
 
 struct FilterFigures {
