@@ -8,8 +8,11 @@
 // Order] 12_21 or 21_12, [Number of Frequencies], [Reference] per port,
 // [Matrix Format] Full, Lower or Upper, [Network Data], [Noise Data]
 // skipped, [End]). Y, Z, H and G are converted to S at the file's
-// reference. A file that cannot be read is refused with the line, a short
-// quote and the reason; nothing of it is kept.
+// reference: version 1 gives them normalised to R, version 2.0 in ohms and
+// siemens. A version 1 two-port's noise parameters (five numbers from a
+// frequency no higher than the last) are skipped too. A file that cannot be
+// read is refused with the line, a short quote and the reason; nothing of
+// it is kept.
 #include "TwoPort.h"
 
 #include <cstddef>
@@ -26,7 +29,10 @@ struct NetworkPoint {
 
 struct NetworkFile {
     int ports = 0;           // 1 or 2
-    double reference = 50;   // ohms, every port
+    // Ohms, every port. A version 2.0 file whose [Reference] differs from
+    // port to port is given against its first port's, the second port
+    // renormalised to it.
+    double reference = 50;
     std::vector<NetworkPoint> points; // rising frequencies
     std::string error;       // "line 7: \"...\" <reason>"; empty when read
 };
@@ -40,7 +46,9 @@ inline constexpr std::size_t kLongestNetworkLine = 4096;
 NetworkFile readNetworkFile(std::istream& in, int ports);
 NetworkFile readNetworkFile(const std::string& text, int ports);
 
-// The same network against another reference (every port), Z0 real.
+// The same network against another reference (every port), Z0 real: the
+// S -> Z -> S conversion, worked in waves so that it holds for networks of
+// no Z matrix too (a through connection, an open end).
 NetworkFile renormalised(const NetworkFile& file, double reference);
 
 } // namespace rf
