@@ -196,7 +196,11 @@ std::optional<double> firstCrossingAt(const NetworkResponse& ladder, double from
     std::vector<double> hz = logGrid(std::min(fromHz, toHz), std::max(fromHz, toHz), perDecade);
     if (toHz < fromHz)
         std::reverse(hz.begin(), hz.end());
-    for (std::size_t i = 1; i < hz.size(); ++i)
+    // A measurement's crossing is searched from where its span starts.
+    std::size_t first = 0;
+    while (first + 1 < hz.size() && std::isnan(decibels(ladder(hz[first]).s21)))
+        ++first;
+    for (std::size_t i = first + 1; i < hz.size(); ++i)
         if (f(hz[i]) <= sign * level)
             return refineCrossing(f, hz[i - 1], hz[i], sign * level);
     return std::nullopt;
