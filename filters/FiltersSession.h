@@ -5,6 +5,7 @@
 #include "ActivePrototype.h"
 #include "AppContext.h"
 #include "BandPassMath.h"
+#include "LcDesignerMath.h"
 #include "LowPassMath.h"
 
 #include <QString>
@@ -43,4 +44,6 @@ public:
     // A designer opened again designs with the polynomial chosen last,
     // although its group shows no choice.
     std::optional<activefilter::Polynomial> activePolynomial;
+    // The LC designer's last design, as its entries gave it.
+    std::optional<lcdesigner::Input> lcDesign;
 };

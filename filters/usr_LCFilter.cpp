@@ -112,6 +112,35 @@ TUserLCFilter::TUserLCFilter(QWidget* owner, FiltersSession& session)
     v->addWidget(buildEntries());
     v->addLayout(lower, 1);
     choicesChanged();
+    // Opened again, the designer carries on with its last design.
+    if (session_.lcDesign)
+        restore(*session_.lcDesign);
+}
+
+void TUserLCFilter::restore(const lcdesigner::Input& in)
+{
+    const auto mhz = [](double hz) { return numtext::general(hz / units::kMHz); };
+    cbResponse->setCurrentIndex(int(in.response));
+    cbFamily->setCurrentIndex(int(in.family));
+    cbForm->setCurrentIndex(int(in.form));
+    cbBandPassForm->setCurrentIndex(int(in.bandPassForm));
+    const bool lowOrHigh = in.response == rf::Response::LowPass || in.response == rf::Response::HighPass;
+    if (lowOrHigh)
+        edPassEdge->setText(mhz(in.passEdgeHz));
+    else {
+        edCentre->setText(mhz(in.centreHz));
+        edBandwidth->setText(mhz(in.bandwidthHz));
+    }
+    edRipple->setText(numtext::general(in.rippleDb));
+    edStopAtten->setText(numtext::general(in.stopDb));
+    edStopEdge->setText(in.stopEdgeHz ? mhz(*in.stopEdgeHz) : QString());
+    edOrder->setText(in.order ? QString::number(*in.order) : QString());
+    edSourceZ->setText(numtext::general(in.sourceOhms));
+    edLoadZ->setText(numtext::general(in.loadOhms));
+    if (in.resonatorHenries > 0)
+        edResonatorL->setText(numtext::general(in.resonatorHenries / units::kMicrohenry));
+    choicesChanged();
+    design(in);
 }
 
 QWidget* TUserLCFilter::buildEntries()
@@ -291,12 +320,19 @@ void TUserLCFilter::btnDesignClick()
         in.resonatorHenries = uh * units::kMicrohenry;
     }
 
+    design(in);
+}
+
+void TUserLCFilter::design(const lcdesigner::Input& in)
+{
+    const bool lowOrHigh = in.response == rf::Response::LowPass || in.response == rf::Response::HighPass;
     const auto result = calculate([&] { return lcdesigner::design(in); }, [this](Field f) { return control(f); });
     if (!result)
         return;
     setShape(shapeOf(in.response));
     design_ = *result;
     designed_ = in;
+    session_.lcDesign = in;
     const Frame frame{lowOrHigh ? in.passEdgeHz : in.centreHz, in.bandwidthHz};
     showLadder(design_->circuit, frame);
 

@@ -32,6 +32,9 @@ private:
     void btnExportClick();
     QLineEdit* control(lcdesigner::Field field) const;
     QString title() const;
+    // The entries of a design shown in their controls, and the design made.
+    void restore(const lcdesigner::Input& in);
+    void design(const lcdesigner::Input& in);
 
     QComboBox* cbResponse;
     QComboBox* cbFamily;

@@ -66,6 +66,23 @@ TEST(LcFilterPanel, AChebyshevFromTheMaskShowsItsOrderDrawingAndResponse)
     EXPECT_LE(chart->series(0)->count(), 2901);
 }
 
+TEST(LcFilterPanel, OpenedAgainItCarriesOnWithItsDesign)
+{
+    PanelHarness h(QStringLiteral("LC Filter Designer"));
+    h.steps({"pick:cbResponse=Band pass", "pick:cbFamily=Butterworth", "set:edCentre=14.2", "set:edBandwidth=0.5",
+             "set:edStopEdge=", "set:edOrder=4", "click:btnDesign"});
+    const QString order = h.text("lblOrder");
+    const QJsonArray parts = h.control("imgSchematic").value(QStringLiteral("parts")).toArray();
+    ASSERT_EQ(parts.size(), 8);
+    h.steps({"open:SWR", "open:LC Filter Designer"});
+    EXPECT_TRUE(h.messages().empty());
+    EXPECT_EQ(h.text("lblOrder"), order);
+    EXPECT_EQ(h.control("imgSchematic").value(QStringLiteral("parts")).toArray(), parts);
+    EXPECT_EQ(h.control("cbResponse").value(QStringLiteral("current")).toString(), QStringLiteral("Band pass"));
+    EXPECT_EQ(h.text("edOrder"), QStringLiteral("4"));
+    EXPECT_EQ(h.text("edStopEdge"), QString());
+}
+
 TEST(LcFilterPanel, EveryResponseExportsOneCircuitInTheSchematicAndTheNetlist)
 {
     SimulatorFolder sim;
