@@ -110,26 +110,26 @@ std::vector<Component> bandStopOf(const Component& p, double w0, double b)
     return {part(Part::Inductor, 1 / (g * b)), part(Part::Capacitor, g * b / (w0 * w0))};
 }
 
-bool specFits(const LcSpec& spec)
+bool specFits(const LcRequest& wanted)
 {
-    if (!positive(spec.sourceOhms))
+    if (!positive(wanted.sourceOhms))
         return false;
-    if (spec.response == Response::LowPass || spec.response == Response::HighPass)
-        return positive(spec.edgeHz);
-    return positive(spec.centreHz) && positive(spec.bandwidthHz) && spec.bandwidthHz < 2 * spec.centreHz;
+    if (wanted.response == Response::LowPass || wanted.response == Response::HighPass)
+        return positive(wanted.edgeHz);
+    return positive(wanted.centreHz) && positive(wanted.bandwidthHz) && wanted.bandwidthHz < 2 * wanted.centreHz;
 }
 
 // The classic transformations, branch by branch, at 1 ohm; then every
 // impedance times the source's resistance.
-std::optional<Circuit> transformed(const Circuit& prototype, const LcSpec& spec)
+std::optional<Circuit> transformed(const Circuit& prototype, const LcRequest& wanted)
 {
-    const double r0 = spec.sourceOhms;
-    const double wc = kTwoPi * spec.edgeHz, w0 = kTwoPi * spec.centreHz, bw = kTwoPi * spec.bandwidthHz;
+    const double r0 = wanted.sourceOhms;
+    const double wc = kTwoPi * wanted.edgeHz, w0 = kTwoPi * wanted.centreHz, bw = kTwoPi * wanted.bandwidthHz;
     Circuit out{r0, {}};
     out.loadResistance = prototype.loadResistance > 0 ? prototype.loadResistance * r0 : 0;
     for (const Branch& b : prototype.branches) {
         Branch t = b;
-        switch (spec.response) {
+        switch (wanted.response) {
         case Response::LowPass:
             for (Component& p : t.parts)
                 p.value /= wc;
@@ -142,7 +142,7 @@ std::optional<Circuit> transformed(const Circuit& prototype, const LcSpec& spec)
             break;
         case Response::BandPass:
         case Response::BandStop: {
-            const bool bandPass = spec.response == Response::BandPass;
+            const bool bandPass = wanted.response == Response::BandPass;
             if (b.joint == Joint::Parallel && b.placement == Placement::Series
                 && b.parts[0].part != b.parts[1].part) {
                 // A series trap's admittance 1 / Z(L) + Y(C): the part whose
@@ -219,20 +219,20 @@ std::optional<EndMatch> endMatch(double r, double rParallel, double w0)
 // capacitor (or an inductor) between two resonators' tops, an admittance
 // inverter J = w0 C at the centre once its shunt part is taken from the
 // resonators on either side.
-std::optional<Circuit> coupled(const Circuit& prototype, const LcSpec& spec)
+std::optional<Circuit> coupled(const Circuit& prototype, const LcRequest& wanted)
 {
     const auto g = gValues(prototype);
-    const double l = spec.resonatorHenries;
+    const double l = wanted.resonatorHenries;
     if (!g || !positive(l))
         return std::nullopt;
-    const double fbw = spec.bandwidthHz / spec.centreHz;
+    const double fbw = wanted.bandwidthHz / wanted.centreHz;
     if (fbw > kMostCoupledFractionalBandwidth)
         return std::nullopt;
     const std::size_t n = g->size() - 1;
     if (n < 2)
         return std::nullopt;
-    const double w0 = kTwoPi * spec.centreHz;
-    const double rs = spec.sourceOhms;
+    const double w0 = kTwoPi * wanted.centreHz;
+    const double rs = wanted.sourceOhms;
     const double rl = prototype.loadOhms() * rs;
     std::vector<double> k(n - 1);
     for (std::size_t i = 0; i + 1 < n; ++i)
@@ -243,7 +243,7 @@ std::optional<Circuit> coupled(const Circuit& prototype, const LcSpec& spec)
     // inductor, and for top-L the coupling inductors' share.
     std::vector<double> y(n, 1 / l);
     std::vector<double> coupling(n - 1);
-    const bool topL = spec.bandPassForm == BandPassForm::TopLCoupled;
+    const bool topL = wanted.bandPassForm == BandPassForm::TopLCoupled;
     if (topL) {
         // 1 / L(i,i+1) = k sqrt(y_i y_(i+1)), and y_i = 1 / L + the sum of its
         // couplings: a fixed point, reached in a few steps while the
@@ -343,14 +343,14 @@ Circuit prototypeLadder(const LowPassPrototype& prototype)
     return named(std::move(c));
 }
 
-std::optional<Circuit> lcFilter(const Circuit& prototype, const LcSpec& spec)
+std::optional<Circuit> lcFilter(const Circuit& prototype, const LcRequest& wanted)
 {
-    if (!isLadder(prototype) || !specFits(spec))
+    if (!isLadder(prototype) || !specFits(wanted))
         return std::nullopt;
     const Circuit unit = normalised(prototype);
-    if (spec.response == Response::BandPass && spec.bandPassForm != BandPassForm::Lumped)
-        return coupled(unit, spec);
-    return transformed(spec.form == LadderForm::MinimumCapacitor ? dual(unit) : unit, spec);
+    if (wanted.response == Response::BandPass && wanted.bandPassForm != BandPassForm::Lumped)
+        return coupled(unit, wanted);
+    return transformed(wanted.form == LadderForm::MinimumCapacitor ? dual(unit) : unit, wanted);
 }
 
 std::optional<LowPassPrototype> butterworthBetween(int order, double loadOhms)

@@ -30,7 +30,7 @@ inline constexpr double kMostCoupledFractionalBandwidth = 0.15;
 // inductor its conductance's inverse, as Prototype.h has it).
 Circuit prototypeLadder(const LowPassPrototype& prototype);
 
-struct LcSpec {
+struct LcRequest {
     Response response = Response::LowPass;
     LadderForm form = LadderForm::MinimumInductor;
     BandPassForm bandPassForm = BandPassForm::Lumped; // band-pass only
@@ -58,7 +58,7 @@ struct LcSpec {
 // C1, L1, C2 ... from the source.
 //
 // Coupled-resonator band-passes (TopCCoupled, TopLCoupled) take an
-// all-pole prototype in either form and ignore LcSpec::form: n shunt tanks,
+// all-pole prototype in either form and ignore LcRequest::form: n shunt tanks,
 // each inductor resonatorHenries, coupled by series capacitors (or
 // inductors) with k(i,i+1) = FBW / sqrt(g_i g_(i+1)), each tank's capacitor
 // reduced by what the couplings put across it; the ends reach their
@@ -66,7 +66,7 @@ struct LcSpec {
 // from the source and to the load, worked as a series R-C turned parallel
 // at the centre (narrow band: exact at the centre only).
 //
-// None where the spec cannot be met: a bandwidth not below twice the
+// None where the request cannot be met: a bandwidth not below twice the
 // centre; a prototype with traps in the MinimumCapacitor form under the
 // band-pass or band-stop transform (each shunt trap would become a tank in
 // series with a series L-C to ground, which no branch holds); a coupled form wider than 15 % of its centre (up to there
@@ -78,7 +78,7 @@ struct LcSpec {
 // source to load it through a capacitor, or one whose reactance is so low
 // that the end's parallel resistance would be below the source's), or a
 // resonator inductance that is not above zero.
-std::optional<Circuit> lcFilter(const Circuit& prototype, const LcSpec& spec);
+std::optional<Circuit> lcFilter(const Circuit& prototype, const LcRequest& wanted);
 
 // Butterworth and Chebyshev between a source of 1 ohm and a load of
 // loadOhms (Takahasi's closed forms, as Matthaei, Young and Jones give

@@ -75,7 +75,7 @@ TEST(LcFilterDesign, PrototypeLadderIsShuntCapacitorFirstWithItsLoad)
 }
 
 // The frequency each transformation maps f (Hz) to, in the prototype's rad/s.
-double mapped(rf::Response response, const rf::LcSpec& s, double f)
+double mapped(rf::Response response, const rf::LcRequest& s, double f)
 {
     switch (response) {
     case rf::Response::LowPass:
@@ -125,21 +125,21 @@ TEST(LcFilterDesign, EveryTransformHasItsPrototypesResponseAtTheMappedFrequency)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        rf::LcSpec spec;
-        spec.response = k.response;
-        spec.form = k.form;
-        spec.sourceOhms = 75;
-        spec.edgeHz = 7.1e6;
-        spec.centreHz = 7.1e6;
-        spec.bandwidthHz = 1.5e6;
-        const auto filter = rf::lcFilter(k.prototype, spec);
+        rf::LcRequest wanted;
+        wanted.response = k.response;
+        wanted.form = k.form;
+        wanted.sourceOhms = 75;
+        wanted.edgeHz = 7.1e6;
+        wanted.centreHz = 7.1e6;
+        wanted.bandwidthHz = 1.5e6;
+        const auto filter = rf::lcFilter(k.prototype, wanted);
         ASSERT_TRUE(filter);
         EXPECT_EQ(filter->impedance, 75);
         // The dual's load is the inverse, at 1 ohm, of the prototype's.
         const double load = k.form == LadderForm::MinimumInductor ? k.prototype.loadOhms() : 1 / k.prototype.loadOhms();
         EXPECT_NEAR(filter->loadOhms(), 75 * load, 1e-9);
         for (double f : {0.9e6, 3e6, 5.5e6, 6.5e6, 6.9e6, 7.1e6, 7.4e6, 8e6, 11e6, 30e6}) {
-            const double w = mapped(k.response, spec, f);
+            const double w = mapped(k.response, wanted, f);
             if (!std::isfinite(w))
                 continue; // a band-stop's centre: a zero of transmission
             // A band-pass's centre is the prototype's DC, where a trap's
@@ -154,15 +154,15 @@ TEST(LcFilterDesign, ButterworthIsThreeDecibelsDownAtItsEdgesAndLosslessAtTheCen
 {
     // |S21|^2 = 1 / (1 + W^2n): 10 log10(2) = 3.0103 dB at W = 1.
     const rf::Circuit p = rf::prototypeLadder(*rf::butterworth(7));
-    rf::LcSpec spec;
-    spec.edgeHz = 14.2e6;
-    const auto lowPass = rf::lcFilter(p, spec);
+    rf::LcRequest wanted;
+    wanted.edgeHz = 14.2e6;
+    const auto lowPass = rf::lcFilter(p, wanted);
     ASSERT_TRUE(lowPass);
     EXPECT_NEAR(gainDb(*lowPass, 14.2e6), -10 * std::log10(2.0), 1e-9);
-    spec.response = rf::Response::BandPass;
-    spec.centreHz = 14.2e6;
-    spec.bandwidthHz = 2e6;
-    const auto bandPass = rf::lcFilter(p, spec);
+    wanted.response = rf::Response::BandPass;
+    wanted.centreHz = 14.2e6;
+    wanted.bandwidthHz = 2e6;
+    const auto bandPass = rf::lcFilter(p, wanted);
     ASSERT_TRUE(bandPass);
     EXPECT_NEAR(gainDb(*bandPass, 14.2e6), 0, 1e-9);
     // The edges: f2 - f1 = B and f1 f2 = f0^2.
@@ -174,11 +174,11 @@ TEST(LcFilterDesign, ButterworthIsThreeDecibelsDownAtItsEdgesAndLosslessAtTheCen
 TEST(LcFilterDesign, TransformsKeepTheirPartsAndRefuseWhatTheyCannotBuild)
 {
     const rf::Circuit p = rf::prototypeLadder(*rf::butterworth(3));
-    rf::LcSpec spec;
-    spec.centreHz = 7e6;
-    spec.bandwidthHz = 1e6;
-    spec.response = rf::Response::BandPass;
-    const auto bandPass = rf::lcFilter(p, spec);
+    rf::LcRequest wanted;
+    wanted.centreHz = 7e6;
+    wanted.bandwidthHz = 1e6;
+    wanted.response = rf::Response::BandPass;
+    const auto bandPass = rf::lcFilter(p, wanted);
     ASSERT_TRUE(bandPass);
     // s -> (s^2 + w0^2) / (s B): a shunt C becomes a shunt tank, a series L a
     // series resonator; all resonate at the centre.
@@ -195,27 +195,27 @@ TEST(LcFilterDesign, TransformsKeepTheirPartsAndRefuseWhatTheyCannotBuild)
     // become a tank in series with a series L-C to ground, which no branch
     // holds.
     for (auto response : {rf::Response::BandPass, rf::Response::BandStop}) {
-        spec.response = response;
-        spec.form = rf::LadderForm::MinimumInductor;
-        const auto filter = rf::lcFilter(ellipticFifth(), spec);
+        wanted.response = response;
+        wanted.form = rf::LadderForm::MinimumInductor;
+        const auto filter = rf::lcFilter(ellipticFifth(), wanted);
         ASSERT_TRUE(filter) << int(response);
         const rf::Branch& arm = filter->branches[1];
         ASSERT_EQ(arm.joint, rf::Joint::SeriesAcrossParallel) << int(response);
         ASSERT_EQ(arm.parts.size(), 4u);
         for (std::size_t k = 0; k < 4; k += 2)
             EXPECT_NEAR(1 / (kTwoPi * std::sqrt(arm.parts[k].value * arm.parts[k + 1].value)), 7e6, 1) << k;
-        spec.form = rf::LadderForm::MinimumCapacitor;
-        EXPECT_FALSE(rf::lcFilter(ellipticFifth(), spec)) << int(response);
+        wanted.form = rf::LadderForm::MinimumCapacitor;
+        EXPECT_FALSE(rf::lcFilter(ellipticFifth(), wanted)) << int(response);
     }
-    spec.form = rf::LadderForm::MinimumInductor;
-    spec.response = rf::Response::BandPass;
-    spec.bandwidthHz = 14e6;
-    EXPECT_FALSE(rf::lcFilter(p, spec)) << "a band as wide as twice its centre";
-    spec.bandwidthHz = 1e6;
-    spec.sourceOhms = 0;
-    EXPECT_FALSE(rf::lcFilter(p, spec));
-    spec = {};
-    EXPECT_FALSE(rf::lcFilter(p, spec)) << "no edge";
+    wanted.form = rf::LadderForm::MinimumInductor;
+    wanted.response = rf::Response::BandPass;
+    wanted.bandwidthHz = 14e6;
+    EXPECT_FALSE(rf::lcFilter(p, wanted)) << "a band as wide as twice its centre";
+    wanted.bandwidthHz = 1e6;
+    wanted.sourceOhms = 0;
+    EXPECT_FALSE(rf::lcFilter(p, wanted));
+    wanted = {};
+    EXPECT_FALSE(rf::lcFilter(p, wanted)) << "no edge";
 }
 
 TEST(LcFilterDesign, BetweenEqualTerminationsTakahasiIsTheClassicPrototype)
@@ -268,10 +268,10 @@ TEST(LcFilterDesign, BetweenUnequalTerminationsTheTransducerGainIsTheFamilys)
         const auto p = k.rippleDb > 0 ? rf::chebyshevBetween(k.order, k.rippleDb, asked)
                                       : rf::butterworthBetween(k.order, asked);
         ASSERT_TRUE(p);
-        rf::LcSpec spec;
-        spec.form = dual ? rf::LadderForm::MinimumCapacitor : rf::LadderForm::MinimumInductor;
-        spec.edgeHz = 7e6;
-        const auto filter = rf::lcFilter(rf::prototypeLadder(*p), spec);
+        rf::LcRequest wanted;
+        wanted.form = dual ? rf::LadderForm::MinimumCapacitor : rf::LadderForm::MinimumInductor;
+        wanted.edgeHz = 7e6;
+        const auto filter = rf::lcFilter(rf::prototypeLadder(*p), wanted);
         ASSERT_TRUE(filter);
         EXPECT_NEAR(filter->loadOhms(), k.loadOhms, 1e-9);
         const double rho0 = (1 - r) / (1 + r);
@@ -337,51 +337,51 @@ TEST(LcFilterDesign, CoupledResonatorBandPassesSimulateToTheirCentreAndWidth)
     for (const CoupledCase& k : cases) {
         SCOPED_TRACE(nameOf(k));
         const auto p = k.rippleDb > 0 ? rf::chebyshev(k.order, k.rippleDb) : rf::butterworth(k.order);
-        rf::LcSpec spec;
-        spec.response = rf::Response::BandPass;
-        spec.bandPassForm = k.form;
-        spec.centreHz = k.centreHz;
-        spec.bandwidthHz = k.fractionalBandwidth * k.centreHz;
-        spec.resonatorHenries = resonatorHenries(k.centreHz);
-        const auto filter = rf::lcFilter(rf::prototypeLadder(*p), spec);
+        rf::LcRequest wanted;
+        wanted.response = rf::Response::BandPass;
+        wanted.bandPassForm = k.form;
+        wanted.centreHz = k.centreHz;
+        wanted.bandwidthHz = k.fractionalBandwidth * k.centreHz;
+        wanted.resonatorHenries = resonatorHenries(k.centreHz);
+        const auto filter = rf::lcFilter(rf::prototypeLadder(*p), wanted);
         ASSERT_TRUE(filter);
         const double w3 = k.rippleDb > 0 ? std::cosh(std::acosh(1 / std::sqrt(epsilonSquared(k.rippleDb))) / k.order) : 1;
-        const double span = 3 * w3 * spec.bandwidthHz;
+        const double span = 3 * w3 * wanted.bandwidthHz;
         const rf::FrequencyGrid grid{k.centreHz - span, k.centreHz + span, 4001, false};
         const auto points = simulate(rf::spiceNetlist(*filter, "coupled", grid));
         ASSERT_EQ(points.size(), 4001u) << "ngspice ran the netlist";
         const auto [low, high] = threeDecibelEdges(points);
         ASSERT_GT(low, 0);
         EXPECT_NEAR(std::sqrt(low * high) / k.centreHz, 1, 0.01);
-        EXPECT_NEAR((high - low) / (w3 * spec.bandwidthHz), 1, 0.05);
+        EXPECT_NEAR((high - low) / (w3 * wanted.bandwidthHz), 1, 0.05);
     }
 }
 
 TEST(LcFilterDesign, CoupledResonatorsRefuseWhatTheyCannotBuild)
 {
     const rf::Circuit p = rf::prototypeLadder(*rf::butterworth(3));
-    rf::LcSpec spec;
-    spec.response = rf::Response::BandPass;
-    spec.bandPassForm = rf::BandPassForm::TopCCoupled;
-    spec.centreHz = 7e6;
-    spec.bandwidthHz = 0.35e6;
-    spec.resonatorHenries = 2.2e-6;
-    EXPECT_TRUE(rf::lcFilter(p, spec));
-    spec.bandwidthHz = 2e6;
-    EXPECT_FALSE(rf::lcFilter(p, spec)) << "beyond the narrow band";
-    spec.bandwidthHz = 0.35e6;
+    rf::LcRequest wanted;
+    wanted.response = rf::Response::BandPass;
+    wanted.bandPassForm = rf::BandPassForm::TopCCoupled;
+    wanted.centreHz = 7e6;
+    wanted.bandwidthHz = 0.35e6;
+    wanted.resonatorHenries = 2.2e-6;
+    EXPECT_TRUE(rf::lcFilter(p, wanted));
+    wanted.bandwidthHz = 2e6;
+    EXPECT_FALSE(rf::lcFilter(p, wanted)) << "beyond the narrow band";
+    wanted.bandwidthHz = 0.35e6;
     // 100 uH: 4.4 kilohms at 7 MHz; the end resonator's own capacitor would
     // have to be negative for the source to load it so lightly.
-    spec.resonatorHenries = 100e-6;
-    EXPECT_FALSE(rf::lcFilter(p, spec));
+    wanted.resonatorHenries = 100e-6;
+    EXPECT_FALSE(rf::lcFilter(p, wanted));
     // 50 nH: 2.2 ohms; an external Q of 20 wants 44 ohms across the tank,
     // below the source, which a series capacitor only raises.
-    spec.resonatorHenries = 50e-9;
-    EXPECT_FALSE(rf::lcFilter(p, spec));
-    spec.resonatorHenries = 0;
-    EXPECT_FALSE(rf::lcFilter(p, spec));
-    spec.resonatorHenries = 2.2e-6;
-    EXPECT_FALSE(rf::lcFilter(ellipticFifth(), spec)) << "traps are not resonators of a coupled chain";
+    wanted.resonatorHenries = 50e-9;
+    EXPECT_FALSE(rf::lcFilter(p, wanted));
+    wanted.resonatorHenries = 0;
+    EXPECT_FALSE(rf::lcFilter(p, wanted));
+    wanted.resonatorHenries = 2.2e-6;
+    EXPECT_FALSE(rf::lcFilter(ellipticFifth(), wanted)) << "traps are not resonators of a coupled chain";
 }
 
 TEST(LcFilterDesign, LeastOrdersMeetTheMask)
