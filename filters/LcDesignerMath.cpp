@@ -4,6 +4,7 @@
 #include "EllipticPrototype.h"
 #include "ExactText.h"
 #include "TwoPort.h"
+#include "Units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,8 +19,6 @@ namespace lcdesigner {
 namespace {
 
 using Problem = InputProblem<Field>;
-
-constexpr double kTwoPi = 2 * std::numbers::pi;
 
 const char* familyName(Family family)
 {
@@ -96,7 +95,7 @@ std::optional<rf::EllipticPrototype> ellipticFor(int order, double rippleDb, dou
 // A normalised ladder's attenuation (dB) at w rad/s.
 double attenuationAt(const rf::Circuit& ladder, double w)
 {
-    return -rf::decibels(rf::sParameters(ladder, w / kTwoPi).s21);
+    return -rf::decibels(rf::sParameters(ladder, w / units::kTwoPi).s21);
 }
 
 // The low-pass ratio of the mask's stop-band edge (above 1 when it lies in
@@ -295,16 +294,16 @@ Outcome<Design, Field> design(const Input& in)
                      + ohms(in.sourceOhms * prototype.loadOhms());
     }
 
-    rf::LcSpec spec;
-    spec.response = in.response;
-    spec.form = in.form;
-    spec.bandPassForm = in.bandPassForm;
-    spec.sourceOhms = in.sourceOhms;
-    spec.edgeHz = in.passEdgeHz;
-    spec.centreHz = in.centreHz;
-    spec.bandwidthHz = in.bandwidthHz;
-    spec.resonatorHenries = in.resonatorHenries;
-    const std::optional<rf::Circuit> filter = rf::lcFilter(prototype, spec);
+    rf::LcRequest wanted;
+    wanted.response = in.response;
+    wanted.form = in.form;
+    wanted.bandPassForm = in.bandPassForm;
+    wanted.sourceOhms = in.sourceOhms;
+    wanted.edgeHz = in.passEdgeHz;
+    wanted.centreHz = in.centreHz;
+    wanted.bandwidthHz = in.bandwidthHz;
+    wanted.resonatorHenries = in.resonatorHenries;
+    const std::optional<rf::Circuit> filter = rf::lcFilter(prototype, wanted);
     if (!filter)
         return Problem{coupled ? "This coupled-resonator band pass cannot be built with these values (a coupling or "
                                  "tuning capacitor comes out negative): choose a narrower band or another inductance"

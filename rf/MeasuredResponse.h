@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <numbers>
 
 namespace rf {
 
@@ -24,7 +25,7 @@ inline Complex between(Complex a, Complex b, double t)
     const double la = std::log(std::abs(a)), lb = std::log(std::abs(b));
     const double pa = std::arg(a);
     double turn = std::arg(b) - pa;
-    turn = std::remainder(turn, 2 * 3.141592653589793);
+    turn = std::remainder(turn, 2 * std::numbers::pi);
     return std::polar(std::exp(la + (lb - la) * t), pa + turn * t);
 }
 

@@ -1,5 +1,7 @@
 #include "NetworkFile.h"
 
+#include "TouchstoneText.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -14,6 +16,11 @@
 namespace rf {
 
 namespace {
+
+using touchstonetext::Lines;
+using touchstonetext::Number;
+using touchstonetext::numberOf;
+using touchstonetext::upper;
 
 // A two-port's matrix [[m11 m12] [m21 m22]].
 struct Matrix {
@@ -117,14 +124,6 @@ Matrix normalised(Parameter kind, Matrix m, int ports, double z0)
     return m;
 }
 
-std::string upper(std::string_view word)
-{
-    std::string out(word);
-    for (char& c : out)
-        c = char(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
-
 // The start of a line, for a message; bytes that are not printable ASCII
 // shown as "?".
 std::string quoted(std::string_view line)
@@ -138,57 +137,6 @@ std::string quoted(std::string_view line)
 }
 
 std::string portsText(int ports) { return ports == 1 ? "1 port" : std::to_string(ports) + " ports"; }
-
-enum class Number { Good, NotANumber, NotFinite };
-
-// A number of the whole word, with a point and an optional sign ("+0.1" as
-// C writes it).
-Number numberOf(std::string_view word, double& value)
-{
-    const char* begin = word.data();
-    const char* end = word.data() + word.size();
-    if (begin != end && *begin == '+' && begin + 1 != end && begin[1] != '-' && begin[1] != '+')
-        ++begin;
-    const auto [ptr, ec] = std::from_chars(begin, end, value);
-    if (ptr != end || (ec != std::errc() && ec != std::errc::result_out_of_range))
-        return Number::NotANumber;
-    return ec == std::errc::result_out_of_range || !std::isfinite(value) ? Number::NotFinite : Number::Good;
-}
-
-// Lines read a character at a time from the stream's buffer, so that a
-// line without an end is refused once it is too long, and memory holds
-// one line at a time.
-class Lines {
-public:
-    explicit Lines(std::istream& in)
-        : buffer_(in.rdbuf())
-    {
-    }
-
-    // The next line without its end (LF, CR LF); false at the end of the
-    // text. tooLong when the line goes on beyond kLongestNetworkLine.
-    bool next(std::string& line, bool& tooLong)
-    {
-        line.clear();
-        tooLong = false;
-        if (!buffer_)
-            return false;
-        using Traits = std::char_traits<char>;
-        for (Traits::int_type c; !Traits::eq_int_type(c = buffer_->sbumpc(), Traits::eof());) {
-            if (c == '\n')
-                return true;
-            if (line.size() == kLongestNetworkLine) {
-                tooLong = true;
-                return true;
-            }
-            line.push_back(Traits::to_char_type(c));
-        }
-        return !line.empty();
-    }
-
-private:
-    std::streambuf* buffer_;
-};
 
 // The words of a line, split at blanks.
 void split(std::string_view line, std::vector<std::string_view>& words)
@@ -212,7 +160,7 @@ constexpr std::size_t kMostNumbers = 9;
 class Reader {
 public:
     Reader(std::istream& in, int ports)
-        : lines_(in)
+        : lines_(in.rdbuf(), kLongestNetworkLine)
         , ports_(ports)
     {
     }

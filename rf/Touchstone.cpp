@@ -2,6 +2,7 @@
 
 #include "ExactText.h"
 #include "Reflection.h"
+#include "TouchstoneText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -44,24 +45,11 @@ std::string touchstone1Port(const std::vector<ReflectionPoint>& points, double i
 
 namespace {
 
-std::string upper(std::string word)
-{
-    for (char& c : word)
-        c = char(std::toupper(static_cast<unsigned char>(c)));
-    return word;
-}
-
-// A number of the whole word, with a point and an optional sign ("+0.1" as C
-// writes it); none for anything else.
+// A finite number of the whole word; none for anything else.
 std::optional<double> numberOf(const std::string& word)
 {
-    const char* begin = word.data();
-    const char* end = word.data() + word.size();
-    if (begin != end && *begin == '+' && begin + 1 != end && begin[1] != '-' && begin[1] != '+')
-        ++begin;
     double value = 0;
-    const auto [ptr, ec] = std::from_chars(begin, end, value);
-    if (ec != std::errc() || ptr != end || !std::isfinite(value))
+    if (touchstonetext::numberOf(word, value) != touchstonetext::Number::Good)
         return std::nullopt;
     return value;
 }
@@ -91,24 +79,6 @@ std::string quoted(const std::string& line)
     return "\"" + (line.size() > kShown ? line.substr(0, kShown) + "..." : line) + "\"";
 }
 
-// The next line without its end (LF or CR LF); false at the end of the
-// text. A line longer than kLongestOnePortLine stops the reading there.
-bool nextLine(std::istream& in, std::string& line, bool& tooLong)
-{
-    line.clear();
-    tooLong = false;
-    for (int c; (c = in.get()) != std::char_traits<char>::eof();) {
-        if (c == '\n')
-            return true;
-        if (line.size() == kLongestOnePortLine) {
-            tooLong = true;
-            return true;
-        }
-        line.push_back(char(c));
-    }
-    return !line.empty();
-}
-
 } // namespace
 
 OnePortFile readTouchstone1Port(std::istream& in)
@@ -126,7 +96,8 @@ OnePortFile readTouchstone1Port(std::istream& in)
         return file;
     };
     std::string line;
-    for (bool tooLong = false; nextLine(in, line, tooLong);) {
+    touchstonetext::Lines lines(in.rdbuf(), kLongestOnePortLine);
+    for (bool tooLong = false; lines.next(line, tooLong);) {
         ++lineNumber;
         if (tooLong)
             return fail("longer than " + std::to_string(kLongestOnePortLine)
@@ -155,7 +126,7 @@ OnePortFile readTouchstone1Port(std::istream& in)
             else
                 w.erase(w.begin());
             for (size_t i = 0; i < w.size(); ++i) {
-                const std::string u = upper(w[i]);
+                const std::string u = touchstonetext::upper(w[i]);
                 if (u == "HZ" || u == "KHZ" || u == "MHZ" || u == "GHZ")
                     unit = u == "HZ" ? 1 : u == "KHZ" ? 1e3 : u == "MHZ" ? 1e6 : 1e9;
                 else if (u == "S" || u == "Z" || u == "Y")
