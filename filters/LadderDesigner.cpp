@@ -68,7 +68,7 @@ QString decibels(double db)
     // instrument reads beyond this.
     constexpr double kDeepest = 200;
     if (db > kDeepest)
-        return QStringLiteral("> 200 dB");
+        return QStringLiteral("> %1 dB").arg(kDeepest);
     // A lossless ladder's -1e-15 dB is no loss, not "-0.00".
     return numtext::fixed(std::fabs(db) < 0.005 ? 0.0 : db, 2) + QStringLiteral(" dB");
 }
